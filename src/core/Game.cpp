@@ -1,0 +1,40 @@
+#include "core/Game.h"
+
+#include "core/Main.h"
+#include "core/MessageBoxes.h"
+#include "core/OptionsForm.h"
+#include "core/PlayerDataForm.h"
+#include "core/StatsForm.h"
+
+namespace qlb {
+
+template <class T>
+T* Game::make(bool inDialogSet) {
+    auto form = std::make_unique<T>(*this);
+    T* raw = form.get();
+    raw->finishDesign();
+    forms_.push_back(raw);
+    if (inDialogSet) dialogSet_.push_back(raw);
+    owned_.push_back(std::move(form));
+    return raw;
+}
+
+Game::Game(Platform& platform, Rng& rng) : Runtime(platform, rng) {
+    main_ = make<qlb::Main>(false);
+    playerData_ = make<qlb::PlayerDataForm>(false);
+    // The dialog set, in the order Center_Forms moves it.
+    options_ = make<qlb::OptionsForm>(true);
+    stats_ = make<qlb::StatsForm>(true);
+    msgBox_ = make<qlb::CustMsgBox>(true);
+    msgBoxBinary_ = make<qlb::CustMsgBoxBinary>(true);
+    msgBoxErr_ = make<qlb::CustMsgBoxERR>(true);
+}
+
+Game::~Game() {
+    // Windows go before the scheduler their timers are registered with.
+    forms_.clear();
+    dialogSet_.clear();
+    owned_.clear();
+}
+
+}  // namespace qlb

@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "forms/Runtime.h"
+
+namespace qlb {
+
+class Main;
+class PlayerDataForm;
+class StatsForm;
+class OptionsForm;
+class CustMsgBox;
+class CustMsgBoxERR;
+class CustMsgBoxBinary;
+class Form;
+
+// Owns every window of the game (one default instance each) with the
+// platform, the random source and the timers they share. A window exists
+// for the whole run; referring to one of its controls loads it.
+class Game : public Runtime {
+public:
+    Game(Platform& platform, Rng& rng);
+    ~Game() override;
+
+    qlb::Main& Main() const { return *main_; }
+    qlb::PlayerDataForm& PlayerDataForm() const { return *playerData_; }
+    qlb::StatsForm& StatsForm() const { return *stats_; }
+    qlb::OptionsForm& OptionsForm() const { return *options_; }
+    qlb::CustMsgBox& CustMsgBox() const { return *msgBox_; }
+    qlb::CustMsgBoxERR& CustMsgBoxERR() const { return *msgBoxErr_; }
+    qlb::CustMsgBoxBinary& CustMsgBoxBinary() const { return *msgBoxBinary_; }
+
+    // Every window, the main window first.
+    const std::vector<Form*>& forms() const { return forms_; }
+    // The dialogs that Center_Forms keeps loaded and centred, in its order.
+    const std::vector<Form*>& dialogSet() const { return dialogSet_; }
+
+    // Set once the program has ended (Exit, a fatal error).
+    bool ended() const { return ended_; }
+    void markEnded() { ended_ = true; }
+
+private:
+    template <class T>
+    T* make(bool inDialogSet);
+
+    std::vector<std::unique_ptr<Form>> owned_;
+    std::vector<Form*> forms_;
+    std::vector<Form*> dialogSet_;
+    qlb::Main* main_;
+    qlb::PlayerDataForm* playerData_;
+    qlb::StatsForm* stats_;
+    qlb::OptionsForm* options_;
+    qlb::CustMsgBox* msgBox_;
+    qlb::CustMsgBoxERR* msgBoxErr_;
+    qlb::CustMsgBoxBinary* msgBoxBinary_;
+    bool ended_ = false;
+};
+
+}  // namespace qlb

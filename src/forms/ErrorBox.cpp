@@ -1,0 +1,14 @@
+#include "forms/ErrorBox.h"
+
+namespace qlb {
+
+std::string programErrorText(const std::string& code, int number, const std::string& description) {
+    return code + " The following error has occurred: " + std::to_string(number) + ", " + description +
+           "\n\nPlease send any numeric error codes to " + kSupportAddress;
+}
+
+void showProgramError(Runtime& rt, const std::string& code, int number, const std::string& description) {
+    rt.platform().messageBox(programErrorText(code, number, description), mb::Critical, "Program Error");
+}
+
+}  // namespace qlb

@@ -1,0 +1,133 @@
+#include "forms/Form.h"
+
+#include "forms/Runtime.h"
+#include "forms/Timer.h"
+
+namespace qlb {
+
+Form::Form(Runtime& rt, std::string name, std::string caption)
+    : rt_(rt), name_(std::move(name)), caption_(std::move(caption)) {}
+
+void Form::touch() const {
+    if (!loaded_ && !designing_) const_cast<Form*>(this)->load();
+}
+
+void Form::changed() {
+    if (auto* o = rt_.observer()) o->formChanged(*this);
+}
+
+void Form::controlChanged(Control& c) {
+    if (designing_) return;
+    if (auto* o = rt_.observer()) o->controlChanged(c);
+}
+
+void Form::finishDesign() {
+    for (Control* c : controls_) c->captureDesign();
+    dCaption_ = caption_;
+    dLeft_ = left_, dTop_ = top_, dWidth_ = width_, dHeight_ = height_;
+    dState_ = state_;
+    dBackColor_ = backColor_;
+    designing_ = false;
+}
+
+Control* Form::find(const std::string& name, int index) const {
+    for (Control* c : controls_)
+        if (c->name() == name && c->index() == index) return c;
+    return nullptr;
+}
+
+void Form::load() {
+    if (loaded_ || loading_) return;
+    loaded_ = true;
+    loading_ = true;
+    for (Control* c : controls_)
+        if (c->kind() == Control::Kind::Timer) rt_.scheduler().restart(static_cast<Timer*>(c));
+    changed();
+    struct Done {
+        bool& f;
+        ~Done() { f = false; }
+    } done{loading_};
+    if (Form_Load) Form_Load();
+}
+
+void Form::unload() {
+    if (!loaded_) return;
+    int cancel = 0;
+    if (Form_QueryUnload) Form_QueryUnload(cancel);
+    if (cancel) return;
+    if (Form_Unload) Form_Unload(cancel);
+    if (cancel || !loaded_) return;
+    loaded_ = false;
+    visible_ = false;
+    modal_ = false;
+    topmost_ = false;
+    for (Control* c : controls_) c->restoreDesign();
+    caption_ = dCaption_;
+    left_ = dLeft_, top_ = dTop_, width_ = dWidth_, height_ = dHeight_;
+    state_ = dState_;
+    backColor_ = dBackColor_;
+    changed();
+}
+
+void Form::show() {
+    touch();
+    if (visible_) return;
+    visible_ = true;
+    changed();
+}
+
+void Form::hide() {
+    touch();
+    if (!visible_) return;
+    visible_ = false;
+    modal_ = false;
+    changed();
+}
+
+void Form::showModal() {
+    touch();
+    visible_ = true;
+    modal_ = true;
+    changed();
+    rt_.platform().runModal(*this);
+    modal_ = false;
+}
+
+void Form::move(float left, float top) { move(left, top, width_, height_); }
+
+void Form::move(float left, float top, float width, float height) {
+    touch();
+    if (left_ == left && top_ == top && width_ == width && height_ == height) return;
+    left_ = left, top_ = top, width_ = width, height_ = height;
+    changed();
+}
+
+void Form::setWindowState(WindowState s) {
+    touch();
+    if (state_ == s) return;
+    state_ = s;
+    changed();
+}
+
+void Form::setCaption(std::string c) {
+    touch();
+    if (caption_ == c) return;
+    caption_ = std::move(c);
+    changed();
+}
+
+void Form::setBackColor(Colour c) {
+    touch();
+    if (backColor_ == c) return;
+    backColor_ = c;
+    changed();
+}
+
+void Form::setTopmost(bool v) {
+    touch();
+    if (topmost_ == v) return;
+    topmost_ = v;
+    changed();
+}
+
+}  // namespace qlb

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "forms/Platform.h"
+#include "forms/Rng.h"
+#include "forms/Scheduler.h"
+
+namespace qlb {
+
+class Form;
+class Control;
+
+// The view is told of every change, so what it shows stays in step.
+class FormObserver {
+public:
+    virtual ~FormObserver() = default;
+    virtual void formChanged(Form& form) = 0;
+    virtual void controlChanged(Control& control) = 0;
+};
+
+// What every window shares: the platform, the random source, the timers and
+// the view observing them.
+class Runtime {
+public:
+    Runtime(Platform& platform, Rng& rng) : platform_(platform), rng_(rng) {}
+    virtual ~Runtime() = default;
+
+    Platform& platform() const { return platform_; }
+    Rng& rng() const { return rng_; }
+    Scheduler& scheduler() { return scheduler_; }
+    FormObserver* observer() const { return observer_; }
+    void setObserver(FormObserver* o) { observer_ = o; }
+
+private:
+    Platform& platform_;
+    Rng& rng_;
+    Scheduler scheduler_;
+    FormObserver* observer_ = nullptr;
+};
+
+}  // namespace qlb

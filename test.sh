@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds everything (installing what is missing) and runs every test.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+QLB_NEED_XVFB=1 "$root/tools/setup.sh"
+cd "$root/build"
+ctest --output-on-failure -j "$(nproc)"

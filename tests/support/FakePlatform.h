@@ -1,0 +1,83 @@
+#pragma once
+#include <deque>
+#include <map>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/Platform.h"
+#include "forms/Scheduler.h"
+
+namespace qlb {
+
+class Form;
+
+// A scripted platform: records what the game shows and answers from plans.
+class FakePlatform : public Platform {
+public:
+    struct Shown {
+        std::string text;
+        int style;
+        std::string title;
+    };
+
+    explicit FakePlatform(Scheduler* scheduler = nullptr) : scheduler_(scheduler) {}
+    void setScheduler(Scheduler* s) { scheduler_ = s; }
+
+    // Standard message boxes shown, in order; answers come from `answers`
+    // (mb::Ok when none is planned).
+    std::vector<Shown> messages;
+    std::deque<int> answers;
+    int messageBox(const std::string& text, int style, const std::string& title) override;
+
+    // Modal windows: each one shown takes the next responder (which acts as
+    // the user, e.g. clicks a close box); with none planned the window is
+    // closed by hiding it. While the window stays shown, virtual time runs
+    // on in 10 ms steps, up to `modalLimitMs`.
+    std::deque<std::function<void(Form&)>> modalResponders;
+    std::vector<std::string> modalsShown;
+    Scheduler::Ms modalLimitMs = 60'000;
+    void runModal(Form& form) override;
+
+    std::deque<std::optional<std::filesystem::path>> openAnswers, saveAnswers;
+    std::vector<FileDialogRequest> openRequests, saveRequests;
+    std::optional<std::filesystem::path> openFile(const FileDialogRequest& r) override;
+    std::optional<std::filesystem::path> saveFile(const FileDialogRequest& r) override;
+
+    std::deque<std::optional<Colour>> colourAnswers;
+    std::optional<Colour> chooseColour(Colour initial) override;
+    bool printerAnswer = true;
+    bool choosePrinter() override { return printerAnswer; }
+    std::vector<std::filesystem::path> printed;
+    void printPictures(const std::vector<std::filesystem::path>& pictures) override;
+
+    ScreenInfo screenInfo{21600, 13500, 15, 15};
+    ScreenInfo screen() override { return screenInfo; }
+    bool ctrlF12 = false;
+    bool ctrlF12Held() override { return ctrlF12; }
+    bool hasHandCursor = true;
+    int handCursorCalls = 0;
+    bool setHandCursor() override;
+
+    std::vector<std::string> documentsOpened;
+    bool openDocument(const std::string& target) override;
+    std::vector<std::filesystem::path> programsStarted;
+    bool programStarts = true;
+    bool startProgram(const std::filesystem::path& program) override;
+    std::map<std::pair<std::string, std::string>, std::string> settings;
+    std::optional<std::string> settingsValue(const std::string& key, const std::string& name) override;
+
+    std::filesystem::path folder = QLB_ASSETS_DIR;
+    std::filesystem::path programFolder() override { return folder; }
+    std::chrono::system_clock::time_point clock{};
+    std::chrono::system_clock::time_point now() override { return clock; }
+
+    // The texts of the message boxes shown, for short assertions.
+    std::vector<std::string> messageTexts() const;
+
+private:
+    Scheduler* scheduler_;
+};
+
+}  // namespace qlb
