@@ -1,9 +1,14 @@
 #include "core/Game.h"
 
+#include "core/Bunt.h"
+#include "core/CustMsgBoxStretch.h"
+#include "core/HitNRun.h"
+#include "core/LoadTeamsForm.h"
 #include "core/Main.h"
 #include "core/MessageBoxes.h"
 #include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
+#include "core/SqueezeBunt.h"
 #include "core/StatsForm.h"
 
 namespace qlb {
@@ -24,9 +29,16 @@ Game::Game(Platform& platform, Rng& rng) : Runtime(platform, rng) {
     playerData_ = make<qlb::PlayerDataForm>(false);
     // The dialog set, in the order Center_Forms moves it.
     options_ = make<qlb::OptionsForm>(true);
+    bunt_ = make<qlb::Bunt>(true);
+    hitNRun_ = make<qlb::HitNRun>(true);
+    squeezeBunt_ = make<qlb::SqueezeBunt>(true);
     stats_ = make<qlb::StatsForm>(true);
+    loadTeams_ = make<qlb::LoadTeamsForm>(true);
     msgBox_ = make<qlb::CustMsgBox>(true);
     msgBoxBinary_ = make<qlb::CustMsgBoxBinary>(true);
+    stretch_ = make<qlb::CustMsgBoxStretch>(true);
+    stretch2B_ = make<qlb::CustMsgBoxStretch2B>(true);
+    stretch3B_ = make<qlb::CustMsgBoxStretch3B>(true);
     msgBoxErr_ = make<qlb::CustMsgBoxERR>(true);
 }
 

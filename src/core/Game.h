@@ -13,6 +13,13 @@ class OptionsForm;
 class CustMsgBox;
 class CustMsgBoxERR;
 class CustMsgBoxBinary;
+class HitNRun;
+class Bunt;
+class SqueezeBunt;
+class CustMsgBoxStretch;
+class CustMsgBoxStretch2B;
+class CustMsgBoxStretch3B;
+class LoadTeamsForm;
 class Form;
 
 // Owns every window of the game (one default instance each) with the
@@ -30,6 +37,13 @@ public:
     qlb::CustMsgBox& CustMsgBox() const { return *msgBox_; }
     qlb::CustMsgBoxERR& CustMsgBoxERR() const { return *msgBoxErr_; }
     qlb::CustMsgBoxBinary& CustMsgBoxBinary() const { return *msgBoxBinary_; }
+    qlb::HitNRun& HitNRun() const { return *hitNRun_; }
+    qlb::Bunt& Bunt() const { return *bunt_; }
+    qlb::SqueezeBunt& SqueezeBunt() const { return *squeezeBunt_; }
+    qlb::CustMsgBoxStretch& CustMsgBoxStretch() const { return *stretch_; }
+    qlb::CustMsgBoxStretch2B& CustMsgBoxStretch2B() const { return *stretch2B_; }
+    qlb::CustMsgBoxStretch3B& CustMsgBoxStretch3B() const { return *stretch3B_; }
+    qlb::LoadTeamsForm& LoadTeamsForm() const { return *loadTeams_; }
 
     // Every window, the main window first.
     const std::vector<Form*>& forms() const { return forms_; }
@@ -54,6 +68,13 @@ private:
     qlb::CustMsgBox* msgBox_;
     qlb::CustMsgBoxERR* msgBoxErr_;
     qlb::CustMsgBoxBinary* msgBoxBinary_;
+    qlb::HitNRun* hitNRun_;
+    qlb::Bunt* bunt_;
+    qlb::SqueezeBunt* squeezeBunt_;
+    qlb::CustMsgBoxStretch* stretch_;
+    qlb::CustMsgBoxStretch2B* stretch2B_;
+    qlb::CustMsgBoxStretch3B* stretch3B_;
+    qlb::LoadTeamsForm* loadTeams_;
     bool ended_ = false;
 };
 

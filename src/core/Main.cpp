@@ -1,5 +1,9 @@
 #include "core/Main.h"
 
+#include <vector>
+
+#include "forms/Runtime.h"
+
 namespace qlb {
 namespace {
 
@@ -15,14 +19,6 @@ void boardLabel(Label& l, const std::string& caption, float x, float y, float w,
     l.setAlignment(Align::Center);
     l.setBackColor(colours::Black);
     l.setForeColor(colours::Yellow);
-}
-
-void fieldLabel(Label& l, float x, float y) {
-    place(l, x, y, 1200, 300);
-    l.setFont(kArial10);
-    l.setAlignment(Align::Center);
-    l.setBackColor(colours::White);
-    l.setForeColor(colours::Black);
 }
 
 }  // namespace
@@ -145,13 +141,12 @@ Main::Main(Runtime& rt)
     lbl_Command1.setFont(playFont);
     lbl_Command1.setBackColor(colours::Grey);
     lbl_Command1.setAlignment(Align::Center);
+    lbl_Command1.setEnabled(false);  // between plays; "Next Up..." enables it
     place(cmd_PrepLaunch, 17820, 240, 1500, 330);
     cmd_PrepLaunch.setCaption("Prep Launch");
     cmd_PrepLaunch.setVisible(false);
 
     // The ballpark.
-    place(Image1, 120, 1440, 18705, 9300);
-    Image1.stretch = true;
     const Font banner{"Arial", 36, true};
     for (Label* l : {&lbl_PlayBall, &lbl_GameOver}) {
         place(*l, 6750, 7000, 5400, 1000);
@@ -163,19 +158,7 @@ Main::Main(Runtime& rt)
     }
     lbl_PlayBall.setCaption("PLAY BALL!");
     lbl_GameOver.setCaption("GAME OVER");
-    fieldLabel(lbl_LF, 4200, 4200);
-    fieldLabel(lbl_CF, 8880, 2400);
-    fieldLabel(lbl_RF, 13560, 4200);
-    fieldLabel(lbl_3rd, 6420, 7200);
-    fieldLabel(lbl_SS, 7560, 6240);
-    fieldLabel(lbl_2nd, 10200, 6240);
-    fieldLabel(lbl_1st, 11340, 7200);
-    fieldLabel(lbl_Pitch, 8880, 7560);
-    fieldLabel(lbl_Catch, 8880, 10200);
-    fieldLabel(lbl_Batter, 7560, 9720);
-    fieldLabel(lbl_1Brunner, 11760, 8160);
-    fieldLabel(lbl_2Brunner, 8880, 6600);
-    fieldLabel(lbl_3Brunner, 6000, 8160);
+    designField();  // the picture, the field labels, markers and ball shapes
     for (Label* b : {&lbl_1B, &lbl_2B, &lbl_3B}) {
         b->setBackColor(colours::DarkGrey);
         b->setBorderStyle(1);
@@ -186,22 +169,23 @@ Main::Main(Runtime& rt)
     place(lb_BaseRunner, 19080, 2880, 1920, 1020);
     lb_BaseRunner.setFont(Font{"Arial", 8.25f, false});
 
-    // Cards.
-    place(lbl_BatterStats, 120, 10860, 1200, 285);
+    // Cards: two stat lines across the top of the ballpark picture, over
+    // the stands, where no ball or marker goes.
+    place(lbl_BatterStats, 360, 3360, 900, 315);
     lbl_BatterStats.setCaption("BATTER");
     lbl_BatterStats.setFont(kArial10);
     lbl_BatterStats.setBackColor(colours::DarkGrey);
     lbl_BatterStats.setForeColor(colours::White);
-    place(lbl_PitcherStats, 120, 11640, 1200, 285);
+    place(lbl_PitcherStats, 360, 3720, 900, 315);
     lbl_PitcherStats.setCaption("PITCHER");
     lbl_PitcherStats.setFont(kArial10);
     lbl_PitcherStats.setBackColor(colours::DarkGrey);
     lbl_PitcherStats.setForeColor(colours::White);
     for (int i = 0; i < 20; ++i) {
-        float w = i == 0 ? 1800 : (i == 1 ? 1200 : 780);
-        float x = i == 0 ? 1320 : (i == 1 ? 3120 : 4320 + (i - 2) * 780);
-        place(Text1(i), x, 10860, w, 315);
-        place(Text2(i), x, 11640, w, 315);
+        float w = i == 0 ? 1500 : (i == 1 ? 900 : 600);
+        float x = i == 0 ? 1320 : (i == 1 ? 2880 : 3840 + (i - 2) * 660);
+        place(Text1(i), x, 3360, w, 315);
+        place(Text2(i), x, 3720, w, 315);
         Text1(i).setFont(Font{"Arial", 8.25f, false});
         Text2(i).setFont(Font{"Arial", 8.25f, false});
     }
@@ -248,6 +232,218 @@ Main::Main(Runtime& rt)
     lbl_ScreenRes.setContainer(&pbx_ScreenRes);
     place(lbl_ScreenRes, 0, 0, 2400, 300);
     lbl_ScreenRes.setCaption("Screen Resolution");
+    designErrorsAndStretches();
+    designEngine();
+    designFlow();
+    designTeams();
+}
+
+void Main::designTeams() {
+    for (TextBox* t : {&tb_FindSelection, &tb_ListSelection}) {
+        place(*t, 0, 0, 1800, 285);
+        t->setVisible(false);
+    }
+    place(lbl_DataConfirm, 0, 0, 600, 285);
+    lbl_DataConfirm.setCaption("0");
+    lbl_DataConfirm.setVisible(false);
+}
+
+void Main::designErrorsAndStretches() {
+    // The error light: a thin lamp beside the errors column of the scoreboard.
+    place(lbl_TestFire, 5160, 120, 180, 795);
+    lbl_TestFire.setBackColor(colours::DarkGrey);
+    lbl_TestFire.setBorderStyle(1);
+    lbl_TestFire.setToolTip("Error");
+    // Working fields of the stretch attempt, never shown.
+    for (Label* l : {&lbl_SafePct, &lbl_StretchGenNum}) {
+        place(*l, 0, 0, 600, 285);
+        l->setCaption("0");
+        l->setVisible(false);
+    }
+    for (TextBox* t : {&tb_ManRunning, &tb_Stretch}) {
+        place(*t, 0, 0, 600, 285);
+        t->setVisible(false);
+    }
+}
+
+// --- Field ---------------------------------------------------------------
+// The default ballpark geometry. Launch values, the wall test, the pitch and
+// the ground-ball rolls all compute with these positions, so they are the
+// design values of the park, in twips of the window's client area.
+void Main::designField() {
+    place(Image1, 240, 3240, 18705, 9300);
+    Image1.stretch = true;
+    Image1.setPicture((runtime().platform().programFolder() / "ballparks" / "DEFAULT.jpg").string());
+
+    const Font labelFont{"Arial", 9, false};
+    struct Fielder { Label* label; const char* tip; float left, top; };
+    for (const Fielder& f : {Fielder{&lbl_Pitch, "P", 8280, 10080}, Fielder{&lbl_Catch, "C", 8160, 11760},
+                             Fielder{&lbl_1st, "1B", 13320, 9240}, Fielder{&lbl_2nd, "2B", 10440, 8760},
+                             Fielder{&lbl_3rd, "3B", 4440, 9120}, Fielder{&lbl_SS, "SS", 6840, 8760},
+                             Fielder{&lbl_LF, "LF", 2640, 8040}, Fielder{&lbl_CF, "CF", 8640, 7560},
+                             Fielder{&lbl_RF, "RF", 14520, 7920}}) {
+        place(*f.label, f.left, f.top, 1335, 255);
+        f.label->setCaption("D");
+        f.label->setToolTip(f.tip);
+        f.label->setFont(labelFont);
+        f.label->setAlignment(Align::Center);
+        f.label->setBackColor(colours::White);
+        f.label->setForeColor(colours::Black);
+        f.label->autoSize = false;
+    }
+    struct Offence { Label* label; const char* caption; const char* tip; float left, top, width; };
+    for (const Offence& o : {Offence{&lbl_Batter, "Batter", "Batter", 6480, 11520, 1695},
+                             Offence{&lbl_1Brunner, "", "1B runner", 12720, 9840, 1335},
+                             Offence{&lbl_2Brunner, "", "2B runner", 8400, 9000, 1335},
+                             Offence{&lbl_3Brunner, "", "3B runner", 3960, 9840, 1335}}) {
+        place(*o.label, o.left, o.top, o.width, 255);
+        o.label->setCaption(o.caption);
+        o.label->setToolTip(o.tip);
+        o.label->setFont(labelFont);
+        o.label->setAlignment(Align::Center);
+        o.label->setBackColor(colours::Black);
+        o.label->setForeColor(rgb(0, 0, 192));
+        o.label->autoSize = false;
+    }
+
+    // Field dimension tools: hidden until the user asks for them.
+    struct Wall { const char* caption; float topLeft, bottomLeft, bottomTop; };
+    const Wall walls[7] = {{"CF", 9840, 9000, 7320},   {"LC", 7560, 6960, 7320},   {"LF", 5520, 4800, 7440},
+                           {"xLF", 1560, 1560, 7800},  {"RC", 11760, 11040, 7320}, {"RF", 13920, 13920, 7440},
+                           {"xRF", 16560, 16560, 7680}};
+    for (int i = 0; i < 7; ++i) {
+        Label& top = lbl_TopWall(i);
+        place(top, walls[i].topLeft, 6120, 600, 255);
+        top.setCaption(walls[i].caption);
+        top.setToolTip("CF wall top");
+        top.setBackColor(colours::Green);
+        Label& foot = lbl_BottomWall(i);
+        place(foot, walls[i].bottomLeft, walls[i].bottomTop, 600, 255);
+        foot.setCaption(walls[i].caption);
+        foot.setToolTip(walls[i].caption);
+        foot.setBackColor(colours::Red);
+    }
+    place(lbl_BottomWall(7), 600, 6000, 18000, 75);
+    lbl_BottomWall(7).setToolTip("RC");
+    lbl_BottomWall(7).setBackColor(colours::Green);
+    place(lbl_Lpole, 360, 5520, 135, 2505);
+    lbl_Lpole.setToolTip("Left Foul Pole");
+    place(lbl_Rpole, 18720, 5520, 135, 2505);
+    lbl_Rpole.setToolTip("Right Foul Pole");
+    for (Label* pole : {&lbl_Lpole, &lbl_Rpole}) pole->setBackColor(colours::Yellow);
+    place(lbl_NormalField, 600, 8000, 18000, 75);
+    lbl_NormalField.setToolTip("straightedge alignment tool");
+    lbl_NormalField.setBackColor(rgb(255, 0, 255));
+    place(lbl_HomeToCF, 8800, 7440, 135, 4200);
+    lbl_HomeToCF.setToolTip("Home to CF wall distance");
+    lbl_HomeToCF.setBackColor(colours::Cyan);
+    std::vector<Label*> tools{&lbl_Lpole, &lbl_Rpole, &lbl_NormalField, &lbl_HomeToCF};
+    for (auto& l : lbl_TopWall) tools.push_back(l.get());
+    for (auto& l : lbl_BottomWall) tools.push_back(l.get());
+    for (Label* t : tools) {
+        t->setFont(Font{"Arial", 8.25f, true});
+        t->setAlignment(Align::Center);
+        t->setForeColor(colours::Black);
+        t->setVisible(false);
+    }
+
+    // Ball shapes.
+    place(Shape1, 240, 3240, 18705, 9300);
+    Shape1.setShape(Shape::Rectangle);
+    Shape1.setBorderColor(colours::White);
+    Shape1.setBorderWidth(2);
+    Shape1.setFillStyle(1);
+    struct Ball { Shape* shape; Colour colour; float left, top; };
+    for (const Ball& b : {Ball{&Shape2, colours::White, 9000, 9720}, Ball{&Shape4, colours::DarkGrey, 9000, 9840},
+                          Ball{&Ob, colours::White, 8760, 11400}, Ball{&Ob2, colours::DarkGrey, 8760, 11520}}) {
+        place(*b.shape, b.left, b.top, 105, 105);
+        b.shape->setShape(Shape::Circle);
+        b.shape->setFillStyle(0);
+        b.shape->setFillColor(b.colour);
+        b.shape->setBorderColor(b.colour);
+        b.shape->setVisible(false);
+    }
+    place(I_shape, 360, 9240, 1455, 120);
+    I_shape.setShape(Shape::Rectangle);
+    I_shape.setFillStyle(0);
+    I_shape.setFillColor(colours::Cyan);
+    I_shape.setBorderColor(colours::Cyan);
+    I_shape.setVisible(false);
+
+    // The launch label and the flight values: working fields, never shown.
+    place(cmd_Launch, 17820, 600, 1500, 330);
+    cmd_Launch.setCaption("LAUNCH");
+    cmd_Launch.setToolTip("Start/Stop");
+    cmd_Launch.setVisible(false);
+    for (TextBox* t : {&sta, &stv, &tb_L_R, &tb_FlyoutType, &tb_DeepFlyout, &tb_PopoutType, &tb_DeepHomer,
+                       &tb_ToTi_Add, &tb_ItsaHit, &tb_StartAngle, &tb_tval, &tb_VertCriteria, &tb_BatterLabelLeft,
+                       &tb_BatterLabelTop, &tb_single_GroundLoc}) {
+        place(*t, 0, 0, 900, 285);
+        t->setText("0");
+        t->setVisible(false);
+    }
+    stv.setText("18");
+    tb_BatterLabelLeft.setText("6480");
+    tb_BatterLabelTop.setText("11520");
+    for (Label* l : {&lbl_HomerLoc, &lbl_ObSize}) {
+        place(*l, 0, 0, 900, 285);
+        l->setCaption("0");
+        l->setVisible(false);
+    }
+}
+
+
+// --- At-bat outcome engine ----------------------------------------------
+// The two number sets are working fields on the computations test bench
+// (batter side in frame 1, pitcher side in frame 3); the marks sit beside
+// the cards, where the user sees which card decided and what happened.
+void Main::designEngine() {
+    auto column = [](std::initializer_list<TextBox*> fields, Frame& box) {
+        int i = 0;
+        for (TextBox* t : fields) {
+            t->setContainer(&box);
+            place(*t, i < 13 ? 120 : 1680, 240 + (i % 13) * 300, 1440, 285);
+            ++i;
+        }
+    };
+    column({&tb_P_hit, &tb_P_2B, &tb_P_3B, &tb_P_HR, &tb_P_S, &tb_2B_range, &tb_3B_range, &tb_HR_range,
+            &tb_S_range, &tb_Sum0, &tb_Sum1, &tb_Sum2, &tb_Sum3, &tb_SO, &tb_BB, &tb_SO_range, &tb_BB_range,
+            &tb_Out, &tb_Out_range, &randnum, &tb_Hit_Upper_Range, &randnum_hit, &tb_BB_SO_SUM, &tb_Out_SUM,
+            &tb_bb_so_randnum, &tb_TestGenNum},
+           frame(1));
+    column({&tb_P_hit2, &tb_P_2B2, &tb_P_3B2, &tb_P_HR2, &tb_P_S2, &tb_2B_range2, &tb_3B_range2, &tb_HR_range2,
+            &tb_S_range2, &tb_Sum0_2, &tb_Sum1_2, &tb_Sum2_2, &tb_Sum3_2, &tb_SO2, &tb_BB2, &tb_SO_range2,
+            &tb_BB_range2, &tb_Out2, &tb_Out_range2, &randnum_P, &tb_Hit_Upper_Range2, &randnum_hit2,
+            &tb_BB_SO_SUM2, &tb_Out_SUM2, &tb_bb_so_randnum2, &tb_roll},
+           frame(3));
+    int row = 0;
+    for (Control* c : std::initializer_list<Control*>{&cmd_G_out_reset, &tb_DieRoll_genNum, &tb_GoFo, &tb_PopoutStatus,
+                                                      &tb_Popout_Loc, &lbl_Hit_Loc, &lbl_Flyout_Loc,
+                                                      &lbl_Groundout_Loc}) {
+        c->setContainer(&frame(0));
+        place(*c, 120, 1440 + row++ * 330, 3000, 285);
+    }
+    cmd_G_out_reset.setCaption("G-Out reset");
+    tb_GoFo.setText("0");
+    tb_PopoutStatus.setText("0");
+
+    // Result indicator cells right of each card, then the hit and out marks.
+    for (int i = 0; i < tb_Text1.count(); ++i) place(tb_Text1(i), 15780 + i * 360, 3360, 315, 315);
+    for (int i = 0; i < tb_Text2.count(); ++i) place(tb_Text2(i), 15780 + i * 360, 3720, 315, 315);
+    place(lbl_HitStatus, 17940, 3360, 450, 315);
+    place(lbl_Out, 18435, 3360, 450, 315);
+    place(lbl_HitStatus2, 17940, 3720, 450, 315);
+    place(lbl_Out2, 18435, 3720, 450, 315);
+    lbl_HitStatus.setCaption("HIT");
+    lbl_HitStatus2.setCaption("HIT");
+    lbl_Out.setCaption("OUT");
+    lbl_Out2.setCaption("OUT");
+    // The resting colour of the marks: the application-workspace colour.
+    for (Label* l : {&lbl_HitStatus, &lbl_HitStatus2, &lbl_Out, &lbl_Out2}) {
+        l->setBackColor(systemColour(12));
+        l->setAlignment(Align::Center);
+        l->setBorderStyle(1);
+    }
 }
 
 }  // namespace qlb

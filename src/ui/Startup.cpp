@@ -7,7 +7,7 @@
 #include "core/StatsForm.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
-#include "teams/TitleRows.h"
+#include "teams/Teams.h"
 
 namespace qlb {
 namespace {

@@ -1,0 +1,33 @@
+// Quillembury Baseball: the game's windows on Qt.
+#include <QApplication>
+#include <chrono>
+
+#include "core/Game.h"
+#include "core/Main.h"
+#include "forms/Form.h"
+#include "forms/Rng.h"
+#include "qt/GameView.h"
+#include "qt/QtPlatform.h"
+#include "wiring/Wiring.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // Only the game ends the program (Exit, the main window's close box).
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    qlb::qt::QtPlatform platform;
+    // One generator, seeded once from the clock; the game never re-seeds it.
+    qlb::SeededRng rng(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    qlb::Game game(platform, rng);
+    qlb::wireGame(game);
+    qlb::qt::GameView view(game, platform);
+
+    platform.call([&] {
+        game.Main().load();
+        game.Main().show();
+    });
+    if (platform.programEnded()) return 0;
+    view.start();
+    int rc = QApplication::exec();
+    return platform.programEnded() ? 0 : rc;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <array>
+
+#include "core/Main.h"
+
+namespace qlb {
+
+class Game;
+
+// One card's half of the at-bat number set with its marks. The batter card
+// and the pitcher card run the same stages on their own fields.
+struct CardSide {
+    bool pitcherCard;
+    TextBox &P_hit, &P_2B, &P_3B, &P_HR, &P_S;
+    TextBox &range2B, &range3B, &rangeHR, &rangeS;
+    TextBox &sum0, &sum1, &sum2, &sum3;
+    TextBox &SO, &BB, &SO_range, &BB_range, &Out, &Out_range;
+    TextBox &hitRoll, &hitUpper, &hitTypeRoll;
+    TextBox &BB_SO_SUM, &Out_SUM, &noHitDraw;
+    Label &hitStatus, &outMark;
+    // Result indicator cells: single, double, triple, home run.
+    std::array<TextBox*, 4> hitCells;
+    TextBox &walkCell, &strikeoutCell;
+};
+
+CardSide batterSide(Main& M);
+CardSide pitcherSide(Main& M);
+
+// The stages both cards share, in the order the card procedures run them.
+// Hit roll 1..999 with the tired pitcher's penalty, and the hit threshold.
+void hitRollAndFatigue(Game& g, const CardSide& s);
+// Decides hit or no hit by the play mode; false when the plate appearance
+// was handed on (no-hit draw, failed hit-and-run) and the card is done.
+bool hitDecision(Game& g, const CardSide& s);
+// Hit-type roll, hit mark and cumulative bounds.
+void hitPreparation(Game& g, const CardSide& s);
+// A called squeeze or bunt: resolved here; false when the card is done.
+bool squeezeOrBunt(Game& g, const CardSide& s);
+// Single, double, triple or home run by the hit-type roll, and what each sets.
+void hitType(Game& g, const CardSide& s);
+
+}  // namespace qlb

@@ -1,0 +1,248 @@
+#include <cmath>
+
+#include "field/Field.h"
+#include "field/FieldInternal.h"
+#include "forms/NumberText.h"
+#include "ui/TestBench.h"
+
+namespace qlb {
+namespace {
+using namespace field;
+
+// The model's clock step per tick, whatever the timer's interval.
+constexpr double kTick = 2.0 / 100;
+// A flight that no kind claims ends this long after its flight time.
+constexpr double kUnclaimedMargin = 1.0;
+
+// Rounds to 3 decimals, halves to the even neighbour.
+double round3(double x) { return std::nearbyint(x * 1000) / 1000; }
+
+void shrink(Shape& s, double by) {
+    s.setWidth(float(double(s.width()) - by));
+    s.setHeight(float(double(s.height()) - by));
+}
+
+// The sideways step of a deep flight; a divisor of 0 (a speed of 0, or of 1
+// in the second deep home run) moves nothing instead of failing each tick.
+void stepSideways(Game& g, bool plus) {
+    auto& M = g.Main();
+    double speed = strictNumber(M.stv.text());
+    if (speed == 0) return;
+    double divisor = plus ? 52 + 52 / speed : 52 - 52 / speed;
+    if (divisor == 0) return;
+    M.Ob2.setLeft(float(double(M.Ob2.left()) + Val(M.tb_L_R.text()) / divisor));
+}
+
+void climb(Shape& s, double by) { s.setTop(float(double(s.top()) - by)); }
+
+// One tick of a kind's clock: true when the flight's time is up.
+bool timeUp(Game& g, double endsAt) {
+    auto& M = g.Main();
+    if (M.FlightClock >= endsAt) return true;
+    M.FlightClock += kTick;
+    return false;
+}
+
+// A pop-up shrinks as it climbs; the ball keeps a floor of 65 twips.
+void popupShrink(Main& M) {
+    shrink(M.Ob, 0.55);
+    shrink(M.Ob2, 0.55);
+    if (M.Ob.width() < 66) M.Ob.setWidth(65);
+    if (M.Ob.height() < 66) M.Ob.setHeight(65);
+}
+
+// Steps 1 to 9 of a tick: true when the flight has ended.
+bool moveByKind(Game& g) {
+    auto& M = g.Main();
+    M.Ob2.setVisible(true);
+    if (M.Ob.left() < M.lbl_Lpole.left()) return true;
+    if (M.Ob.left() > M.lbl_Rpole.left()) return true;
+
+    const double goFo = Val(M.tb_GoFo.text());
+    const double toTiAdd = Val(M.tb_ToTi_Add.text());
+    bool claimed = false;
+
+    // Hit (a home run that is not deep flies as a hit).
+    bool hit = strictNumber(M.tb_ItsaHit.text()) == 1;
+    bool notDeepHomer = strictNumber(M.lbl_HomerLoc.caption()) != 1;
+    if (hit && notDeepHomer) {
+        claimed = true;
+        M.Ob2.setTop(float(double(M.Ob2.top()) - 25 - M.BallHeight));
+        if (timeUp(g, M.FlightTime)) return true;
+    }
+    // Deep fly-out.
+    bool flyoutDeep = strictNumber(M.tb_FlyoutType.text()) == 2;
+    if (Val(M.tb_ItsaHit.text()) == 0 && goFo < 3 && flyoutDeep) {
+        claimed = true;
+        static constexpr double kClimb[5] = {0, 43, 31, 43, 42};
+        double variant = Val(M.tb_DeepFlyout.text());
+        if (variant == 1 || variant == 2 || variant == 3 || variant == 4) {
+            climb(M.Ob2, kClimb[int(variant)]);
+            stepSideways(g, true);
+        }
+        if (M.FlightClock >= M.FlightTime + toTiAdd) {
+            M.Ob2.setVisible(false);
+            return true;
+        }
+        M.FlightClock += kTick;
+    }
+    // Normal fly-out.
+    if (goFo < 3 && strictNumber(M.tb_FlyoutType.text()) == 1) {
+        claimed = true;
+        M.Ob2.setTop(float(double(M.Ob2.top()) - 25 - M.BallHeight));
+        if (timeUp(g, M.FlightTime)) return true;
+    }
+    // A ground-ball code in the air flies out its time.
+    if (goFo != 6 && goFo >= 3) {
+        claimed = true;
+        if (timeUp(g, M.FlightTime)) return true;
+    }
+    // Pop-ups: high, then normal.
+    bool popHigh = strictNumber(M.tb_PopoutType.text()) == 1;
+    if (goFo == 6 && popHigh) {
+        claimed = true;
+        M.Ob2.setTop(float(double(M.Ob2.top()) - 40 - M.BallHeight));
+        popupShrink(M);
+        if (timeUp(g, M.FlightTime + 0.3)) return true;
+    }
+    bool popNormal = strictNumber(M.tb_PopoutType.text()) == 2;
+    if (goFo == 6 && popNormal) {
+        claimed = true;
+        M.Ob2.setTop(float(double(M.Ob2.top()) - 25 - M.BallHeight));
+        popupShrink(M);
+        if (timeUp(g, M.FlightTime)) return true;
+    }
+    // Deep home run.
+    bool deepHomer = strictNumber(M.lbl_HomerLoc.caption()) == 1;
+    if (Val(M.tb_ItsaHit.text()) == 1 && deepHomer) {
+        claimed = true;
+        double variant = Val(M.tb_DeepHomer.text());
+        if (variant == 1 || variant == 2) {
+            climb(M.Ob2, variant == 1 ? 57 : 45);
+            stepSideways(g, variant == 1);
+            if (float(double(M.Ob.top()) + 150) > M.Ob2.top()) M.Ob2.setVisible(false);
+        }
+        if (timeUp(g, M.FlightTime + toTiAdd)) return true;
+    }
+    // Flight values that select no kind (a launch before any launch values
+    // were written) still end, a little after their flight time.
+    if (!claimed && timeUp(g, M.FlightTime + kUnclaimedMargin)) return true;
+    return false;
+}
+
+}  // namespace
+
+void cmd_Launch_Click(Game& g) {
+    guarded(g, "[ErrQLB001F-164]", [&] {
+        auto& M = g.Main();
+        M.cmd_Launch.setEnabled(false);
+        M.cmd_PrepLaunch.setEnabled(false);
+        M.Ob.setVisible(true);
+        cmd_Compute_Click(g);
+        MotionStart(g);
+    });
+}
+
+void MotionStart(Game& g) {
+    guarded(g, "[ErrQLB001F-149]", [&] {
+        auto& M = g.Main();
+        M.LaunchSpeed = std::floor(Val(M.stv.text()));
+        double elevation = std::floor(Val(M.sta.text()));
+        if (elevation < -32768 || elevation > 32767) throw errors::overflow();
+        M.LaunchElevation = short(elevation);
+        M.ElevationRad = float(M.LaunchElevation * double(3.1415927f) / double(180.0f));
+        M.SpeedUp = round3(M.LaunchSpeed * std::sin(double(M.ElevationRad)));
+        M.SpeedOut = round3(M.LaunchSpeed * std::cos(double(M.ElevationRad)));
+        M.FlightTime = M.SpeedUp * 2 / 10;
+        M.FlightRange = M.FlightTime * M.SpeedOut;
+        M.PeakHeight = M.SpeedUp * M.SpeedUp / 20;
+        if (M.PeakHeight < 1) M.PeakHeight = 1;
+        M.HeightScale = 6000 / M.PeakHeight;
+        if (M.FlightRange * M.HeightScale > 14000) M.HeightScale = 14000 / M.FlightRange;
+        M.Timer1.setEnabled(true);
+    });
+}
+
+void Toggle_Flight_Timer(Game& g) {
+    guarded(g, "[ErrQLB001F-163]", [&] { g.Main().Timer1.setEnabled(!g.Main().Timer1.enabled()); });
+}
+
+void Timer1_Timer(Game& g) {
+    auto& M = g.Main();
+    timerTick(g, M.Timer1, "[ErrQLB001F-176]", [&] {
+        if (moveByKind(g)) {
+            MotionEnd(g);
+            return;
+        }
+        VerMotion(g);
+        // The ball rides on the gauge VerMotion has just placed, and both
+        // markers drift sideways and shrink as the ball goes away.
+        M.Ob.setTop(float(double(M.I_shape.top()) - double(M.Ob.height()) / 2));
+        double sideways = 2 * Val(M.tb_L_R.text());
+        M.Ob.setLeft(float(double(M.Ob.left()) + sideways));
+        M.Ob2.setLeft(float(double(M.Ob2.left()) + sideways));
+        if (strictNumber(M.tb_PopoutType.text()) <= 0) {
+            shrink(M.Ob, 0.55);
+            shrink(M.Ob2, 0.55);
+        }
+        for (Shape* s : {&M.Ob, &M.Ob2}) {
+            if (s->width() < 50) s->setWidth(49);
+            if (s->height() < 50) s->setHeight(49);
+        }
+    });
+}
+
+void VerMotion(Game& g) {
+    auto& M = g.Main();
+    timerTick(g, M.Timer1, "[ErrQLB001F-177]", [&] {
+        M.BallHeight = M.SpeedUp * M.FlightClock - 10 * M.FlightClock * M.FlightClock / 3;
+        M.I_shape.setTop(float(Val(M.tb_BatterLabelTop.text()) - M.BallHeight * M.HeightScale));
+        M.tb_tval.setText(numberTextSingle(M.I_shape.top()));
+        M.tb_tval.setText(FormatText(M.tb_tval.text(), ".000"));
+        if (float(Val(M.tb_tval.text())) < M.lbl_BottomWall(7).top()) M.tb_VertCriteria.setText("1");
+
+        const bool armed = Val(M.tb_VertCriteria.text()) == 1;
+        const float gauge = M.I_shape.top();
+        auto end = [&] {
+            M.Ob2.setVisible(false);
+            MotionEnd(g);
+        };
+        double deepFlyout = strictNumber(M.tb_DeepFlyout.text());
+        if (armed && deepFlyout != 2 && deepFlyout != 3) {
+            for (const Zone& z : kZones) {
+                if (Val(M.tb_DeepHomer.text()) > 0 && M.lbl_Hit_Loc.caption() == z.name &&
+                    gauge > M.lbl_TopWall(z.wall).top()) {
+                    end();
+                    return;
+                }
+            }
+            for (const Zone& z : kZones) {
+                if (Val(M.tb_DeepFlyout.text()) > 0 && M.lbl_Hit_Loc.caption() == z.name &&
+                    gauge > M.lbl_BottomWall(z.wall).top()) {
+                    end();
+                    return;
+                }
+            }
+        }
+        deepFlyout = strictNumber(M.tb_DeepFlyout.text());
+        if (armed && deepFlyout != 1 && deepFlyout != 4) {
+            for (const Zone& z : kZones) {
+                if (Val(M.tb_DeepFlyout.text()) > 0 && M.lbl_Hit_Loc.caption() == z.name &&
+                    float(double(M.lbl_Lpole.top()) + double(M.lbl_Lpole.height())) < gauge) {
+                    M.lbl_NormalField.setBackColor(colours::White);
+                    end();
+                    return;
+                }
+            }
+        }
+    });
+}
+
+void StopFieldAnimations(Game& g) {
+    auto& M = g.Main();
+    for (Timer* t : {&M.Timer1, &M.Timer2, &M.Timer4, &M.Timer6}) t->setEnabled(false);
+    M.FlightClock = 0;
+    M.BallHeight = 0;
+}
+
+}  // namespace qlb

@@ -1,0 +1,112 @@
+// "SWING", the at-bat start at the end of the pitch, and the game poller.
+#include "core/Game.h"
+#include "core/Main.h"
+#include "core/PlayerDataForm.h"
+#include "engine/Engine.h"
+#include "field/Field.h"
+#include "flow/Flow.h"
+#include "forms/ErrorBox.h"
+#include "forms/NumberText.h"
+#include "stats/Stats.h"
+#include "ui/Dialogs.h"
+#include "ui/Startup.h"
+
+namespace qlb {
+namespace {
+
+constexpr float kBallPixels = 7;
+
+bool hasBlankField(const ControlArray<TextBox>& card) {
+    for (int i = 0; i < 20; ++i)
+        if (card(i).text().empty()) return true;
+    return false;
+}
+
+void missingData(Game& g, const char* advice) {
+    g.platform().messageBox(std::string("Batter or Pitcher data above contains a blank cell or cells.\r\n\r\n"
+                                        "Blank cells are invalid.\r\n\r\n") +
+                                advice + "\r\n\r\nThe program will now reset.",
+                            mb::OkOnly | mb::Critical, "Missing data");
+    Discard_New(g);
+}
+
+void missingExtension(Game& g) {
+    g.platform().messageBox(
+        "One of your players in the batting order is missing a valid extension.\r\nFix this error in the master "
+        "data file.",
+        mb::OkOnly | mb::Critical, g.Main().caption());  // no title of its own: the program's
+}
+
+}  // namespace
+
+void lbl_Command1_Click(Game& g) {
+    guarded(g, "[ErrQLB001F-039]", [&] {
+        auto& M = g.Main();
+        auto& P = g.PlayerDataForm();
+        M.lbl_TestFire.setBackColor(colours::DarkGrey);
+        const ScreenInfo screen = g.platform().screen();
+        for (Shape* s : {&M.Ob, &M.Ob2}) {
+            s->setWidth(kBallPixels * screen.twipsPerPixelX);
+            s->setHeight(kBallPixels * screen.twipsPerPixelY);
+        }
+        if (hasBlankField(M.Text1)) {
+            missingData(g, "Try reloading the teams. Correct missing data in the master data file if necessary.");
+            return;
+        }
+        if (hasBlankField(M.Text2)) {
+            missingData(g, "Try reloading the teams. Correct this in the master data file if necessary.");
+            return;
+        }
+        // A title row carded as a player: the lineup entry has no valid extension.
+        if (M.Text2(0).text() == "Batter" || M.Text1(0).text() == "Batter") {
+            missingExtension(g);
+            return;
+        }
+        for (const Grid* grid : {&P.MSFlexGrid2, &P.MSFlexGrid1}) {
+            if (grid->textMatrix(1, 2).empty()) {
+                ShowCustMsgBoxERR(g, "A team grid is missing data. Team data not found. Program will close.");
+                ExitGame(g);
+            }
+        }
+        M.Timer1.setInterval(30);
+        M.sta.setText("0");
+        M.stv.setText("18");
+        for (TextBox* t : {&M.tb_L_R, &M.tb_PopoutType, &M.tb_FlyoutType, &M.tb_ToTi_Add, &M.tb_ItsaHit,
+                           &M.tb_DeepFlyout})
+            t->setText("0");
+        M.lbl_HomerLoc.setCaption("0");
+        M.tb_DeepHomer.setText("0");
+        M.cmd_IntBB.setEnabled(false);
+        M.lbl_Command1.setEnabled(false);
+        M.Timer4.setEnabled(true);
+        Pitch_Aim(g);
+    });
+}
+
+void Start(Game& g) {
+    guarded(g, "[ErrQLB001F-040]", [&] {
+        Die_Roll(g);
+        g.Main().lbl_Batter.setCaption("");
+    });
+}
+
+void Timer3_Timer(Game& g) {
+    guarded(g, "[ErrQLB001F-181]", [&] {
+        auto& M = g.Main();
+        const double inning = Val(M.tb_INN.text());
+        const double outs = Val(M.tb_OUTS.text());
+        const double clock = inning > 1 ? (inning - 1) + outs / 3 : outs / 3;
+        M.tb_Innings.setText(numberText(clock));
+        M.tb_Innings.setText(FormatText(M.tb_Innings.text(), ".00"));
+        if (M.lbl_GameOver.visible()) {
+            CalcIP_Final(g);
+            M.Timer3.setEnabled(false);
+        }
+        if (g.platform().ctrlF12Held()) {
+            M.lbl_Command3.setEnabled(true);
+            M.lbl_Command1.setEnabled(false);
+        }
+    });
+}
+
+}  // namespace qlb

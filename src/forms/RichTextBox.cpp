@@ -1,0 +1,103 @@
+#include "forms/RichTextBox.h"
+
+#include <algorithm>
+
+namespace qlb {
+
+RichTextBox::RichTextBox(Form& f, std::string name, int index) : TextBox(f, std::move(name), index) {
+    multiLine = true;
+    locked = true;
+}
+
+// Writes made through the plain text box bypass the colours: they take the
+// colour of the last coloured character.
+void RichTextBox::sync() const {
+    const std::size_t size = text().size();
+    if (colours_.size() == size) return;
+    const Colour carried = colours_.empty() ? foreColor() : colours_.back();
+    colours_.resize(size, carried);
+}
+
+void RichTextBox::setText(std::string v) {
+    sync();
+    const std::string& old = text();
+    if (old == v) return;
+    std::size_t same = 0;
+    const std::size_t limit = std::min(old.size(), v.size());
+    while (same < limit && old[same] == v[same]) ++same;
+    colours_.resize(same);
+    const Colour carried = same > 0 ? colours_[same - 1] : foreColor();
+    colours_.resize(v.size(), carried);
+    selStart_ = std::min<int>(selStart_, static_cast<int>(v.size()));
+    selLength_ = std::min<int>(selLength_, static_cast<int>(v.size()) - selStart_);
+    TextBox::setText(std::move(v));
+}
+
+int RichTextBox::selStart() const {
+    touch();
+    return selStart_;
+}
+
+int RichTextBox::selLength() const {
+    touch();
+    return selLength_;
+}
+
+void RichTextBox::setSelStart(int v) {
+    const int size = static_cast<int>(text().size());
+    selStart_ = std::clamp(v, 0, size);
+    selLength_ = std::min(selLength_, size - selStart_);
+}
+
+void RichTextBox::setSelLength(int v) {
+    const int size = static_cast<int>(text().size());
+    selLength_ = std::clamp(v, 0, size - selStart_);
+}
+
+Colour RichTextBox::selColor() const {
+    sync();
+    if (colours_.empty()) return foreColor();
+    return colours_[std::min<std::size_t>(selStart_, colours_.size() - 1)];
+}
+
+void RichTextBox::setSelColor(Colour c) {
+    sync();
+    bool any = false;
+    const int end = std::min<int>(selStart_ + selLength_, static_cast<int>(colours_.size()));
+    for (int i = selStart_; i < end; ++i) {
+        if (colours_[i] != c) any = true;
+        colours_[i] = c;
+    }
+    if (any) changed();
+}
+
+int RichTextBox::lineCount() const {
+    const std::string& t = text();
+    if (t.empty()) return 0;
+    return static_cast<int>(std::count(t.begin(), t.end(), '\n')) + 1;
+}
+
+std::vector<RichTextBox::Run> RichTextBox::runs() const {
+    sync();
+    std::vector<Run> out;
+    for (int i = 0; i < static_cast<int>(colours_.size()); ++i) {
+        if (!out.empty() && out.back().colour == colours_[i])
+            ++out.back().length;
+        else
+            out.push_back(Run{i, 1, colours_[i]});
+    }
+    return out;
+}
+
+void RichTextBox::captureDesign() {
+    TextBox::captureDesign();
+    dColours_ = colours_;
+}
+
+void RichTextBox::restoreDesign() {
+    TextBox::restoreDesign();
+    colours_ = dColours_;
+    selStart_ = selLength_ = 0;
+}
+
+}  // namespace qlb

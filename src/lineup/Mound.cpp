@@ -1,0 +1,172 @@
+// The mound: a pitcher dropped there becomes his team's current pitcher;
+// before a game that sets the starters, during one it is a pitching change
+// whose innings are booked for the pitcher who leaves.
+#include "core/Game.h"
+#include "core/Main.h"
+#include "core/PlayerDataForm.h"
+#include "forms/ErrorBox.h"
+#include "forms/NumberText.h"
+#include "lineup/Entries.h"
+#include "lineup/Lineup.h"
+#include "stats/Stats.h"
+#include "teams/Teams.h"
+
+namespace qlb {
+namespace {
+
+// What a mound drop touches for one team.
+struct Side {
+    ListBox& pitchers;
+    Label& current;
+    Grid& grid;
+    TextBox& record;
+    TextBox& fatigue;
+};
+
+Side visitorSide(Game& g) {
+    auto& P = g.PlayerDataForm();
+    return {P.lb_VisPitchers, P.lbl_VisPitcher, P.MSFlexGrid1, P.tb_pitcher1, g.Main().tb_VisFatigueCounter};
+}
+
+Side homeSide(Game& g) {
+    auto& P = g.PlayerDataForm();
+    return {P.lb_HomePitchers, P.lbl_HomePitcher, P.MSFlexGrid2, P.tb_pitcher2, g.Main().tb_HomeFatigueCounter};
+}
+
+// The replaced pitcher's row is marked in red: he cannot pitch again.
+void markReplaced(Grid& grid, double record) {
+    for (int r = 0; r < grid.rows(); ++r)
+        if (Val(grid.textMatrix(r, 0)) == record)
+            for (int c = 0; c < grid.cols(); ++c) grid.setCellBackColor(r, c, colours::Red);
+}
+
+// Returns whether the side's current pitcher changed.
+bool takeMound(Game& g, Side s, const std::string& data) {
+    if (data.empty()) throw RuntimeError{461, "Specified format doesn't match format of data"};
+    s.pitchers.removeItem(s.pitchers.listIndex());
+    std::string before = s.current.caption();
+    std::string name = namePart(data);
+    s.current.setCaption(name);
+    if (gameFlag(g) != 0) markReplaced(s.grid, Val(s.record.text()));
+    s.fatigue.setText("1");
+    int row = pitcherRow(s.grid, name);
+    if (row >= 0) s.record.setText(s.grid.textMatrix(row, 0));
+    return name != before;
+}
+
+// Closes the stint of the pitcher who leaves: the innings clock now minus
+// the clock when he took the mound.
+void closeStint(Game& g, ListBox& entry, ListBox& history, TextBox& result, TextBox& entryCount,
+                TextBox& historyCount) {
+    auto& M = g.Main();
+    entry.addItem(M.tb_Innings.text());
+    result.setText(numberText(strictNumber(entry.list(1)) - strictNumber(entry.list(0))));
+    entry.removeItem(0);
+    entry.setList(0, FormatText(entry.list(0), ".00"));
+    IP(g);
+    history.addItem(result.text());
+    entryCount.setText(numberText(entry.listCount()));
+    historyCount.setText(numberText(history.listCount()));
+}
+
+}  // namespace
+
+void lbl_P_OLEDragDrop(Game& g, const std::string& data) {
+    guarded(g, "[ErrQLB008F-016]", [&] {
+        auto& P = g.PlayerDataForm();
+        auto& M = g.Main();
+        P.Frame2.setEnabled(false);
+        int changed = 0;
+        if (P.lb_VisPitchers.listIndex() >= 0 && strictNumber(P.tb_Pitcher_LB_Selected.text()) == 1 &&
+            takeMound(g, visitorSide(g), data))
+            changed = 1;
+        if (P.lb_HomePitchers.listIndex() >= 0 && strictNumber(P.tb_Pitcher_LB_Selected.text()) == 2 &&
+            takeMound(g, homeSide(g), data))
+            changed = 2;
+        lbl_SetPitcher_Click(g, changed);
+        if (gameFlag(g) == 999) {
+            M.pbx_Controls.setEnabled(true);
+            M.lbl_Command3.setEnabled(true);
+        }
+        // With pitchers batting, the DH slot is the current pitcher's turn at bat.
+        if (P.Option1.value()) {
+            for (auto [lineup, pitcher] : {std::pair{&P.lb_Team1Players, &P.lbl_VisPitcher},
+                                           std::pair{&P.lb_Team2Players, &P.lbl_HomePitcher}})
+                for (int i = 0; i < lineup->listCount(); ++i)
+                    if (extensionOf(lineup->list(i)) == "DH") lineup->setList(i, pitcher->caption() + "_DH");
+        }
+    });
+}
+
+void lbl_SetPitcher_Click(Game& g, int changedSide) {
+    guarded(g, "[ErrQLB008F-060]", [&] {
+        auto& P = g.PlayerDataForm();
+        g.Main().lbl_Pitch.setCaption(P.lbl_HomePitcher.caption());
+        P.MSFlexGrid1.setRow(1);
+        P.MSFlexGrid1.setCol(P.MSFlexGrid1.fixedCols());
+        P.MSFlexGrid1.setColSel(P.MSFlexGrid1.cols() - 1);
+        P.MSFlexGrid1.setTopRow(1);
+        P.MSFlexGrid2.setRow(1);
+        P.MSFlexGrid2.setCol(P.MSFlexGrid2.fixedCols());
+        P.MSFlexGrid2.setTopRow(1);
+        Batter_Headers(g);
+        if (strictNumber(P.tb_Initialize.text()) != 1) P.tb_Initialize.setText("1");
+        Do_PlayerDataForm_Stuff(g, changedSide);
+        Add_Vis_Pitcher(g);
+        Add_Home_Pitcher(g);
+    });
+}
+
+void Do_PlayerDataForm_Stuff(Game& g, int changedSide) {
+    guarded(g, "[ErrQLB008F-022]", [&] {
+        auto& P = g.PlayerDataForm();
+        auto& M = g.Main();
+        // Innings are booked once the game has had its first batter, for the
+        // fielding side, and only when that side's pitcher was replaced.
+        if (!M.Text2(0).text().empty()) {
+            double atBat = Val(M.tb_AtBat.text());
+            if (atBat == 1 && changedSide == 2)
+                closeStint(g, M.lb_IP_Home, M.lb_IP_Home_ALL, M.tb_InningsPitched_Home, M.tb_lb_IP_Home_count,
+                           M.tb_lb_IP_Home_ALL_count);
+            if (atBat == 2 && changedSide == 1)
+                closeStint(g, M.lb_IP_Visitor, M.lb_IP_Visitor_ALL, M.tb_InningsPitched_Visitor,
+                           M.tb_lb_IP_Visitor_count, M.tb_lb_IP_Visitor_ALL_count);
+        }
+        M.lbl_Pitch.setCaption(P.lbl_HomePitcher.caption());
+        double v = Val(P.tb_pitcher1.text()), h = Val(P.tb_pitcher2.text());
+        if (v == 0 && h == 0) M.pbx_Controls.setEnabled(false);
+        if (v > 0 && h > 0) M.pbx_Controls.setEnabled(true);
+        double atBat = strictNumber(M.tb_AtBat.text());
+        if (atBat == 1) M.lbl_Pitch.setCaption(P.lbl_HomePitcher.caption());
+        if (atBat == 2) M.lbl_Pitch.setCaption(P.lbl_VisPitcher.caption());
+        const Grid& grid = atBat == 2 ? P.MSFlexGrid1 : P.MSFlexGrid2;
+        int row = pitcherRow(grid, M.lbl_Pitch.caption());
+        if (row >= 0) M.tb_FieldPosition(0).setText(grid.textMatrix(row, 20));
+    });
+}
+
+void lbl_HomePitcher_Click(Game& g) {
+    guarded(g, "[ErrQLB008F-011]", [&] {
+        auto& P = g.PlayerDataForm();
+        P.tb_HomePreviousPitcher.setText(P.lbl_HomePitcher.caption());
+        g.Main().tb_FindSelection.setText(P.lbl_HomePitcher.caption());
+        Return_CurrentHomePitcher(g);
+        for (ListBox* l : {&P.lb_Team1Players, &P.lb_Team2Players, &P.lb_Team1Roster, &P.lb_Team2Roster,
+                           &P.lb_VisPitchers, &P.lb_HomePitchers})
+            l->setListIndex(-1);
+    });
+}
+
+void lbl_VisPitcher_MouseDown(Game& g) {
+    guarded(g, "[ErrQLB008F-078]", [&] {
+        auto& P = g.PlayerDataForm();
+        P.tb_VisPreviousPitcher.setText(P.lbl_VisPitcher.caption());
+        g.Main().tb_FindSelection.setText(P.lbl_VisPitcher.caption());
+        Return_CurrentVisPitcher(g);
+        for (ListBox* l : {&P.lb_Team1Players, &P.lb_Team2Players, &P.lb_Team1Roster, &P.lb_Team2Roster,
+                           &P.lb_VisPitchers, &P.lb_HomePitchers})
+            l->setListIndex(-1);
+    });
+}
+
+}  // namespace qlb

@@ -1,0 +1,37 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+
+#include "forms/Colour.h"
+#include "forms/Control.h"
+
+namespace qlb::qt {
+
+// The game keeps colours as red in the low byte and blue in the third, and
+// system colours as negative values; Qt wants QColor.
+QColor toQColor(Colour c);
+Colour fromQColor(const QColor& c);
+
+// The game's fonts as Qt fonts. Sizes are points at 96 dots per inch, given
+// in pixels so the layout does not depend on the screen's dpi. The two
+// fonts the windows name that a Linux system lacks become Arial (which
+// fontconfig maps to a metric-compatible face).
+QFont toQFont(const Font& f);
+
+// Twips to pixels (15 twips a pixel).
+int px(float twips);
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+// A caption for a Qt button or menu, where '&' would mark a shortcut key:
+// the game's captions are shown as they are.
+inline QString caption(const std::string& s) { return qs(s).replace('&', "&&"); }
+inline std::string ss(const QString& s) { return s.toStdString(); }
+
+// "Teams (*.csv)|*.csv|All (*.*)|*.*" as Qt's "Teams (*.csv);;All (*.*)".
+QString qtFileFilter(const std::string& pipeFilter);
+// The Qt filter string of the n-th (from 1) pair of a pipe filter.
+QString qtFilterAt(const std::string& pipeFilter, int index);
+
+}  // namespace qlb::qt

@@ -1,0 +1,100 @@
+#pragma once
+#include <QObject>
+#include <QPoint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "forms/Form.h"
+#include "forms/RichTextBox.h"
+
+class QAction;
+class QMenu;
+class QMouseEvent;
+class QWidget;
+
+namespace qlb::qt {
+
+class QtPlatform;
+class FormWindow;
+
+// One window of the game on screen: a top-level widget holding a widget per
+// control at the control's place (twips / 15), kept in step with the model
+// and forwarding the user's mouse, clicks and drops into it.
+//
+// Nothing here reads a control while its window is unloaded, because
+// reading would load it: the window is drawn afresh each time it loads.
+class FormView : public QObject {
+public:
+    // `mainWindow` is the main window's widget, owner of every other window
+    // (so dialogs stay above it); null for the main window itself.
+    FormView(Form& form, QtPlatform& platform, QWidget* mainWindow);
+    ~FormView() override;
+
+    Form& form() const { return form_; }
+    QWidget* window() const;
+    QWidget* widgetOf(const Control& c) const;
+
+    void formChanged();
+    void controlChanged(Control& c);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Entry {
+        Control* control = nullptr;
+        QWidget* widget = nullptr;  // the control's widget
+        QWidget* input = nullptr;   // where its mouse events arrive
+        QAction* action = nullptr;  // a menu item
+        QMenu* menu = nullptr;      // a menu holding items
+        bool updating = false;      // the view is writing the model into the widget
+        int lastTopRow = -1;
+        // What a rich text box shows now, so an unchanged one is not redrawn.
+        std::string richText;
+        std::vector<RichTextBox::Run> richRuns;
+    };
+    // A press in progress on a control (or, with no control, the window).
+    struct Press {
+        Entry* entry = nullptr;
+        bool active = false;
+        bool doubleClick = false;
+        int item = -1;
+        QPoint at;
+    };
+
+    void build(QWidget* mainWindow);
+    void buildWidget(Entry& e);
+    void buildMenus();
+    void stackLikeTheGame();
+
+    void applyGeometry();
+    void syncAll();
+    void sync(Entry& e);
+    void syncMenu(Entry& e);
+    void syncList(Entry& e);
+    void syncCombo(Entry& e);
+    void syncGrid(Entry& e);
+    void syncRichText(Entry& e);
+    void scheduleGrid(Entry& e);
+    void flushGrids();
+
+    bool mouseEvent(QObject* watched, QMouseEvent* event);
+    bool dragEvent(QObject* watched, QEvent* event);
+    void startDrag(Entry& e, int item);
+    Entry* entryAt(QObject* watched) const;
+
+    Form& form_;
+    QtPlatform& platform_;
+    FormWindow* window_ = nullptr;
+    bool synced_ = false;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<const Control*, Entry*> byControl_;
+    std::unordered_map<const QObject*, Entry*> byInput_;
+    std::unordered_set<Entry*> dirtyGrids_;
+    bool gridFlushQueued_ = false;
+    Press press_;
+};
+
+}  // namespace qlb::qt

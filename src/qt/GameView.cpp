@@ -1,0 +1,66 @@
+#include "qt/GameView.h"
+
+#include "core/Game.h"
+#include "qt/FormView.h"
+#include "qt/QtPlatform.h"
+
+namespace qlb::qt {
+
+GameView::GameView(Game& game, QtPlatform& platform) : game_(game), platform_(platform) {
+    QWidget* mainWindow = nullptr;
+    for (Form* f : game_.forms()) {
+        auto view = std::make_unique<FormView>(*f, platform_, mainWindow);
+        if (!mainWindow) mainWindow = view->window();
+        byForm_[f] = view.get();
+        views_.push_back(std::move(view));
+    }
+    game_.setObserver(this);
+    for (Form* f : game_.forms())
+        if (f->isLoaded()) formChanged(*f);
+    clock_.setInterval(1);
+    clock_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&clock_, &QTimer::timeout, [this] { tick(); });
+    platform_.setTicker([this] { tick(); });
+}
+
+GameView::~GameView() {
+    clock_.stop();
+    platform_.setTicker(nullptr);
+    if (game_.observer() == this) game_.setObserver(nullptr);
+    // The other windows belong to the main window's widget: they go first.
+    while (!views_.empty()) views_.pop_back();
+}
+
+void GameView::start() {
+    game_.scheduler().setRealTime(true);
+    startedAt_ = game_.scheduler().now();
+    elapsed_.start();
+    clock_.start();
+}
+
+void GameView::tick() {
+    if (!elapsed_.isValid() || platform_.ticksPaused()) return;
+    platform_.call([this] { game_.scheduler().advanceTo(startedAt_ + elapsed_.elapsed()); });
+}
+
+QWidget* GameView::windowOf(const Form& form) const {
+    auto it = byForm_.find(&form);
+    return it == byForm_.end() ? nullptr : it->second->window();
+}
+
+QWidget* GameView::widgetOf(const Control& control) const {
+    auto it = byForm_.find(&control.owner());
+    return it == byForm_.end() ? nullptr : it->second->widgetOf(control);
+}
+
+void GameView::formChanged(Form& form) {
+    auto it = byForm_.find(&form);
+    if (it != byForm_.end()) it->second->formChanged();
+}
+
+void GameView::controlChanged(Control& control) {
+    auto it = byForm_.find(&control.owner());
+    if (it != byForm_.end()) it->second->controlChanged(control);
+}
+
+}  // namespace qlb::qt

@@ -1,0 +1,197 @@
+#include "qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#include "forms/Form.h"
+#include "qt/Convert.h"
+
+namespace qlb::qt {
+namespace {
+
+QString toQString(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+}  // namespace
+
+std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogRequest& r, bool save) {
+    StandardDialog open(*this);
+    QFileDialog::AcceptMode mode = save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen;
+    QFileDialog dialog(QApplication::activeWindow(), qs(r.title));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!r.filter.empty()) {
+        dialog.setNameFilter(qtFileFilter(r.filter));
+        QString chosen = qtFilterAt(r.filter, r.filterIndex);
+        if (!chosen.isEmpty()) dialog.selectNameFilter(chosen);
+    }
+    if (!r.initialDir.empty()) dialog.setDirectory(toQString(r.initialDir));
+    if (!r.defaultExt.empty()) {
+        QString ext = qs(r.defaultExt);
+        while (ext.startsWith('.')) ext.remove(0, 1);
+        dialog.setDefaultSuffix(ext);
+    }
+    if (!r.fileName.empty()) dialog.selectFile(qs(r.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().first().toStdString());
+}
+
+QtPlatform::QtPlatform() { qApp->installEventFilter(this); }
+
+QtPlatform::~QtPlatform() {
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+void QtPlatform::endProgram() {
+    ended_ = true;
+    QCoreApplication::exit(0);
+}
+
+void QtPlatform::reportFault(const QString& what) {
+    StandardDialog open(*this);
+    QMessageBox box(QMessageBox::Critical, "Program Error", what, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+int QtPlatform::messageBox(const std::string& text, int style, const std::string& title) {
+    StandardDialog open(*this);
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (style & 0x70) {
+    case mb::Critical: icon = QMessageBox::Critical; break;
+    case mb::Question: icon = QMessageBox::Question; break;
+    case mb::Exclamation: icon = QMessageBox::Warning; break;
+    case mb::Information: icon = QMessageBox::Information; break;
+    default: break;
+    }
+    bool yesNo = (style & 0x7) == mb::YesNo;
+    QMessageBox box(icon, qs(title), qs(text), yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    int answer = box.exec();
+    if (!yesNo) return mb::Ok;
+    return answer == QMessageBox::Yes ? mb::Yes : mb::No;
+}
+
+void QtPlatform::runModal(Form& form) {
+    if (form.isShown() && !ended_) {
+        QEventLoop loop;
+        QTimer tick;
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+            if (ticker_) ticker_();
+            if (!form.isShown() || ended_) loop.quit();
+        });
+        tick.start();
+        loop.exec();
+    }
+    // The program ended while the window waited: the handler that opened it
+    // must not go on.
+    if (ended_) throw ProgramEnd{};
+}
+
+std::optional<std::filesystem::path> QtPlatform::openFile(const FileDialogRequest& request) {
+    return runFileDialog(request, false);
+}
+
+std::optional<std::filesystem::path> QtPlatform::saveFile(const FileDialogRequest& request) {
+    return runFileDialog(request, true);
+}
+
+std::optional<Colour> QtPlatform::chooseColour(Colour initial) {
+    StandardDialog open(*this);
+    QColor c = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
+    if (!c.isValid()) return std::nullopt;
+    return fromQColor(c);
+}
+
+QPrinter& QtPlatform::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+bool QtPlatform::choosePrinter() {
+    StandardDialog open(*this);
+    QPrintDialog dialog(&printer(), QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPlatform::printPictures(const std::vector<std::filesystem::path>& pictures) {
+    QPainter painter;
+    if (!painter.begin(&printer())) return;
+    QRect page = painter.viewport();
+    int y = 0;
+    for (const auto& file : pictures) {
+        QImage image(toQString(file));
+        if (image.isNull()) continue;
+        if (image.width() > page.width()) image = image.scaledToWidth(page.width(), Qt::SmoothTransformation);
+        if (y > 0 && y + image.height() > page.height()) {
+            printer().newPage();
+            y = 0;
+        }
+        painter.drawImage(QPoint(0, y), image);
+        y += image.height();
+    }
+    painter.end();
+}
+
+ScreenInfo QtPlatform::screen() {
+    ScreenInfo info;
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        QSize size = s->size();  // logical pixels
+        info.widthTwips = float(size.width()) * info.twipsPerPixelX;
+        info.heightTwips = float(size.height()) * info.twipsPerPixelY;
+    }
+    return info;
+}
+
+bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F12 && !key->isAutoRepeat()) f12Down_ = event->type() == QEvent::KeyPress;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool QtPlatform::ctrlF12Held() {
+    return f12Down_ && (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+}
+
+bool QtPlatform::setHandCursor() {
+    if (QWidget* w = QApplication::widgetAt(QCursor::pos())) w->setCursor(Qt::PointingHandCursor);
+    return true;
+}
+
+bool QtPlatform::openDocument(const std::string& target) {
+    QString t = qs(target);
+    QUrl url = t.contains("://") || t.startsWith("mailto:") ? QUrl(t) : QUrl::fromLocalFile(t);
+    return QDesktopServices::openUrl(url);
+}
+
+bool QtPlatform::startProgram(const std::filesystem::path& program) {
+    return QProcess::startDetached(toQString(program), {});
+}
+
+std::optional<std::string> QtPlatform::settingsValue(const std::string&, const std::string&) {
+    return std::nullopt;  // there is no registry here
+}
+
+std::filesystem::path QtPlatform::programFolder() {
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+std::chrono::system_clock::time_point QtPlatform::now() { return std::chrono::system_clock::now(); }
+
+}  // namespace qlb::qt

@@ -1,0 +1,89 @@
+#pragma once
+#include <QObject>
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include "forms/Platform.h"
+#include "forms/RuntimeError.h"
+
+class QPrinter;
+
+namespace qlb::qt {
+
+// The platform on Qt: standard dialogs, modal waits in nested event loops,
+// the screen, key state, documents and programs. It also keeps the one fact
+// every call into the game needs: whether the program has ended.
+class QtPlatform : public QObject, public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    int messageBox(const std::string& text, int style, const std::string& title) override;
+    void runModal(Form& form) override;
+    std::optional<std::filesystem::path> openFile(const FileDialogRequest& request) override;
+    std::optional<std::filesystem::path> saveFile(const FileDialogRequest& request) override;
+    std::optional<Colour> chooseColour(Colour initial) override;
+    bool choosePrinter() override;
+    void printPictures(const std::vector<std::filesystem::path>& pictures) override;
+    ScreenInfo screen() override;
+    bool ctrlF12Held() override;
+    bool setHandCursor() override;
+    bool openDocument(const std::string& target) override;
+    bool startProgram(const std::filesystem::path& program) override;
+    std::optional<std::string> settingsValue(const std::string& key, const std::string& name) override;
+    std::filesystem::path programFolder() override;
+    std::chrono::system_clock::time_point now() override;
+
+    // What advances the game's timers; a modal wait keeps calling it, since
+    // Qt does not fire a timer again while its own handler is still running.
+    void setTicker(std::function<void()> tick) { ticker_ = std::move(tick); }
+
+    // While a standard dialog (message box, file, colour or printer dialog)
+    // waits for the user, the game's timers stand still, as they do in the
+    // headless runs; only the game's own modal windows let them run on.
+    bool ticksPaused() const { return dialogsOpen_ > 0; }
+
+    // Runs a call into the game from a Qt event. Ending the program quits the
+    // application at once; any other escaped exception is reported (handlers
+    // have their own guards, so this is a fault of ours).
+    template <class F>
+    void call(F&& f);
+    bool programEnded() const { return ended_; }
+    void endProgram();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct StandardDialog {
+        explicit StandardDialog(QtPlatform& p) : platform(p) { ++platform.dialogsOpen_; }
+        ~StandardDialog() { --platform.dialogsOpen_; }
+        QtPlatform& platform;
+    };
+    void reportFault(const QString& what);
+    QPrinter& printer();
+    std::optional<std::filesystem::path> runFileDialog(const FileDialogRequest& r, bool save);
+
+    std::function<void()> ticker_;
+    bool ended_ = false;
+    bool f12Down_ = false;
+    int dialogsOpen_ = 0;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+template <class F>
+void QtPlatform::call(F&& f) {
+    if (ended_) return;
+    try {
+        f();
+    } catch (const ProgramEnd&) {
+        endProgram();
+    } catch (const std::exception& e) {
+        reportFault(QString::fromUtf8(e.what()));
+    } catch (...) {
+        reportFault("Unknown error");
+    }
+}
+
+}  // namespace qlb::qt

@@ -1,0 +1,83 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qlb {
+
+class Game;
+class Grid;
+
+// --- Master data files ---------------------------------------------------------
+// One player line: the twenty fields of a master data file line (name, team,
+// position extension, seventeen statistics); missing fields are empty.
+using PlayerLine = std::array<std::string, 20>;
+
+// Reads a master data file's bytes: one player line per text line (CR LF, CR
+// alone or LF alone ends a line), split at every comma, no quoting, nothing
+// trimmed; at most the first 49 lines are kept. Never fails.
+std::vector<PlayerLine> ReadMasterData(std::string_view bytes);
+
+// Puts a read team into a team grid as a load leaves it: every cell emptied,
+// 50 rows by 21 columns, line n in row n, record numbers "1".."49" in
+// column 0, columns 3 to 20 500 twips wide, the title row left empty.
+void FillTeamGrid(Grid& grid, const std::vector<PlayerLine>& lines);
+
+// --- Title rows ----------------------------------------------------------------
+void Set_Headers(Game& g);   // toggles the visitor grid's title row
+void Set_Headers2(Game& g);  // toggles the home grid's title row
+void Batter_Headers(Game& g);
+void Pitcher_Headers(Game& g);
+
+// --- Player data window: team lists ------------------------------------------
+void PlayerDataForm_Form_Load(Game& g);
+void Load_Home(Game& g);
+void Load_Visitor(Game& g);
+void lbl_Toggle1_Click(Game& g);
+void lbl_Toggle2_Click(Game& g);
+void MSFlexGrid1_Notify(Game& g);
+void MSFlexGrid2_Notify(Game& g);
+
+// --- Load dialog ------------------------------------------------------------------
+void lbl_LoadVisitor_Click(Game& g);
+void lbl_LoadHome_Click(Game& g);
+void lbl_SetLineups_Click(Game& g);
+void LoadTeamsForm_Label1_MouseDown(Game& g);
+void LoadTeamsForm_Label1_Click(Game& g);
+
+// --- Cards ------------------------------------------------------------------------
+void Text1_Change(Game& g, int index);
+void Text2_Change(Game& g, int index);
+
+// --- The fielding team --------------------------------------------------------
+void Home_Defense(Game& g);
+void Visitor_Defense(Game& g);
+void Clear_Defense(Game& g);
+
+// --- Finding a player in the team grids (the name in Main.tb_FindSelection) ---
+void Return_CurrentVisPitcher(Game& g);
+void Return_CurrentHomePitcher(Game& g);
+void PositionPlayerData(Game& g);
+void Return_PitcherData(Game& g);
+void Return_VisitorLineupData(Game& g);
+void Return_VisitorRosterData(Game& g);
+void Return_HomeLineupData(Game& g);
+void Return_HomeRosterData(Game& g);
+
+// --- Look-ups from the main window ------------------------------------------
+void lb_NowBatting_MouseDown(Game& g);
+void lbl_Pitch_DblClick(Game& g);
+void lbl_Catch_DblClick(Game& g);
+void lbl_1st_DblClick(Game& g);
+void lbl_2nd_DblClick(Game& g);
+void lbl_3rd_DblClick(Game& g);
+void lbl_SS_DblClick(Game& g);
+void lbl_LF_DblClick(Game& g);
+void lbl_CF_DblClick(Game& g);
+void lbl_RF_DblClick(Game& g);
+
+// Assigns the event slots of this subsystem's controls.
+void wireTeams(Game& g);
+
+}  // namespace qlb

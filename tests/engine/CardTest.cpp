@@ -1,0 +1,277 @@
+#include "EngineFixture.h"
+#include "core/HitNRun.h"
+#include "core/MessageBoxes.h"
+#include "engine/Engine.h"
+
+using namespace qlb;
+
+namespace {
+
+class BatterCard : public EngineTest {};
+class PitcherCard : public EngineTest {};
+
+}  // namespace
+
+// AB 500, H 150, 2B 30, 3B 5, HR 20, BB 50, SO 100, AVG .300; the home
+// pitcher is tired (counter 2, factor .9) and takes 10 off the roll.
+TEST_F(BatterCard, RatesRangesThresholdAndBoundsComeFromTheRoundedTexts) {
+    M().tb_HomeFatigueCounter.setText("2");
+    M().tb_HomePitcherFatigue.setText(".9");
+    rng().plan(999, {305, 500});
+    Batter_Stats(t.g());
+
+    const std::pair<TextBox*, const char*> expected[] = {
+        {&M().tb_P_hit, ".300000"},     {&M().tb_P_2B, ".200000"},   {&M().tb_P_3B, ".033333"},
+        {&M().tb_P_HR, ".133333"},      {&M().tb_P_S, ".633333"},    {&M().tb_2B_range, "200"},
+        {&M().tb_3B_range, "33.333"},   {&M().tb_HR_range, "133.333"}, {&M().tb_S_range, "633.333"},
+        {&M().tb_SO, ".200000"},        {&M().tb_BB, ".100000"},     {&M().tb_SO_range, "200"},
+        {&M().tb_BB_range, "100"},      {&M().tb_Out, ".400000"},    {&M().tb_Out_range, "400"},
+        {&M().tb_TestGenNum, "305"},    {&M().randnum, "295"},       {&M().tb_Hit_Upper_Range, "300"},
+        {&M().randnum_hit, "500"},      {&M().tb_Sum0, "200"},       {&M().tb_Sum1, "233.333"},
+        {&M().tb_Sum2, "366.666"},      {&M().tb_Sum3, "999.999"},   {&M().tb_ItsaHit, "1"},
+    };
+    for (auto [field, text] : expected) EXPECT_EQ(field->text(), text) << field->name();
+    EXPECT_EQ(M().lbl_HitStatus.backColor(), colours::Green);
+    EXPECT_EQ(M().lbl_PureResult.caption(), "Single");
+}
+
+TEST_F(BatterCard, HitRollAgainstTheThreshold) {
+    M().tb_HomeFatigueCounter.setText("2");
+    M().tb_HomePitcherFatigue.setText(".9");
+    // 311 - 10 = 301: no hit; the no-hit draw lands in the out band.
+    rng().plan(999, {311});
+    rng().planUniform(0.9f);
+    Batter_Stats(t.g());
+    EXPECT_EQ(M().randnum.text(), "301");
+    EXPECT_EQ(M().tb_BB_SO_SUM.text(), "300");
+    EXPECT_EQ(M().lbl_HitStatus.backColor(), colours::Yellow);
+    EXPECT_EQ(M().lbl_Out.backColor(), colours::Red);
+    EXPECT_EQ(M().tb_Sum3.text(), "0");  // no hit preparation
+}
+
+TEST_F(BatterCard, FatiguePenalty) {
+    struct Case {
+        const char* atBat;
+        const char* counter;
+        const char* factor;
+        int roll;
+        const char* randnum;
+    };
+    const Case cases[] = {
+        {"1", "2", ".9", 305, "295"},    // the home pitcher tires
+        {"1", "1", ".9", 305, "305"},    // fresh on the mound
+        {"2", "3", ".875", 100, "87.5"},  // the visiting pitcher
+        {"1", "2", ".9", 7, "7"},        // below 0: the penalty is dropped
+        {"1", "2", "1.1", 305, "315"},   // a factor above 1 raises the roll
+        {"3", "2", ".9", 305, "305"},    // no batting side, no penalty
+    };
+    for (const Case& c : cases) {
+        resetPlateAppearance();
+        M().tb_AtBat.setText(c.atBat);
+        for (TextBox* f : {&M().tb_HomeFatigueCounter, &M().tb_VisFatigueCounter}) f->setText("1");
+        (std::string(c.atBat) == "2" ? M().tb_VisFatigueCounter : M().tb_HomeFatigueCounter).setText(c.counter);
+        (std::string(c.atBat) == "2" ? M().tb_VisPitcherFatigue : M().tb_HomePitcherFatigue).setText(c.factor);
+        rng().plan(999, {c.roll});
+        Batter_Stats(t.g());
+        EXPECT_EQ(M().randnum.text(), c.randnum) << c.atBat << " " << c.factor << " " << c.roll;
+        EXPECT_EQ(M().tb_TestGenNum.text(), std::to_string(c.roll));
+    }
+}
+
+// Bounds 200, 233.333, 366.666, 999.999: a bound equal to the roll goes to
+// the earlier test.
+TEST_F(BatterCard, HitTypeByTheRollAtEveryBoundary) {
+    const std::pair<int, const char*> cases[] = {{1, "Double"},     {200, "Double"},    {201, "Triple"},
+                                                 {233, "Triple"},   {234, "HOME RUN!"}, {366, "HOME RUN!"},
+                                                 {367, "Single"},   {999, "Single"}};
+    for (auto [roll, word] : cases) {
+        resetPlateAppearance();
+        rng().plan(999, {100, roll});
+        Batter_Stats(t.g());
+        EXPECT_EQ(M().lbl_PureResult.caption(), word) << roll;
+    }
+}
+
+// What each hit leaves for the later stages, from runners X on third and
+// Y on first.
+TEST_F(BatterCard, WhatEachHitSets) {
+    struct Case {
+        int typeRoll;
+        int ground;   // 1 ground single, 2 outfield (singles only)
+        int variant;  // 1 or 2 (singles and doubles)
+        int cell;
+        Colour colour;
+        std::vector<std::string> list;
+        const char* rawHit;
+    };
+    const std::string Z = "Casey Tollard";
+    const Case cases[] = {
+        {500, 1, 1, 0, colours::Green, {"X", ".", "Y", Z}, "Single"},
+        {500, 2, 2, 0, colours::Blue, {".", "Y", ".", Z}, "Single"},
+        {100, 0, 1, 1, colours::Green, {".", "Y", Z, "."}, "Double"},
+        {100, 0, 2, 1, colours::Yellow, {"Y", ".", Z, "."}, "Double"},
+        {220, 0, 0, 2, colours::Green, {"Y", Z, ".", "."}, "Triple"},
+        {300, 0, 0, 3, colours::Green, {".", ".", ".", "."}, ""},
+    };
+    for (const Case& c : cases) {
+        resetPlateAppearance();
+        setBases(true, false, true);
+        setRunners({".", "X", ".", "Y"});
+        rng().plan(999, {100, c.typeRoll});
+        if (c.ground) rng().plan(2, {c.ground});
+        if (c.variant) rng().plan(2, {c.variant});
+        if (c.ground != 1) rng().plan(7, {3});
+        Batter_Stats(t.g());
+        EXPECT_EQ(M().tb_Text1(c.cell).backColor(), c.colour) << c.typeRoll;
+        EXPECT_EQ(runners(), c.list) << c.typeRoll;
+        EXPECT_EQ(M().lbl_1Brunner.caption(), c.list[3]);
+        EXPECT_EQ(M().lbl_3Brunner.caption(), c.list[1]);
+        EXPECT_EQ(M().tb_RawHit.text(), c.rawHit);
+        EXPECT_EQ(M().sta.text(), "");
+        EXPECT_EQ(M().lb_PitcherOwnedRunner.items(), std::vector<std::string>{Z + " --- Orrin Blake"});
+        // The base colours wait for the ball to land.
+        EXPECT_EQ(M().lbl_2B.backColor(), colours::DarkGrey);
+        if (c.ground == 1) {
+            EXPECT_EQ(M().lbl_Result.caption().rfind("Single", 0), 0u);
+        } else {
+            EXPECT_EQ(M().lbl_Hit_Loc.caption(), "LC");
+            EXPECT_EQ(M().lbl_Result.caption(), M().lbl_PureResult.caption() + "-LC");
+        }
+        if (c.cell < 3) EXPECT_FALSE(M().lbl_1Brunner.visible());
+    }
+}
+
+TEST_F(BatterCard, ZeroGuardIncludingAtBats) {
+    // A pitcher's own batting line: no at-bats, no extra-base hits.
+    setBatter("0", "150", "0", "0", "0", "50", "100", "0");
+    rng().plan(999, {999});
+    rng().planUniform(0.5f);
+    Batter_Stats(t.g());
+    EXPECT_TRUE(t.platform.messages.empty());
+    EXPECT_EQ(M().Text1(4).text(), "1");
+    EXPECT_EQ(M().Text1(7).text(), "1");
+    EXPECT_EQ(M().tb_P_2B.text(), ".006667");
+    EXPECT_EQ(M().tb_SO.text(), "100.000000");
+    // AVG 0 reads 1: every roll is a hit.
+    EXPECT_EQ(M().tb_Hit_Upper_Range.text(), "1000");
+    EXPECT_EQ(M().lbl_HitStatus.backColor(), colours::Green);
+    EXPECT_EQ(M().Text1(3).text(), "140");  // G and R are not guarded
+}
+
+TEST_F(BatterCard, EmptyFieldAbandonsThePlateAppearanceButTheGameGoesOn) {
+    M().Text1(7).setText("");
+    M().lbl_Command3.setEnabled(false);
+    rng().plan(5, {2});
+    Die_Roll(t.g());
+    EXPECT_EQ(M().pbx_Controls.backColor(), colours::Red);
+    EXPECT_EQ(M().lbl_BatterStats.backColor(), colours::CardMarkBlue);
+    EXPECT_EQ(M().lbl_PitcherStats.backColor(), colours::DarkGrey);
+    EXPECT_EQ(M().randnum.text(), "0");
+    EXPECT_EQ(M().tb_Sum0.text(), "0");
+    EXPECT_EQ(M().lbl_PureResult.caption(), "");
+    EXPECT_TRUE(M().lbl_Command3.enabled());
+    ASSERT_EQ(t.platform.modalsShown, std::vector<std::string>{"CustMsgBoxERR"});
+    EXPECT_NE(t.g().CustMsgBoxERR().Label1.caption().find("2B"), std::string::npos);
+}
+
+TEST_F(BatterCard, HitAndRunThresholdReplacesTheCards) {
+    M().tb_HitNRun.setText("1");
+    t.g().HitNRun().lbl_SuccessPctRaw.setCaption("345.84");
+    // 340 is above the card's 300 but within the hit-and-run's figure.
+    rng().plan(999, {340, 500});
+    rng().plan(2, {2, 1});
+    Batter_Stats(t.g());
+    EXPECT_EQ(M().lbl_PureResult.caption(), "Single");
+    EXPECT_EQ(M().tb_Text1(0).backColor(), colours::Blue);  // variant 999
+    EXPECT_NE(M().lb_ResultsTicker.text().find("---------- HIT-N-RUN SUCCESS! ----------"), std::string::npos);
+
+    resetPlateAppearance();
+    M().tb_HitNRun.setText("1");
+    rng().plan(999, {346});
+    Batter_Stats(t.g());
+    EXPECT_EQ(M().lbl_HitStatus.backColor(), colours::Yellow);
+    EXPECT_EQ(M().tb_BB_SO_SUM.text(), "300");
+    EXPECT_EQ(M().lbl_PureResult.caption(), "");
+}
+
+TEST_F(EngineTest, TheDieMarksTheCardThatDecided) {
+    for (int die = 1; die <= 5; ++die) {
+        resetPlateAppearance();
+        rng().plan(5, {die});
+        rng().plan(999, {999});
+        Die_Roll(t.g());
+        const bool batter = die <= 3;
+        EXPECT_EQ(M().tb_roll.text(), std::to_string(die));
+        EXPECT_EQ(M().tb_DieRoll_genNum.text(), std::to_string(die));
+        EXPECT_EQ(M().lbl_BatterStats.backColor(), batter ? colours::CardMarkBlue : colours::DarkGrey);
+        EXPECT_EQ(M().lbl_PitcherStats.backColor(), batter ? colours::DarkGrey : colours::CardMarkBlue);
+        EXPECT_EQ((batter ? M().randnum : M().randnum_P).text(), "999");
+    }
+}
+
+// AVG .262, PA 800, H 180, HR 12, BB 60, SO 150.
+TEST_F(PitcherCard, RatesRangesAndBoundsComeFromTwoDecimalShares) {
+    rng().plan(999, {260, 300});
+    Pitcher_Stats(t.g());
+    const std::pair<TextBox*, const char*> expected[] = {
+        {&M().tb_P_hit2, ".26"},         {&M().tb_P_HR2, ".07"},        {&M().tb_P_3B2, ".21"},
+        {&M().tb_P_2B2, ".31"},          {&M().tb_P_S2, ".42"},         {&M().tb_2B_range2, "310"},
+        {&M().tb_3B_range2, "210"},      {&M().tb_HR_range2, "70"},     {&M().tb_S_range2, "420"},
+        {&M().tb_SO2, ".187500"},        {&M().tb_BB2, ".075000"},      {&M().tb_SO_range2, "187.5"},
+        {&M().tb_BB_range2, "75"},       {&M().tb_Out2, ".477500"},     {&M().tb_Out_range2, "477.5"},
+        {&M().tb_Hit_Upper_Range2, "260"}, {&M().randnum_P, "260"},     {&M().tb_Sum0_2, "310"},
+        {&M().tb_Sum1_2, "520"},         {&M().tb_Sum2_2, "590"},       {&M().tb_Sum3_2, "1010"},
+    };
+    for (auto [field, text] : expected) EXPECT_EQ(field->text(), text) << field->name();
+    EXPECT_EQ(M().lbl_HitStatus2.backColor(), colours::Green);
+    EXPECT_EQ(M().lbl_PureResult.caption(), "Double");
+    EXPECT_EQ(M().tb_P_2B2.backColor(), colours::Green);
+}
+
+TEST_F(PitcherCard, HitTypeByTheRoll) {
+    const std::pair<int, const char*> cases[] = {{300, "Double"},    {310, "Double"}, {400, "Triple"},
+                                                 {520, "Triple"},    {550, "HOME RUN!"}, {590, "Single"},
+                                                 {999, "Single"}};
+    for (auto [roll, word] : cases) {
+        resetPlateAppearance();
+        rng().plan(999, {100, roll});
+        Pitcher_Stats(t.g());
+        EXPECT_EQ(M().lbl_PureResult.caption(), word) << roll;
+    }
+    // The pitcher card's cells, not the batter card's.
+    EXPECT_EQ(M().tb_Text2(0).backColor() == colours::Green || M().tb_Text2(0).backColor() == colours::Blue, true);
+    EXPECT_EQ(M().tb_Text1(0).backColor(), colours::White);
+}
+
+TEST_F(PitcherCard, ARollAboveTheRoundedBoundsIsASingle) {
+    // HR 2, H 81: shares .02, .21, .32, .44 end the bounds at 990.
+    setPitcher(".250", "700", "81", "2", "50", "120");
+    rng().plan(999, {100, 995});
+    Pitcher_Stats(t.g());
+    EXPECT_EQ(M().tb_Sum3_2.text(), "990");
+    EXPECT_EQ(M().lbl_PureResult.caption(), "Single");
+    EXPECT_EQ(M().tb_RawHit.text(), "Single");
+}
+
+TEST_F(PitcherCard, ZeroGuard) {
+    setPitcher("0", "0", "150", "0", "60", "150");
+    rng().plan(999, {999, 1});
+    Pitcher_Stats(t.g());
+    EXPECT_EQ(M().tb_P_hit2.text(), "1.00");
+    EXPECT_EQ(M().tb_Hit_Upper_Range2.text(), "1000");
+    EXPECT_EQ(M().tb_HR_range2.text(), "10");    // 1 / 150
+    EXPECT_EQ(M().tb_Sum3_2.text(), "1010");     // the shares add up to 1.01
+    EXPECT_EQ(M().tb_SO2.text(), "150.000000");  // PA reads 1
+    EXPECT_TRUE(t.platform.messages.empty());
+}
+
+TEST_F(EngineTest, AnErrorInTheCardStillLeavesTheCardMarked) {
+    M().lb_BaseRunner.clear();  // a hit cannot move the runners
+    rng().plan(5, {4});
+    rng().plan(999, {1, 1});
+    Die_Roll(t.g());
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].text.rfind("[ErrQLB001F-041] ", 0), 0u);
+    EXPECT_EQ(M().lbl_PitcherStats.backColor(), colours::CardMarkBlue);
+    EXPECT_EQ(M().lbl_PureResult.caption(), "Double");  // written before the error
+}

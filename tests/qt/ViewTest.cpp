@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+#include "core/Game.h"
+#include "core/Main.h"
+#include "core/MessageBoxes.h"
+#include "core/PlayerDataForm.h"
+#include "forms/RichTextBox.h"
+#include "forms/Rng.h"
+#include "qt/Convert.h"
+#include "qt/FormView.h"
+#include "qt/GameView.h"
+#include "qt/QtPlatform.h"
+#include "ui/Dialogs.h"
+#include "wiring/Wiring.h"
+
+using namespace qlb;
+using qlb::qt::px;
+
+namespace {
+
+struct App {
+    App() {
+        static int argc = 1;
+        static char name[] = "test_qt";
+        static char* argv[] = {name, nullptr};
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!QApplication::instance()) new QApplication(argc, argv);
+    }
+};
+
+// The real platform, but on a wide screen and with message boxes recorded
+// instead of waiting for a user.
+struct TestPlatform : qt::QtPlatform {
+    std::vector<std::string> messages;
+    int messageBox(const std::string& text, int, const std::string&) override {
+        messages.push_back(text);
+        return mb::Ok;
+    }
+    ScreenInfo screen() override { return {1600 * 15, 1000 * 15, 15, 15}; }
+};
+
+struct ViewTest : ::testing::Test {
+    App app;
+    TestPlatform platform;
+    SeededRng rng{7};
+    Game game{platform, rng};
+    std::unique_ptr<qt::GameView> view;
+
+    void SetUp() override {
+        wireGame(game);
+        view = std::make_unique<qt::GameView>(game, platform);
+        platform.call([&] {
+            game.Main().load();
+            game.Main().show();
+        });
+        view->start();
+        QApplication::processEvents();
+    }
+    void TearDown() override { view.reset(); }
+
+    QWidget* widget(const Control& c) { return view->widgetOf(c); }
+};
+
+// Mouse input as the window system delivers it: to the top-level window,
+// which finds the widget under the pointer, so disabled widgets, grabs and
+// propagation behave as they do for a user.
+void send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QWindow* window = w->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    QPoint inWindow = w->mapTo(w->window(), at);
+    QMouseEvent e(type, QPointF(inWindow), QPointF(inWindow), QPointF(w->mapToGlobal(at)), button, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(window, &e);
+}
+
+void click(QWidget* w, QPoint at) {
+    send(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(ViewTest, MainWindowShowsItsControlsWhereTheModelSays) {
+    auto& M = game.Main();
+    QWidget* window = view->windowOf(M);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->size(), QSize(1414, 898));
+    EXPECT_EQ(widget(M.lbl_VisitorTeam)->geometry(), QRect(px(120), px(120), px(3000), px(375)));
+    // Inside a container, placed relative to it.
+    EXPECT_EQ(widget(M.lbl_Command3)->parentWidget(), widget(M.pbx_Controls));
+    EXPECT_EQ(widget(M.lbl_Command3)->geometry(), QRect(px(120), px(240), px(1800), px(735)));
+    EXPECT_TRUE(widget(M.tb_TOTAL_OUTS)->isHidden());
+    EXPECT_FALSE(widget(M.pbx_Controls)->isEnabled());
+    EXPECT_EQ(static_cast<QListWidget*>(widget(M.lb_BaseRunner))->count(), 4);
+}
+
+TEST_F(ViewTest, ModelChangesReachTheWidgets) {
+    auto& M = game.Main();
+    M.tb_INN.setText("7");
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(M.tb_INN))->text(), "7");
+    M.lbl_1B.setLeft(1500);
+    EXPECT_EQ(widget(M.lbl_1B)->x(), 100);
+    M.lbl_1B.setVisible(false);
+    EXPECT_TRUE(widget(M.lbl_1B)->isHidden());
+    M.lb_BaseRunner.setListIndex(2);
+    EXPECT_EQ(static_cast<QListWidget*>(widget(M.lb_BaseRunner))->currentRow(), 2);
+
+    // A grid is drawn once the game returns to the event loop.
+    auto& grid = game.PlayerDataForm().MSFlexGrid1;
+    grid.setTextMatrix(3, 1, "Ada Quill");
+    QApplication::processEvents();
+    auto* table = static_cast<QTableWidget*>(widget(grid));
+    ASSERT_NE(table->item(3, 1), nullptr);
+    EXPECT_EQ(table->item(3, 1)->text(), "Ada Quill");
+    EXPECT_EQ(table->columnWidth(1), px(1250));
+}
+
+TEST_F(ViewTest, TheUsersClicksAndTypingReachTheModel) {
+    auto& M = game.Main();
+    int clicks = 0;
+    std::vector<std::pair<float, float>> downs;
+    M.lbl_VisitorTeam.Click = [&] { ++clicks; };
+    M.lbl_VisitorTeam.MouseDown = [&](int button, int, float x, float y) {
+        EXPECT_EQ(button, 1);
+        downs.emplace_back(x, y);
+    };
+    click(widget(M.lbl_VisitorTeam), QPoint(10, 4));
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0], std::make_pair(150.0f, 60.0f));
+
+    auto* outs = static_cast<QLineEdit*>(widget(M.tb_OUTS));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+    QApplication::sendEvent(outs, &key);
+    EXPECT_EQ(M.tb_OUTS.text(), "05");
+}
+
+TEST_F(ViewTest, ADropCarriesItsTextToTheControl) {
+    auto& M = game.Main();
+    std::vector<std::string> dropped;
+    M.lbl_3B.DragDrop = [&](const std::string& text, float x, float y) {
+        dropped.push_back(text);
+        EXPECT_EQ(x, 60.0f);
+        EXPECT_EQ(y, 45.0f);
+    };
+    QWidget* target = widget(M.lbl_3B);
+    QMimeData mime;
+    mime.setText("Ada Quill_7");
+    QDragEnterEvent enter(QPoint(4, 3), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(4, 3), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    EXPECT_EQ(dropped, std::vector<std::string>{"Ada Quill_7"});
+
+    // A control with no drop handler refuses the drag.
+    QDragEnterEvent refused(QPoint(4, 3), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget(M.lbl_2B), &refused);
+    EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(ViewTest, AControlInADisabledContainerGivesTheMouseToTheWindow) {
+    auto& M = game.Main();
+    int onLabel = 0, onWindow = 0;
+    M.lbl_Command3.MouseMove = [&](int, int, float, float) { ++onLabel; };
+    M.MouseMove = [&](int, int, float, float) { ++onWindow; };
+    send(widget(M.lbl_Command3), QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(onLabel, 0);
+    EXPECT_EQ(onWindow, 1);
+    M.pbx_Controls.setEnabled(true);
+    send(widget(M.lbl_Command3), QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(onLabel, 1);
+    EXPECT_EQ(onWindow, 1);
+}
+
+TEST_F(ViewTest, AModalBoxReturnsWhenItsCloseBoxIsClickedAndTimersRunMeanwhile) {
+    auto& box = game.CustMsgBox();
+    bool shownWhileWaiting = false;
+    QTimer::singleShot(150, [&] {
+        shownWhileWaiting = view->windowOf(box)->isVisible();
+        click(widget(box.Label2), QPoint(5, 5));
+    });
+    Scheduler::Ms before = game.scheduler().now();
+    ShowCustMsgBox(game, "Safe at first");
+    EXPECT_TRUE(shownWhileWaiting);
+    EXPECT_FALSE(box.isLoaded());
+    EXPECT_FALSE(view->windowOf(box)->isVisible());
+    EXPECT_GE(game.scheduler().now() - before, 100);
+}
+
+// A window of its own, for a control the game's windows may not show yet.
+struct SampleForm : Form {
+    explicit SampleForm(Runtime& rt) : Form(rt, "SampleForm") {
+        ticker.setGeometry(0, 0, 3000, 1500);
+        finishDesign();
+    }
+    RichTextBox ticker{*this, "ticker"};
+};
+
+struct Forward : FormObserver {
+    qt::FormView* view;
+    void formChanged(Form&) override { view->formChanged(); }
+    void controlChanged(Control& c) override { view->controlChanged(c); }
+};
+
+TEST(RichText, ShowsTheColouredRunsOfTheText) {
+    App app;
+    TestPlatform platform;
+    SeededRng rng{1};
+    Runtime rt(platform, rng);
+    SampleForm form(rt);
+    qt::FormView view(form, platform, nullptr);
+    Forward forward;
+    forward.view = &view;
+    rt.setObserver(&forward);
+    form.show();
+    form.ticker.setText("Single\nOut\n");
+    form.ticker.setSelStart(7);
+    form.ticker.setSelLength(3);
+    form.ticker.setSelColor(colours::Red);
+
+    auto* edit = static_cast<QTextEdit*>(view.widgetOf(form.ticker));
+    EXPECT_EQ(edit->toPlainText(), "Single\nOut\n");
+    QTextCursor at(edit->document());
+    at.setPosition(8);  // the format of the character before the position
+    EXPECT_EQ(at.charFormat().foreground().color(), QColor(255, 0, 0));
+    at.setPosition(2);
+    EXPECT_EQ(at.charFormat().foreground().color(), QColor(0, 0, 0));
+    rt.setObserver(nullptr);
+}
+
+TEST(Convert, ColoursFontsAndFileFilters) {
+    EXPECT_EQ(qt::toQColor(rgb(1, 2, 3)), QColor(1, 2, 3));
+    EXPECT_EQ(qt::fromQColor(QColor(0, 0, 255)), 0xFF0000);
+    EXPECT_EQ(qt::toQColor(colours::ButtonFace), QColor(240, 240, 240));
+    EXPECT_EQ(qt::toQFont(Font{"MS Sans Serif", 8.25f}).family(), "Arial");
+    EXPECT_EQ(qt::toQFont(Font{"@Arial Unicode MS", 15.75f, true}).pixelSize(), 21);
+
+    struct Case {
+        const char* pipe;
+        const char* qt;
+    } cases[] = {
+        {"Teams (*.csv)|*.csv|All (*.*)|*.*", "Teams (*.csv);;All (*.*)"},
+        {"Pictures|*.jpg;*.bmp", "Pictures (*.jpg *.bmp)"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(qt::qtFileFilter(c.pipe), c.qt) << c.pipe;
+    EXPECT_EQ(qt::qtFilterAt("Teams (*.csv)|*.csv|All (*.*)|*.*", 2), "All (*.*)");
+}
+
+}  // namespace
