@@ -22,12 +22,14 @@ int main(int argc, char* argv[]) {
     qlb::wireGame(game);
     qlb::qt::GameView view(game, platform);
 
+    // The timers run from the start: a box the start-up shows waits with
+    // them running.
+    view.start();
     platform.call([&] {
         game.Main().load();
         game.Main().show();
     });
     if (platform.programEnded()) return 0;
-    view.start();
     int rc = QApplication::exec();
     return platform.programEnded() ? 0 : rc;
 }

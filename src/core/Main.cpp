@@ -170,22 +170,22 @@ Main::Main(Runtime& rt)
     lb_BaseRunner.setFont(Font{"Arial", 8.25f, false});
 
     // Cards: two stat lines across the top of the ballpark picture, over
-    // the stands, where no ball or marker goes.
-    place(lbl_BatterStats, 360, 3360, 900, 315);
+    // the stands where no ball or marker goes, under the play text.
+    place(lbl_BatterStats, 360, 3780, 900, 315);
     lbl_BatterStats.setCaption("BATTER");
     lbl_BatterStats.setFont(kArial10);
     lbl_BatterStats.setBackColor(colours::DarkGrey);
     lbl_BatterStats.setForeColor(colours::White);
-    place(lbl_PitcherStats, 360, 3720, 900, 315);
+    place(lbl_PitcherStats, 360, 4140, 900, 315);
     lbl_PitcherStats.setCaption("PITCHER");
     lbl_PitcherStats.setFont(kArial10);
     lbl_PitcherStats.setBackColor(colours::DarkGrey);
     lbl_PitcherStats.setForeColor(colours::White);
     for (int i = 0; i < 20; ++i) {
-        float w = i == 0 ? 1500 : (i == 1 ? 900 : 600);
-        float x = i == 0 ? 1320 : (i == 1 ? 2880 : 3840 + (i - 2) * 660);
-        place(Text1(i), x, 3360, w, 315);
-        place(Text2(i), x, 3720, w, 315);
+        float w = i == 0 ? 1620 : (i == 1 ? 960 : 600);
+        float x = i == 0 ? 1320 : (i == 1 ? 3000 : 4020 + (i - 2) * 660);
+        place(Text1(i), x, 3780, w, 315);
+        place(Text2(i), x, 4140, w, 315);
         Text1(i).setFont(Font{"Arial", 8.25f, false});
         Text2(i).setFont(Font{"Arial", 8.25f, false});
     }
@@ -289,7 +289,6 @@ void Main::designField() {
         f.label->setAlignment(Align::Center);
         f.label->setBackColor(colours::White);
         f.label->setForeColor(colours::Black);
-        f.label->autoSize = false;
     }
     struct Offence { Label* label; const char* caption; const char* tip; float left, top, width; };
     for (const Offence& o : {Offence{&lbl_Batter, "Batter", "Batter", 6480, 11520, 1695},
@@ -303,7 +302,6 @@ void Main::designField() {
         o.label->setAlignment(Align::Center);
         o.label->setBackColor(colours::Black);
         o.label->setForeColor(rgb(0, 0, 192));
-        o.label->autoSize = false;
     }
 
     // Field dimension tools: hidden until the user asks for them.
@@ -428,12 +426,12 @@ void Main::designEngine() {
     tb_PopoutStatus.setText("0");
 
     // Result indicator cells right of each card, then the hit and out marks.
-    for (int i = 0; i < tb_Text1.count(); ++i) place(tb_Text1(i), 15780 + i * 360, 3360, 315, 315);
-    for (int i = 0; i < tb_Text2.count(); ++i) place(tb_Text2(i), 15780 + i * 360, 3720, 315, 315);
-    place(lbl_HitStatus, 17940, 3360, 450, 315);
-    place(lbl_Out, 18435, 3360, 450, 315);
-    place(lbl_HitStatus2, 17940, 3720, 450, 315);
-    place(lbl_Out2, 18435, 3720, 450, 315);
+    for (int i = 0; i < tb_Text1.count(); ++i) place(tb_Text1(i), 15900 + i * 345, 3780, 315, 315);
+    for (int i = 0; i < tb_Text2.count(); ++i) place(tb_Text2(i), 15900 + i * 345, 4140, 315, 315);
+    place(lbl_HitStatus, 17985, 3780, 435, 315);
+    place(lbl_Out, 18450, 3780, 435, 315);
+    place(lbl_HitStatus2, 17985, 4140, 435, 315);
+    place(lbl_Out2, 18450, 4140, 435, 315);
     lbl_HitStatus.setCaption("HIT");
     lbl_HitStatus2.setCaption("HIT");
     lbl_Out.setCaption("OUT");

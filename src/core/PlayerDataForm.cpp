@@ -15,9 +15,9 @@ PlayerDataForm::PlayerDataForm(Runtime& rt)
 
 void PlayerDataForm::designTeamLists() {
     setCaption("Rosters-Lineups");
-    lbl_Toggle1.setGeometry(120, 240, 1500, 240);
+    lbl_Toggle1.setGeometry(120, 150, 2100, 315);
     lbl_Toggle1.setCaption("Toggle Header");
-    lbl_Toggle2.setGeometry(120, 3360, 1500, 240);
+    lbl_Toggle2.setGeometry(120, 3285, 2100, 300);
     lbl_Toggle2.setCaption("Toggle Header");
     for (Label* t : {&lbl_Toggle1, &lbl_Toggle2}) {
         t->setFont(Font{"Arial", 11.25f, true});
@@ -30,12 +30,20 @@ void PlayerDataForm::designTeamLists() {
     lbl_VisitorTeam2.setCaption("VISITOR");
     lbl_HomeTeam2.setGeometry(16900, 6600, 4000, 300);
     lbl_HomeTeam2.setCaption("HOME");
+    for (Label* t : {&lbl_VisitorTeam2, &lbl_HomeTeam2}) {
+        t->setFont(Font{"Arial", 9.75f, true});
+        t->setBackColor(colours::DarkGrey);
+        t->setForeColor(colours::White);
+    }
     lb_Team1Roster.setGeometry(120, 6960, 2400, 3000);
     lb_Team1Players.setGeometry(2640, 6960, 2400, 3000);
     lb_Team2Players.setGeometry(16050, 6960, 2400, 3000);
     lb_Team2Roster.setGeometry(18570, 6960, 2400, 3000);
     lb_VisPitchers.setGeometry(2640, 10320, 2400, 2400);
     lb_HomePitchers.setGeometry(16050, 10320, 2400, 2400);
+    // The pitcher lists drag their entries by themselves (the view runs it).
+    lb_VisPitchers.autoDrag = true;
+    lb_HomePitchers.autoDrag = true;
     lbl_VisPitcher.setGeometry(2640, 12840, 2400, 300);
     lbl_HomePitcher.setGeometry(16050, 12840, 2400, 300);
     lbl_TeamName1.setVisible(false);

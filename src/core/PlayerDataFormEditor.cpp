@@ -24,10 +24,10 @@ void captionLabel(Label& l, const char* text, float left, float top, float width
     l.setForeColor(colours::White);
 }
 
-void moveButton(CommandButton& b, const char* text, float left, float top) {
+void moveButton(CommandButton& b, bool up, float left, float top) {
     b.setGeometry(left, top, 1455, 375);
-    b.setCaption(text);
-    b.setToolTip("Move player " + std::string(text == std::string("UP") ? "up" : "down") + " the list");
+    b.setCaption(up ? "UP" : "DOWN");
+    b.setToolTip(up ? "Move player up the list" : "Move player down the list");
 }
 
 }  // namespace
@@ -83,10 +83,10 @@ void PlayerDataForm::designEditor() {
                  5640, 12120, 10200, 255);
 
     // Beside each lineup.
-    moveButton(cmdMoveUp, "UP", 5160, 7560);
-    moveButton(cmdMoveDown, "DOWN", 5160, 8160);
-    moveButton(cmdMoveUp2, "UP", 14520, 7560);
-    moveButton(cmdMoveDown2, "DOWN", 14520, 8160);
+    moveButton(cmdMoveUp, true, 5160, 7560);
+    moveButton(cmdMoveDown, false, 5160, 8160);
+    moveButton(cmdMoveUp2, true, 14520, 7560);
+    moveButton(cmdMoveDown2, false, 14520, 8160);
 
     Label5.setGeometry(20760, 60, 375, 315);
     Label5.setCaption("X");
@@ -94,7 +94,7 @@ void PlayerDataForm::designEditor() {
     Label5.setAlignment(Align::Center);
     Label5.setBackColor(colours::ButtonFace);
 
-    Label16.setGeometry(12600, 12720, 2655, 495);
+    Label16.setGeometry(9480, 12600, 2655, 495);
     Label16.setCaption("ABORT GAME");
     Label16.setToolTip("WARNING: Exit Quillembury Baseball");
     Label16.setFont(Font{"Arial", 14.25f, true});

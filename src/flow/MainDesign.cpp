@@ -47,7 +47,13 @@ void Main::designFlow() {
     tb_ResultsTracker.setGeometry(0, 0, 1200, 600);
     tb_ResultsTracker.multiLine = true;
     tb_ResultsTracker.setVisible(false);
-    for (Label* l : {&lbl_Result, &lbl_Result_2, &lbl_PureResult, &lbl_ResultsTicker_linecount, &lbl_SaveGame}) {
+    // The play text, over the top of the ballpark while a play is told.
+    lbl_Result.setGeometry(480, 3360, 13000, 315);
+    lbl_Result.setFont(arial);
+    lbl_Result.setBackColor(colours::DarkGrey);
+    lbl_Result.setForeColor(colours::White);
+    lbl_Result.setVisible(false);
+    for (Label* l : {&lbl_Result_2, &lbl_PureResult, &lbl_ResultsTicker_linecount, &lbl_SaveGame}) {
         l->setGeometry(0, 0, 1200, 285);
         l->setVisible(false);
     }

@@ -187,6 +187,10 @@ public:
     void setListIndex(int i);
     const std::vector<std::string>& items() const { touch(); return items_; }
     int topIndex = 0;
+    // Drags its selected entry by itself when the mouse moves with the button
+    // held (other lists start their drags from their own handlers). Fixed at
+    // design.
+    bool autoDrag = false;
     void captureDesign() override { Control::captureDesign(); dItems_ = items_; dIndex_ = listIndex_; }
     void restoreDesign() override { Control::restoreDesign(); items_ = dItems_; listIndex_ = dIndex_; }
 

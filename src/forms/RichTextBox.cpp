@@ -43,10 +43,13 @@ int RichTextBox::selLength() const {
     return selLength_;
 }
 
+// Moving the selection scrolls the view to it.
 void RichTextBox::setSelStart(int v) {
     const int size = static_cast<int>(text().size());
+    const int was = selStart_;
     selStart_ = std::clamp(v, 0, size);
     selLength_ = std::min(selLength_, size - selStart_);
+    if (selStart_ != was) changed();
 }
 
 void RichTextBox::setSelLength(int v) {

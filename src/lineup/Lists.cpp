@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/Game.h"
 #include "core/Main.h"
@@ -120,13 +122,12 @@ void listMouseDown(Game& g, const PlayerList& r) {
     });
 }
 
-void pitcherMouseDown(Game& g, const char* code, const char* error) {
+void pitcherMouseDown(Game& g, bool visitors, const char* error) {
     guarded(g, error, [&] {
         auto& P = g.PlayerDataForm();
         P.tb_Player_LB_Selected.setText("0");
         P.tb_Pitcher_LB_Selected.setText("0");
-        P.tb_Pitcher_LB_Selected.setText(code);
-        bool visitors = std::string(code) == "1";
+        P.tb_Pitcher_LB_Selected.setText(visitors ? "1" : "2");
         for (ListBox* l : {&P.lb_Team1Players, &P.lb_Team2Players, &P.lb_Team1Roster, &P.lb_Team2Roster,
                            visitors ? &P.lb_HomePitchers : &P.lb_VisPitchers})
             l->setListIndex(-1);
@@ -180,8 +181,8 @@ void pressListEntry(ListBox& list, int index) {
     if (changed && list.Click) list.Click();
 }
 
-void lb_VisPitchers_MouseDown(Game& g) { pitcherMouseDown(g, "1", "[ErrQLB008F-005]"); }
-void lb_HomePitchers_MouseDown(Game& g) { pitcherMouseDown(g, "2", "[ErrQLB008F-003]"); }
+void lb_VisPitchers_MouseDown(Game& g) { pitcherMouseDown(g, true, "[ErrQLB008F-005]"); }
+void lb_HomePitchers_MouseDown(Game& g) { pitcherMouseDown(g, false, "[ErrQLB008F-003]"); }
 void lb_VisPitchers_Click(Game& g) {
     pitcherClick(g, g.PlayerDataForm().lb_VisPitchers, true, "[ErrQLB008F-004]");
 }

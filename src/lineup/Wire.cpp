@@ -52,6 +52,11 @@ void wireLineup(Game& g) {
     P.Label16.Click = on(Label16_Click);
     wireLabelButton(g, P.Label16,
                     {colours::White, true, true, true, "[ErrQLB008F-091]", "[ErrQLB008F-090]", "[ErrQLB008F-092]"});
+    // The toggles' looks; the window's own mouse-move resets them with the others.
+    wireLabelButton(g, P.lbl_Toggle1,
+                    {colours::Yellow, true, false, true, "[ErrQLB008F-072]", "[ErrQLB008F-071]", "[ErrQLB008F-073]"});
+    wireLabelButton(g, P.lbl_Toggle2,
+                    {colours::Cyan, true, false, true, "[ErrQLB008F-076]", "[ErrQLB008F-075]", "[ErrQLB008F-077]"});
     P.MouseMove = onPress(PlayerDataForm_Form_MouseMove);
 }
 

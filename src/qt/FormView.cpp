@@ -173,7 +173,10 @@ void FormView::build(QWidget* mainWindow) {
     window_ = new FormWindow(mainWindow, flags);
     window_->setObjectName(qs(form_.name()));
     window_->client->installEventFilter(this);
-    window_->onClose = [this] { platform_.call([this] { form_.unload(); }); };
+    window_->onClose = [this] {
+        if (takesInput_ && !takesInput_()) return;
+        platform_.call([this] { form_.unload(); });
+    };
     // The user (or the window manager, framing the window) moved it: the
     // game reads where its windows are.
     window_->onUserMove = [this] {
@@ -475,10 +478,11 @@ void FormView::sync(Entry& e) {
         } else {
             auto* edit = static_cast<QLineEdit*>(w);
             if (edit->text() != text) {
-                // Keep the caret where the user is typing.
-                int at = edit->cursorPosition();
+                // Keep the caret where the user is typing; a text the game
+                // writes is shown from its start.
+                int at = edit->hasFocus() ? std::min<int>(edit->cursorPosition(), int(text.size())) : 0;
                 edit->setText(text);
-                if (edit->hasFocus()) edit->setCursorPosition(std::min<int>(at, int(text.size())));
+                edit->setCursorPosition(at);
             }
             edit->setAlignment(textAlign(t.alignment()) | Qt::AlignVCenter);
             edit->setReadOnly(t.locked);
@@ -582,6 +586,7 @@ void FormView::syncCombo(Entry& e) {
     auto* combo = static_cast<QComboBox*>(e.widget);
     applyLook(combo, c, QPalette::Base, QPalette::Text);
     syncItems(combo, c.items());
+    if (combo->currentIndex() != c.listIndex()) combo->setCurrentIndex(c.listIndex());
     QString text = qs(c.text());
     if (combo->currentText() != text) combo->setEditText(text);
 }
@@ -670,10 +675,17 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: return mouseEvent(watched, static_cast<QMouseEvent*>(event));
+    case QEvent::MouseMove:
+        if (takesInput_ && !takesInput_()) return true;
+        return mouseEvent(watched, static_cast<QMouseEvent*>(event));
     case QEvent::DragEnter:
     case QEvent::DragMove:
-    case QEvent::Drop: return dragEvent(watched, event);
+    case QEvent::Drop:
+        if (takesInput_ && !takesInput_()) {
+            event->ignore();
+            return true;
+        }
+        return dragEvent(watched, event);
     default: return false;
     }
 }
@@ -702,30 +714,48 @@ bool FormView::mouseEvent(QObject* watched, QMouseEvent* event) {
     MouseHandler* up = target ? &target->control->MouseUp : &form_.MouseUp;
     std::function<void()>* click = target ? &target->control->Click : &form_.Click;
     std::function<void()>* dblClick = target ? &target->control->DblClick : &form_.DblClick;
+    // The window's background clicks like a picture box.
     Kind kind = target ? target->control->kind() : Kind::PictureBox;
-    bool clicks = !target || clickOnRelease(kind);
+    bool clicks = clickOnRelease(kind);
     // Lists and grids take their selection from the game, not from Qt.
-    bool ownSelection = target == source && target && (kind == Kind::ListBox || kind == Kind::Grid);
+    bool ownSelection = target && target == source && (kind == Kind::ListBox || kind == Kind::Grid);
     bool consume = target != source || !source || painted(source->control->kind()) || ownSelection;
 
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         press_ = Press{target, true, false, -1, event->globalPosition().toPoint()};
+        QModelIndex index;
         if (ownSelection) {
             auto* view = static_cast<QAbstractItemView*>(target->widget);
-            QModelIndex index = view->indexAt(static_cast<QWidget*>(watched)->mapFromGlobal(press_.at));
+            index = view->indexAt(static_cast<QWidget*>(watched)->mapFromGlobal(press_.at));
+        }
+        if (kind == Kind::ListBox && ownSelection && index.isValid() && event->button() == Qt::LeftButton) {
+            // A press selects the entry first, then MouseDown, then Click.
+            press_.item = index.row();
             platform_.call([&] {
-                if (kind == Kind::ListBox) {
-                    if (index.isValid() && event->button() == Qt::LeftButton) {
-                        press_.item = index.row();
-                        static_cast<ListBox&>(*target->control).setListIndex(index.row());
-                    }
-                } else if (index.isValid()) {
-                    auto& g = static_cast<Grid&>(*target->control);
-                    if (index.row() >= g.fixedRows() && index.column() >= g.fixedCols()) {
-                        g.setRow(index.row());
-                        g.setCol(index.column());
-                    }
+                auto& list = static_cast<ListBox&>(*target->control);
+                bool changed = list.listIndex() != index.row();
+                {
+                    auto click = std::move(list.Click);
+                    list.Click = nullptr;
+                    struct Restore {
+                        ListBox& list;
+                        std::function<void()>& click;
+                        ~Restore() { list.Click = std::move(click); }
+                    } restore{list, click};
+                    list.setListIndex(index.row());
+                }
+                if (*down) (*down)(buttonCode(event->button()), shift, x, y);
+                if (changed && list.Click) list.Click();
+            });
+            break;
+        }
+        if (kind == Kind::Grid && ownSelection && index.isValid()) {
+            platform_.call([&] {
+                auto& g = static_cast<Grid&>(*target->control);
+                if (index.row() >= g.fixedRows() && index.column() >= g.fixedCols()) {
+                    g.setRow(index.row());
+                    g.setCol(index.column());
                 }
             });
         }
@@ -747,9 +777,10 @@ bool FormView::mouseEvent(QObject* watched, QMouseEvent* event) {
         if (ownSelection && kind == Kind::ListBox && press_.active && press_.entry == target && press_.item >= 0 &&
             (event->buttons() & Qt::LeftButton) &&
             (event->globalPosition().toPoint() - press_.at).manhattanLength() >= QApplication::startDragDistance()) {
-            int item = press_.item;
             press_ = Press{};
-            startDrag(*target, item);
+            auto& list = static_cast<ListBox&>(*target->control);
+            if (form_.isLoaded() && list.autoDrag && list.listIndex() >= 0)
+                runTextDrag(target->widget, list.list(list.listIndex()));
         }
         break;
     }
@@ -772,13 +803,11 @@ bool FormView::mouseEvent(QObject* watched, QMouseEvent* event) {
     return consume;
 }
 
-void FormView::startDrag(Entry& e, int item) {
-    if (!form_.isLoaded()) return;
-    auto& list = static_cast<ListBox&>(*e.control);
-    if (item >= list.listCount()) return;
+void runTextDrag(QWidget* source, const std::string& text) {
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
     auto* mime = new QMimeData;
-    mime->setText(qs(list.list(item)));
-    auto* drag = new QDrag(e.widget);
+    mime->setText(qs(text));
+    auto* drag = new QDrag(source);
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QPoint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,6 +16,11 @@ class QMouseEvent;
 class QWidget;
 
 namespace qlb::qt {
+
+// Drags a text from `source` and returns when it is dropped or given up;
+// the drop's handler has run by then. Only while the left button is held: a
+// drag asked for without it ends at once.
+void runTextDrag(QWidget* source, const std::string& text);
 
 class QtPlatform;
 class FormWindow;
@@ -38,6 +44,9 @@ public:
 
     void formChanged();
     void controlChanged(Control& c);
+    // Whether the window takes the user's input now (all of it: a window the
+    // game disables as a whole); it takes it when none is given.
+    void setTakesInput(std::function<bool()> takesInput) { takesInput_ = std::move(takesInput); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,7 +91,6 @@ private:
 
     bool mouseEvent(QObject* watched, QMouseEvent* event);
     bool dragEvent(QObject* watched, QEvent* event);
-    void startDrag(Entry& e, int item);
     Entry* entryAt(QObject* watched) const;
 
     Form& form_;
@@ -95,6 +103,7 @@ private:
     std::unordered_set<Entry*> dirtyGrids_;
     bool gridFlushQueued_ = false;
     Press press_;
+    std::function<bool()> takesInput_;
 };
 
 }  // namespace qlb::qt

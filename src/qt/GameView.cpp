@@ -1,6 +1,7 @@
 #include "qt/GameView.h"
 
 #include "core/Game.h"
+#include "core/PlayerDataForm.h"
 #include "qt/FormView.h"
 #include "qt/QtPlatform.h"
 
@@ -21,11 +22,19 @@ GameView::GameView(Game& game, QtPlatform& platform) : game_(game), platform_(pl
     clock_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&clock_, &QTimer::timeout, [this] { tick(); });
     platform_.setTicker([this] { tick(); });
+    // The player data window takes no input while the game disables it.
+    auto& playerData = game_.PlayerDataForm();
+    byForm_[&playerData]->setTakesInput([&playerData] { return playerData.windowEnabled; });
+    // Its lists start their drags from their handlers.
+    game_.PlayerDataForm().StartDrag = [this](ListBox& source, const std::string& text) {
+        if (QWidget* w = widgetOf(source)) runTextDrag(w, text);
+    };
 }
 
 GameView::~GameView() {
     clock_.stop();
     platform_.setTicker(nullptr);
+    game_.PlayerDataForm().StartDrag = nullptr;
     if (game_.observer() == this) game_.setObserver(nullptr);
     // The other windows belong to the main window's widget: they go first.
     while (!views_.empty()) views_.pop_back();

@@ -48,7 +48,7 @@ void PaintedControl::paintLabel(QPainter& p, const Label& l) {
         p.drawRect(area.adjusted(0, 0, -1, -1));
         area.adjust(1, 1, -1, -1);
     }
-    int align = Qt::AlignTop | Qt::TextWordWrap;
+    int align = Qt::AlignTop | (l.wordWrap ? Qt::TextWordWrap : 0);
     switch (l.alignment()) {
     case Align::Left: align |= Qt::AlignLeft; break;
     case Align::Right: align |= Qt::AlignRight; break;
@@ -102,12 +102,16 @@ void PaintedControl::paintPicture(QPainter& p, const std::string& path, bool str
     if (file != picturePath_) {
         picturePath_ = file;
         picture_ = file.isEmpty() ? QPixmap() : QPixmap(file);
+        stretched_ = QPixmap();
     }
     if (picture_.isNull()) return;
-    if (stretch)
-        p.drawPixmap(rect(), picture_);
-    else
+    if (!stretch) {
         p.drawPixmap(0, 0, picture_);
+        return;
+    }
+    if (stretched_.size() != size())
+        stretched_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    p.drawPixmap(0, 0, stretched_);
 }
 
 void PaintedControl::paintFrame(QPainter& p, const Frame& f) {

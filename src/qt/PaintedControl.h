@@ -27,6 +27,7 @@ private:
     Control& control_;
     QString picturePath_;
     QPixmap picture_;
+    QPixmap stretched_;  // the picture at the control's size, made once per size
 };
 
 }  // namespace qlb::qt

@@ -11,12 +11,12 @@ namespace qlb {
 namespace running {
 
 const std::array<HitKind, 6> kHitKinds{{
-    {0, rgb(0, 255, 0), 1, 1},  // single, runners one base
-    {0, rgb(0, 0, 255), 2, 1},  // single, runners two bases
-    {1, rgb(0, 255, 0), 2, 2},  // double, runners two bases
-    {1, rgb(255, 255, 0), 3, 2},  // double, runners three bases
-    {2, rgb(0, 255, 0), 3, 3},  // triple
-    {3, rgb(0, 255, 0), 4, 4},  // home run
+    {0, colours::Green, 1, 1},   // single, runners one base
+    {0, colours::Blue, 2, 1},    // single, runners two bases
+    {1, colours::Green, 2, 2},   // double, runners two bases
+    {1, colours::Yellow, 3, 2},  // double, runners three bases
+    {2, colours::Green, 3, 3},   // triple
+    {3, colours::Green, 4, 4},   // home run
 }};
 
 HitOutcome advanceOnHit(const BaseState& before, const HitKind& kind) {

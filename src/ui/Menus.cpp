@@ -1,6 +1,7 @@
 #include "ui/Menus.h"
 
 #include "core/Game.h"
+#include "core/LoadTeamsForm.h"
 #include "core/Main.h"
 #include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
@@ -15,8 +16,8 @@
 namespace qlb {
 namespace {
 
-// A window by name; the load, discard, steal and About windows belong to
-// other parts of the game and may not be built yet.
+// A window by name: the discard, steal and About windows belong to other
+// parts of the game and may not be built yet.
 Form* window(Game& g, const char* name) {
     for (Form* f : g.forms())
         if (f->name() == name) return f;
@@ -90,7 +91,8 @@ void mnu_LoadTeams_Click(Game& g) {
                                  "load a game.");
             return;
         }
-        openModal(g, "LoadTeamsForm");
+        g.LoadTeamsForm().load();
+        g.LoadTeamsForm().showModal();
     });
 }
 

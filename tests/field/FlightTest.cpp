@@ -143,3 +143,17 @@ TEST_F(FlightFixture, StoppingTheAnimationsZeroesTheClock) {
     for (Timer* timer : {&M.Timer1, &M.Timer2, &M.Timer4, &M.Timer6}) EXPECT_FALSE(timer->enabled());
     EXPECT_EQ(M.FlightClock, 0);
 }
+
+TEST_F(FlightFixture, PopupsShrinkTheBallToSixtyFiveAndItsShadowOn) {
+    M.tb_GoFo.setText("6");
+    M.tb_PopoutType.setText("1");  // high: 0.3 s beyond its flight time
+    EXPECT_EQ(fly("52", "6"), 64);  // flight time 0.9456, clock 1.26
+    EXPECT_NEAR(M.Ob.width(), 105 - 64 * 0.55, 1e-2);
+
+    SetUp();
+    M.tb_PopoutType.setText("2");
+    EXPECT_EQ(fly("26", "18"), 80);  // flight time 1.5782, clock 1.58
+    EXPECT_FLOAT_EQ(M.Ob.width(), 65);
+    EXPECT_FLOAT_EQ(M.Ob.height(), 65);
+    EXPECT_NEAR(M.Ob2.width(), 105 - 80 * 0.55, 1e-2);
+}

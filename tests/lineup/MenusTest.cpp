@@ -88,6 +88,10 @@ TEST_F(MenusTest, NewGameIsRefusedDuringAGameAndAfterGameOver) {
     const std::string refusal =
         "You must first complete the 'Discard Game' process via the drop-down menu; then load a game.";
     EXPECT_EQ(shown, (std::vector<std::string>{refusal, refusal}));
+    M.lbl_GameOver.setVisible(false);
+    closeModals(1);
+    M.mnu_LoadTeams.Click();
+    EXPECT_EQ(shown.back(), "LoadTeamsForm");
 }
 
 TEST_F(MenusTest, HelpOpensThePageBesideTheProgram) {

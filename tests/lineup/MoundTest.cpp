@@ -135,6 +135,16 @@ TEST_F(MoundTest, DHSlotFollowsTheCurrentPitcherWhenPitchersBat) {
     EXPECT_EQ(P2.lb_Team2Players.items(), (Items{"H1_C", "Hp1_DH"}));
 }
 
+// A game whose first "Next Up..." stopped during its set-up gets its play
+// panel back from any drop on the mound.
+TEST_F(MoundTest, ADropWhileSettingUpEnablesThePlayPanelAgain) {
+    M.tb_GameInProgress.setText("999");
+    M.lbl_Command3.setEnabled(false);
+    dragPitcher(P.lb_VisPitchers, 0);
+    EXPECT_TRUE(M.pbx_Controls.enabled());
+    EXPECT_TRUE(M.lbl_Command3.enabled());
+}
+
 TEST_F(MoundTest, ADropWithoutTextIsAnErrorThatChangesNothing) {
     pressListEntry(P.lb_VisPitchers, 0);
     P.lbl_P.DragDrop("", 0, 0);
@@ -153,4 +163,16 @@ TEST_F(MoundTest, CurrentPitcherLabelsRememberThePreviousPitcher) {
     P.lbl_VisPitcher.MouseDown(1, 0, 0, 0);
     EXPECT_EQ(P.tb_VisPreviousPitcher.text(), "Vp1");
     EXPECT_EQ(P.lb_VisPitchers.listIndex(), -1);
+}
+
+// From the first saved game of a run on, a pitcher-list click only names
+// the pitcher; it no longer selects his line.
+TEST_F(MoundTest, PitcherClickShowsHisLineUntilAGameIsSaved) {
+    pressListEntry(P.lb_HomePitchers, 1);
+    EXPECT_EQ(P.MSFlexGrid2.row(), 11);
+    P.tb_SaveGameInitiated.setText("1");
+    P.MSFlexGrid2.setRow(1);
+    pressListEntry(P.lb_HomePitchers, 0);
+    EXPECT_EQ(M.tb_FindSelection.text(), "Hp1");
+    EXPECT_EQ(P.MSFlexGrid2.row(), 1);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -139,6 +140,7 @@ TEST_F(ViewTest, TheUsersClicksAndTypingReachTheModel) {
     EXPECT_EQ(downs[0], std::make_pair(150.0f, 60.0f));
 
     auto* outs = static_cast<QLineEdit*>(widget(M.tb_OUTS));
+    outs->end(false);  // the user puts the caret after the "0"
     QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
     QApplication::sendEvent(outs, &key);
     EXPECT_EQ(M.tb_OUTS.text(), "05");
@@ -195,6 +197,14 @@ TEST_F(ViewTest, AModalBoxReturnsWhenItsCloseBoxIsClickedAndTimersRunMeanwhile) 
     EXPECT_FALSE(box.isLoaded());
     EXPECT_FALSE(view->windowOf(box)->isVisible());
     EXPECT_GE(game.scheduler().now() - before, 100);
+}
+
+// Kept last: ending the program tells Qt's event loops to quit.
+TEST_F(ViewTest, TheMainWindowsCloseBoxEndsTheProgram) {
+    QCloseEvent close;
+    QApplication::sendEvent(view->windowOf(game.Main()), &close);
+    EXPECT_TRUE(platform.programEnded());
+    EXPECT_TRUE(game.ended());
 }
 
 // A window of its own, for a control the game's windows may not show yet.

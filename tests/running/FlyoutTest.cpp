@@ -4,7 +4,7 @@
 #include "running/Running.h"
 
 using namespace qlb;
-using qlb::testing::RunningFixture;
+using qlb::running_test::RunningFixture;
 
 namespace {
 

@@ -47,9 +47,14 @@ struct WholeGame {
     void play() {
         m.lbl_Command3.Click();
         m.lbl_Command1.Click();
-        for (int ms = 0; ms < 120'000 && !m.lbl_Command3.enabled() && !m.lbl_GameOver.visible(); ms += 50)
-            t.clock().advance(50);
-        t.clock().advance(3000);
+        auto busy = [&] {
+            if (m.lbl_GameOver.visible()) return false;
+            if (!m.lbl_Command3.enabled()) return true;
+            for (const Timer* timer : {&m.Timer1, &m.Timer2, &m.Timer4, &m.Timer6, &m.Timer7, &m.tmr_ERR_groundout})
+                if (timer->enabled()) return true;
+            return false;
+        };
+        for (int ms = 0; ms < 120'000 && busy(); ms += 50) t.clock().advance(50);
     }
 
     // No runner on two bases, and no base shown occupied without its runner.
@@ -76,9 +81,13 @@ struct WholeGame {
 
 }  // namespace
 
-TEST(WholeGames, BasesRunsAndRbisStayConsistentOverAThousandGames) {
+// A thousand seeded games in four blocks, so the blocks can run side by side.
+class WholeGames : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(WholeGames, BasesRunsAndRbisStayConsistent) {
+    constexpr unsigned kGamesPerBlock = 250;
     int finished = 0;
-    for (unsigned seed = 1; seed <= 1000; ++seed) {
+    for (unsigned seed = GetParam() * kGamesPerBlock + 1; seed <= (GetParam() + 1) * kGamesPerBlock; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         WholeGame game(seed);
         int plays = 0;
@@ -100,5 +109,7 @@ TEST(WholeGames, BasesRunsAndRbisStayConsistentOverAThousandGames) {
         ASSERT_EQ(rbis, charged);
         ASSERT_LE(rbis, visitors + home);
     }
-    EXPECT_EQ(finished, 1000);
+    EXPECT_EQ(finished, static_cast<int>(kGamesPerBlock));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeGames, ::testing::Values(0u, 1u, 2u, 3u));

@@ -8,7 +8,7 @@
 
 using namespace qlb;
 using qlb::running::GroundoutPlay;
-using qlb::testing::RunningFixture;
+using qlb::running_test::RunningFixture;
 
 namespace {
 

@@ -10,7 +10,7 @@
 using namespace qlb;
 using qlb::running::FlyoutPlay;
 using qlb::running::GroundoutPlay;
-using qlb::testing::RunningFixture;
+using qlb::running_test::RunningFixture;
 
 namespace {
 

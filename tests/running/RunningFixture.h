@@ -7,7 +7,7 @@
 #include "core/Main.h"
 #include "core/StatsForm.h"
 
-namespace qlb::testing {
+namespace qlb::running_test {
 
 // A started game with the visitors at bat, set up for one play of base
 // running: bases and runners as given, a batter on the card and a play text.
@@ -75,4 +75,4 @@ struct RunningFixture {
     }
 };
 
-}  // namespace qlb::testing
+}  // namespace qlb::running_test

@@ -13,6 +13,7 @@ TEST_F(Cards, BatterRatesTakeThreeDecimalsOnlyDuringAGame) {
     M.tb_GameInProgress.setText("0");
     M.Text1(18).setText(".2857");
     EXPECT_EQ(M.Text1(18).text(), ".2857");
+    M.Text1(18).setText("x");
 
     for (const char* inProgress : {"1", "999"}) {
         M.tb_GameInProgress.setText(inProgress);

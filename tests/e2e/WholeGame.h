@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TestGame.h"
+
+namespace qlb {
+
+// One whole game played headless through the handlers a user triggers:
+// "New Game", the load dialog, the player data window, then "Next Up..."
+// and "SWING" until "GAME OVER", every animation tick in virtual time. The
+// stretch prompt is answered YES or NO at random. What a baseball fan would
+// check along the way is collected in `faults` (empty: a sound game).
+struct WholeGame {
+    explicit WholeGame(std::uint64_t seed);
+    // Plays the game; false when it did not reach "GAME OVER".
+    bool play();
+
+    TestGame t;
+    std::mt19937 answers;  // the user's YES/NO, apart from the game's draws
+    std::vector<std::string> faults;
+    int plays = 0;
+    int halves = 0;
+    int stretchOffers = 0;
+
+private:
+    void setUp();
+    void keepAnsweringModals();
+    bool runPlay();
+    void checkBases(const char* when);
+    void checkFinal();
+    void fault(const std::string& what);
+};
+
+}  // namespace qlb
