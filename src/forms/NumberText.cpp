@@ -1,6 +1,7 @@
 #include "forms/NumberText.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -78,10 +79,23 @@ std::size_t scanDecimal(std::string_view s, std::size_t i, bool skipBlanks, std:
     return i;
 }
 
+// Reads a number that scanDecimal collected ("+1.5e3", "-.5", "7.").
+double parseDecimal(const std::string& num) {
+    const char* first = num.data();
+    const char* last = num.data() + num.size();
+    bool negative = false;
+    if (first != last && (*first == '+' || *first == '-')) negative = *first++ == '-';
+    double v = 0;
+    auto r = std::from_chars(first, last, v);
+    if (r.ec == std::errc::result_out_of_range) throw errors::overflow();
+    return negative ? -v : v;
+}
+
 // The 15 significant digits of |v| and its decimal exponent: v = 0.d1d2... x 10^exp10.
 void decimalDigits(double v, std::string& digits, int& exp10) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+    *r.ptr = '\0';
     // buf: d.dddddddddddddde+XX
     digits.clear();
     digits += buf[0];
@@ -99,7 +113,7 @@ double Val(std::string_view text) {
     std::string num;
     scanDecimal(text, i, true, num);
     if (num.empty()) return 0.0;
-    return std::strtod(num.c_str(), nullptr);
+    return parseDecimal(num);
 }
 
 bool IsNumeric(std::string_view text) {
@@ -125,7 +139,7 @@ double strictNumber(std::string_view text) {
     if (readRadix(text, i, radix)) return radix;
     std::string num;
     scanDecimal(text, i, false, num);
-    return std::strtod(num.c_str(), nullptr);
+    return parseDecimal(num);
 }
 
 std::string numberText(long long value) { return std::to_string(value); }
@@ -134,7 +148,8 @@ static std::string numberTextDigits(double value, int precision) {
     if (value == 0 || std::isnan(value)) return "0";
     if (std::isinf(value)) return value > 0 ? "1.#INF" : "-1.#INF";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*g", precision, value);
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
+    *r.ptr = '\0';
     std::string s = buf;
     auto e = s.find('e');
     if (e == std::string::npos) return s;

@@ -1,5 +1,6 @@
 #include "qt/PaintedControl.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -99,8 +100,10 @@ void PaintedControl::paintShape(QPainter& p, const Shape& s) {
 
 void PaintedControl::paintPicture(QPainter& p, const std::string& path, bool stretch) {
     QString file = qs(path);
-    if (file != picturePath_) {
+    QDateTime written = file.isEmpty() ? QDateTime() : QFileInfo(file).lastModified();
+    if (file != picturePath_ || written != pictureTime_) {
         picturePath_ = file;
+        pictureTime_ = written;
         picture_ = file.isEmpty() ? QPixmap() : QPixmap(file);
         stretched_ = QPixmap();
     }

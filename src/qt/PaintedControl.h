@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -26,6 +27,7 @@ private:
 
     Control& control_;
     QString picturePath_;
+    QDateTime pictureTime_;  // a file written anew under the same name is read again
     QPixmap picture_;
     QPixmap stretched_;  // the picture at the control's size, made once per size
 };

@@ -72,8 +72,8 @@ void tmr_ERR_groundout_Timer(Game& g) {
         // The safe-on-error mark can be gone when something repainted the
         // result cells meanwhile; then nobody moves.
         if (M.tb_Text1(4).backColor() != colours::Blue) return;
-        // The run forced home with the bases loaded is unearned by the
-        // batter: no run batted in, nothing charged to the pitcher.
+        // The run forced home with the bases loaded is owed to the error:
+        // no run batted in, nothing charged to the pitcher.
         if (fielding::oneBaseMove(g)) raiseScore(g);
     });
     // The panel was disabled for the error; it comes back on every path, and

@@ -146,6 +146,31 @@ TEST_F(ViewTest, TheUsersClicksAndTypingReachTheModel) {
     EXPECT_EQ(M.tb_OUTS.text(), "05");
 }
 
+TEST_F(ViewTest, APressOnAListEntrySelectsItThenRaisesMouseDownThenClick) {
+    auto& list = game.Main().lb_BaseRunner;
+    std::vector<std::string> seen;
+    list.MouseDown = [&](int, int, float, float) { seen.push_back("down " + std::to_string(list.listIndex())); };
+    list.Click = [&] { seen.push_back("click " + std::to_string(list.listIndex())); };
+    auto* widget = static_cast<QListWidget*>(this->widget(list));
+    QRect second = widget->visualItemRect(widget->item(1));
+    click(widget->viewport(), second.center());
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 1", "click 1"}));
+    EXPECT_EQ(widget->currentRow(), 1);
+}
+
+TEST_F(ViewTest, AWindowTheGameDisablesTakesNoInput) {
+    auto& P = game.PlayerDataForm();
+    platform.call([&] { P.show(); });
+    int presses = 0;
+    P.lbl_P.MouseDown = [&](int, int, float, float) { ++presses; };
+    P.windowEnabled = false;
+    click(widget(P.lbl_P), QPoint(3, 3));
+    EXPECT_EQ(presses, 0);
+    P.windowEnabled = true;
+    click(widget(P.lbl_P), QPoint(3, 3));
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(ViewTest, ADropCarriesItsTextToTheControl) {
     auto& M = game.Main();
     std::vector<std::string> dropped;
