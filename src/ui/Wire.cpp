@@ -9,6 +9,7 @@
 #include "forms/ErrorBox.h"
 #include "ui/Dialogs.h"
 #include "ui/LabelButtons.h"
+#include "ui/Options.h"
 #include "ui/Startup.h"
 #include "ui/TestBench.h"
 
@@ -70,6 +71,7 @@ void wireShell(Game& g) {
     };
 
     wireShellLabelButtons(g);
+    wireOptions(g);
 }
 
 }  // namespace qlb

@@ -4,8 +4,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -92,6 +92,7 @@ void click(QWidget* w, QPoint at) {
 
 TEST_F(ViewTest, MainWindowShowsItsControlsWhereTheModelSays) {
     auto& M = game.Main();
+    EXPECT_TRUE(platform.messages.empty());  // no warning, no program error
     QWidget* window = view->windowOf(M);
     ASSERT_TRUE(window->isVisible());
     EXPECT_EQ(window->size(), QSize(1414, 898));

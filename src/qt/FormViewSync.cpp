@@ -1,0 +1,361 @@
+// Keeping a window's widgets in step with the game.
+#include "qt/FormView.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "forms/Grid.h"
+#include "qt/Convert.h"
+#include "qt/FormWindow.h"
+
+namespace qlb::qt {
+
+using Kind = Control::Kind;
+
+namespace {
+
+// Marks the view's own writes into a widget, so that the widget's signals
+// caused by them are not taken for the user's.
+struct Updating {
+    bool& flag;
+    bool old;
+    explicit Updating(bool& f) : flag(f), old(f) { flag = true; }
+    ~Updating() { flag = old; }
+};
+
+Qt::Alignment textAlign(Align a) {
+    switch (a) {
+    case Align::Right: return Qt::AlignRight;
+    case Align::Center: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+Qt::Alignment gridAlign(int a) {
+    if (a >= 0 && a <= 2) return Qt::AlignLeft | Qt::AlignVCenter;
+    if (a >= 3 && a <= 5) return Qt::AlignHCenter | Qt::AlignVCenter;
+    if (a >= 6 && a <= 8) return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void applyLook(QWidget* w, const Control& c, QPalette::ColorRole back, QPalette::ColorRole fore) {
+    QPalette p = w->palette();
+    p.setColor(back, toQColor(c.backColor()));
+    p.setColor(fore, toQColor(c.foreColor()));
+    if (p != w->palette()) w->setPalette(p);
+    QFont f = toQFont(c.font());
+    if (f != w->font()) w->setFont(f);
+}
+
+template <class W>
+void syncItems(W* w, const std::vector<std::string>& items) {
+    bool same = w->count() == int(items.size());
+    for (int i = 0; same && i < w->count(); ++i) same = w->itemText(i) == qs(items[std::size_t(i)]);
+    if (same) return;
+    w->clear();
+    for (const auto& s : items) w->addItem(qs(s));
+}
+
+// QListWidget has no itemText/addItem(QString) pair like QComboBox: adapt it.
+struct ListAdapter {
+    QListWidget* w;
+    int count() const { return w->count(); }
+    QString itemText(int i) const { return w->item(i)->text(); }
+    void clear() { w->clear(); }
+    void addItem(const QString& s) { w->addItem(s); }
+};
+
+}  // namespace
+
+void FormView::formChanged() {
+    if (!form_.isLoaded()) {
+        synced_ = false;
+        dirtyGrids_.clear();
+        if (window_->isVisible()) window_->hide();
+        return;
+    }
+    if (!synced_) {
+        synced_ = true;
+        syncAll();
+    }
+    QString title = qs(form_.caption());
+    if (window_->windowTitle() != title) window_->setWindowTitle(title);
+    QPalette p = window_->client->palette();
+    p.setColor(QPalette::Window, toQColor(form_.backColor()));
+    if (p != window_->client->palette()) window_->client->setPalette(p);
+
+    bool onTop = window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (onTop != form_.topmost()) window_->setWindowFlag(Qt::WindowStaysOnTopHint, form_.topmost());
+
+    WindowState state = form_.windowState();
+    applyGeometry();
+    if (!form_.isShown()) {
+        if (window_->isVisible()) window_->hide();
+        return;
+    }
+    Qt::WindowModality modality = form_.isModal() ? Qt::ApplicationModal : Qt::NonModal;
+    if (window_->windowModality() != modality) {
+        if (window_->isVisible()) window_->hide();
+        window_->setWindowModality(modality);
+    }
+    if (state == WindowState::Maximized && !window_->isMaximized())
+        window_->showMaximized();
+    else if (state == WindowState::Minimized && !window_->isMinimized())
+        window_->showMinimized();
+    else if (state == WindowState::Normal && (window_->isMaximized() || window_->isMinimized()))
+        window_->showNormal();
+    else if (!window_->isVisible())
+        window_->show();
+}
+
+void FormView::applyGeometry() {
+    if (form_.windowState() != WindowState::Normal) return;
+    // The window's size includes its title bar and borders, once the window
+    // manager has framed it.
+    QSize frame = window_->frameGeometry().size() - window_->size();
+    QPoint at(px(form_.left()), px(form_.top()));
+    QSize size(px(form_.width()) - frame.width(), px(form_.height()) - frame.height());
+    if (window_->pos() != at) window_->move(at);
+    if (window_->size() != size) window_->resize(size);
+}
+
+void FormView::controlChanged(Control& c) {
+    if (!synced_ || !form_.isLoaded()) return;
+    auto it = byControl_.find(&c);
+    if (it == byControl_.end()) return;
+    if (c.kind() == Kind::Grid)
+        scheduleGrid(*it->second);
+    else
+        sync(*it->second);
+}
+
+void FormView::syncAll() {
+    for (auto& e : entries_) sync(*e);
+}
+
+void FormView::sync(Entry& e) {
+    Control& c = *e.control;
+    if (c.kind() == Kind::Menu) return syncMenu(e);
+    if (c.kind() == Kind::Grid) return syncGrid(e);
+    QWidget* w = e.widget;
+    if (!w) return;
+    QRect r(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
+    if (w->geometry() != r) w->setGeometry(r);
+    if (w->isHidden() == c.visible()) w->setVisible(c.visible());
+    if (w->testAttribute(Qt::WA_Disabled) == c.enabled()) w->setEnabled(c.enabled());
+    QString tip = qs(c.toolTip());
+    if (w->toolTip() != tip) w->setToolTip(tip);
+    if (c.mousePointer() == 99 && w->cursor().shape() != Qt::PointingHandCursor) w->setCursor(Qt::PointingHandCursor);
+    Updating u(e.updating);
+
+    switch (c.kind()) {
+    case Kind::TextBox: {
+        auto& t = static_cast<TextBox&>(c);
+        applyLook(w, c, QPalette::Base, QPalette::Text);
+        QString text = qs(t.text());
+        if (dynamic_cast<RichTextBox*>(&c)) {
+            syncRichText(e);
+        } else if (t.multiLine) {
+            auto* edit = static_cast<QPlainTextEdit*>(w);
+            if (edit->toPlainText() != text) edit->setPlainText(text);
+            edit->setReadOnly(t.locked);
+            edit->setFrameShape(t.borderStyle() == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
+        } else {
+            auto* edit = static_cast<QLineEdit*>(w);
+            if (edit->text() != text) {
+                // Keep the caret where the user is typing; a text the game
+                // writes is shown from its start.
+                int at = edit->hasFocus() ? std::min<int>(edit->cursorPosition(), int(text.size())) : 0;
+                edit->setText(text);
+                edit->setCursorPosition(at);
+            }
+            edit->setAlignment(textAlign(t.alignment()) | Qt::AlignVCenter);
+            edit->setReadOnly(t.locked);
+            edit->setFrame(t.borderStyle() == 1);
+        }
+        break;
+    }
+    case Kind::ListBox: syncList(e); break;
+    case Kind::ComboBox: syncCombo(e); break;
+    case Kind::CheckBox: {
+        auto& b = static_cast<CheckBox&>(c);
+        auto* box = static_cast<QCheckBox*>(w);
+        applyLook(w, c, QPalette::Window, QPalette::WindowText);
+        QString caption = qt::caption(b.caption());
+        if (box->text() != caption) box->setText(caption);
+        Qt::CheckState state = b.value() == 1 ? Qt::Checked : b.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+        if (box->checkState() != state) box->setCheckState(state);
+        break;
+    }
+    case Kind::OptionButton: {
+        auto& o = static_cast<OptionButton&>(c);
+        auto* option = static_cast<QRadioButton*>(w);
+        applyLook(w, c, QPalette::Window, QPalette::WindowText);
+        QString caption = qt::caption(o.caption());
+        if (option->text() != caption) option->setText(caption);
+        if (option->isChecked() != o.value()) option->setChecked(o.value());
+        break;
+    }
+    case Kind::CommandButton: {
+        auto* button = static_cast<QPushButton*>(w);
+        QFont f = toQFont(c.font());
+        if (button->font() != f) button->setFont(f);
+        QString caption = qt::caption(static_cast<CommandButton&>(c).caption());
+        if (button->text() != caption) button->setText(caption);
+        break;
+    }
+    default: w->update(); break;
+    }
+}
+
+void FormView::syncMenu(Entry& e) {
+    if (!e.action) return;
+    auto& m = static_cast<Menu&>(*e.control);
+    QString caption = qt::caption(m.caption());
+    bool separator = m.caption() == "-";
+    if (e.action->isSeparator() != separator) e.action->setSeparator(separator);
+    if (e.action->text() != caption) e.action->setText(caption);
+    if (e.menu) e.menu->setTitle(caption);
+    if (!e.menu) {
+        e.action->setCheckable(m.checked());
+        e.action->setChecked(m.checked());
+    }
+    e.action->setEnabled(m.enabled());
+    e.action->setVisible(m.visible());
+}
+
+void FormView::syncRichText(Entry& e) {
+    auto& rich = static_cast<RichTextBox&>(*e.control);
+    auto* edit = static_cast<QTextEdit*>(e.widget);
+    const std::string& text = rich.text();
+    std::vector<RichTextBox::Run> runs = rich.runs();
+    if (text != e.richText || runs != e.richRuns) {
+        e.richText = text;
+        e.richRuns = runs;
+        edit->clear();
+        QTextCursor cursor(edit->document());
+        QTextCharFormat format;
+        for (const auto& run : runs) {
+            format.setForeground(toQColor(run.colour));
+            QString piece = QString::fromUtf8(text.data() + run.start, run.length);
+            piece.remove(QChar('\r'));
+            cursor.insertText(piece, format);
+        }
+    }
+    // The game moves the selection to the newest line: keep it in sight.
+    QTextCursor at(edit->document());
+    at.setPosition(std::min(rich.selStart(), edit->document()->characterCount() - 1));
+    edit->setTextCursor(at);
+    edit->ensureCursorVisible();
+}
+
+void FormView::syncList(Entry& e) {
+    auto& l = static_cast<ListBox&>(*e.control);
+    auto* list = static_cast<QListWidget*>(e.widget);
+    applyLook(list, l, QPalette::Base, QPalette::Text);
+    ListAdapter a{list};
+    syncItems(&a, l.items());
+    int index = l.listIndex();
+    if (list->currentRow() != index) {
+        if (index < 0) {
+            list->clearSelection();
+            list->setCurrentRow(-1);
+        } else {
+            list->setCurrentRow(index);
+        }
+    }
+}
+
+void FormView::syncCombo(Entry& e) {
+    auto& c = static_cast<ComboBox&>(*e.control);
+    auto* combo = static_cast<QComboBox*>(e.widget);
+    applyLook(combo, c, QPalette::Base, QPalette::Text);
+    syncItems(combo, c.items());
+    if (combo->currentIndex() != c.listIndex()) combo->setCurrentIndex(c.listIndex());
+    QString text = qs(c.text());
+    if (combo->currentText() != text) combo->setEditText(text);
+}
+
+void FormView::scheduleGrid(Entry& e) {
+    // A grid changes cell by cell, hundreds of times in a row: draw it once
+    // when the game returns to the event loop.
+    dirtyGrids_.insert(&e);
+    if (gridFlushQueued_) return;
+    gridFlushQueued_ = true;
+    QTimer::singleShot(0, this, [this] { flushGrids(); });
+}
+
+void FormView::flushGrids() {
+    gridFlushQueued_ = false;
+    auto dirty = std::move(dirtyGrids_);
+    dirtyGrids_.clear();
+    if (!synced_ || !form_.isLoaded()) return;
+    for (Entry* e : dirty) syncGrid(*e);
+}
+
+void FormView::syncGrid(Entry& e) {
+    dirtyGrids_.erase(&e);
+    auto& g = static_cast<Grid&>(*e.control);
+    auto* table = static_cast<QTableWidget*>(e.widget);
+    QRect r(px(g.left()), px(g.top()), px(g.width()), px(g.height()));
+    if (table->geometry() != r) table->setGeometry(r);
+    if (table->isHidden() == g.visible()) table->setVisible(g.visible());
+    if (table->testAttribute(Qt::WA_Disabled) == g.enabled()) table->setEnabled(g.enabled());
+    applyLook(table, g, QPalette::Base, QPalette::Text);
+    Updating u(e.updating);
+
+    int rows = g.rows(), cols = g.cols();
+    if (table->rowCount() != rows) table->setRowCount(rows);
+    if (table->columnCount() != cols) table->setColumnCount(cols);
+    for (int col = 0; col < cols; ++col) {
+        int w = px(g.colWidth(col));
+        if (table->columnWidth(col) != w) table->setColumnWidth(col, w);
+    }
+    int fixedRows = g.fixedRows(), fixedCols = g.fixedCols();
+    QColor back = toQColor(g.backColor());
+    QColor fixedBack = toQColor(colours::ButtonFace);
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            QTableWidgetItem* item = table->item(row, col);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                table->setItem(row, col, item);
+            }
+            QString text = qs(g.textMatrix(row, col));
+            if (item->text() != text) item->setText(text);
+            bool fixed = row < fixedRows || col < fixedCols;
+            Colour own = g.cellBackColor(row, col);
+            QColor want = own != 0 ? toQColor(own) : fixed ? fixedBack : back;
+            if (item->background().style() == Qt::NoBrush || item->background().color() != want)
+                item->setBackground(want);
+            Qt::Alignment align = fixed ? (Qt::AlignLeft | Qt::AlignVCenter) : gridAlign(g.colAlignment(col));
+            if (item->textAlignment() != int(align)) item->setTextAlignment(align);
+        }
+    }
+    table->clearSelection();
+    if (g.highLight() != 0 && rows > 0 && cols > 0) {
+        int r1 = std::min(g.row(), g.rowSel()), r2 = std::max(g.row(), g.rowSel());
+        int c1 = std::min(g.col(), g.colSel()), c2 = std::max(g.col(), g.colSel());
+        if (r1 >= fixedRows && c1 >= fixedCols && r2 < rows && c2 < cols)
+            table->setRangeSelected(QTableWidgetSelectionRange(r1, c1, r2, c2), true);
+    }
+    int top = g.topRow();
+    if (top != e.lastTopRow) {
+        e.lastTopRow = top;
+        table->verticalScrollBar()->setValue(std::max(0, top - fixedRows));
+    }
+}
+
+}  // namespace qlb::qt

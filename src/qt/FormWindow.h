@@ -1,0 +1,45 @@
+#pragma once
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMoveEvent>
+#include <QWidget>
+#include <functional>
+
+namespace qlb::qt {
+
+// The top-level widget of a window: an optional menu bar above the client
+// area that holds the controls.
+class FormWindow : public QWidget {
+public:
+    FormWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
+        client = new QWidget(this);
+        client->setMouseTracking(true);
+        client->setAcceptDrops(true);
+        // The window's colour is the client area's: the menu bar keeps the
+        // desktop's own.
+        client->setAutoFillBackground(true);
+    }
+    QWidget* client;
+    QMenuBar* menuBar = nullptr;
+    std::function<void()> onClose;
+    std::function<void()> onUserMove;
+
+    int menuHeight() const { return menuBar ? menuBar->sizeHint().height() : 0; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        // The game decides: its unload may refuse, or end the program.
+        e->ignore();
+        if (onClose) onClose();
+    }
+    void resizeEvent(QResizeEvent*) override {
+        int top = menuHeight();
+        if (menuBar) menuBar->setGeometry(0, 0, width(), top);
+        client->setGeometry(0, top, width(), height() - top);
+    }
+    void moveEvent(QMoveEvent* e) override {
+        if (e->spontaneous() && onUserMove) onUserMove();
+    }
+};
+
+}  // namespace qlb::qt
