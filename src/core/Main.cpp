@@ -283,6 +283,7 @@ void Main::designField() {
                              Fielder{&lbl_LF, "LF", 2640, 8040}, Fielder{&lbl_CF, "CF", 8640, 7560},
                              Fielder{&lbl_RF, "RF", 14520, 7920}}) {
         place(*f.label, f.left, f.top, 1335, 255);
+        f.label->wordWrap = false;  // a fielder's full name on one line
         f.label->setCaption("D");
         f.label->setToolTip(f.tip);
         f.label->setFont(labelFont);
@@ -296,6 +297,7 @@ void Main::designField() {
                              Offence{&lbl_2Brunner, "", "2B runner", 8400, 9000, 1335},
                              Offence{&lbl_3Brunner, "", "3B runner", 3960, 9840, 1335}}) {
         place(*o.label, o.left, o.top, o.width, 255);
+        o.label->wordWrap = false;
         o.label->setCaption(o.caption);
         o.label->setToolTip(o.tip);
         o.label->setFont(labelFont);

@@ -26,6 +26,7 @@ bool cardIsComplete(Game& g) {
         M.pbx_Controls.setBackColor(colours::Red);
         ShowCustMsgBoxERR(g, std::string("The batter card's ") + kBattingFields[static_cast<std::size_t>(i)] +
                                  " field is empty, so this swing has no result. Click \"Next Up...\" to go on.");
+        Center_Forms(g, M, M);
         M.lbl_Command3.setEnabled(true);
         return false;
     }

@@ -1,4 +1,6 @@
 // "SWING", the at-bat start at the end of the pitch, and the game poller.
+#include <string>
+
 #include "core/Game.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
@@ -35,6 +37,33 @@ void missingExtension(Game& g) {
         "One of your players in the batting order is missing a valid extension.\r\nFix this error in the master "
         "data file.",
         mb::OkOnly | mb::Critical, g.Main().caption());  // no title of its own: the program's
+}
+
+// Short texts compared in line: this runs every millisecond.
+bool sameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// The innings clock for an inning and an outs text: (inning - 1) + outs / 3
+// (outs / 3 alone up to the first inning) as a plain number, then that text
+// with two decimals. The poller asks every millisecond and the two fields
+// change a few times an inning, so the last answer is kept; nothing watches
+// the clock field, so writing the finished text alone is the same.
+const std::string& inningsClock(const std::string& inningText, const std::string& outsText) {
+    struct Last {
+        bool valid = false;
+        std::string inning, outs, clock;
+    };
+    static Last last;
+    if (last.valid && sameText(last.inning, inningText) && sameText(last.outs, outsText)) return last.clock;
+    const double inning = Val(inningText);
+    const double outs = Val(outsText);
+    const double clock = inning > 1 ? (inning - 1) + outs / 3 : outs / 3;
+    last = {true, inningText, outsText, FormatText(numberText(clock), ".00")};
+    return last.clock;
 }
 
 }  // namespace
@@ -93,11 +122,8 @@ void Start(Game& g) {
 void Timer3_Timer(Game& g) {
     guarded(g, "[ErrQLB001F-181]", [&] {
         auto& M = g.Main();
-        const double inning = Val(M.tb_INN.text());
-        const double outs = Val(M.tb_OUTS.text());
-        const double clock = inning > 1 ? (inning - 1) + outs / 3 : outs / 3;
-        M.tb_Innings.setText(numberText(clock));
-        M.tb_Innings.setText(FormatText(M.tb_Innings.text(), ".00"));
+        const std::string& clock = inningsClock(M.tb_INN.text(), M.tb_OUTS.text());
+        if (!sameText(M.tb_Innings.text(), clock)) M.tb_Innings.setText(clock);
         if (M.lbl_GameOver.visible()) {
             CalcIP_Final(g);
             M.Timer3.setEnabled(false);

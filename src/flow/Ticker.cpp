@@ -108,7 +108,9 @@ void ResultsTicker(Game& g) {
         HomeAtBat(g);
         scrollTicker(M);
         M.lbl_Command3.setEnabled(true);
-        g.PlayerDataForm().windowEnabled = true;
+        // A run scored before the play reached the hub may have ended the
+        // game, and the final innings then keep the lineup window disabled.
+        if (!M.lbl_GameOver.visible()) g.PlayerDataForm().windowEnabled = true;
         WhosAtBat(g);
         for (CommandButton* b : {&M.Command4, &M.Command5, &M.Command6}) b->setBackColor(colours::ButtonFace);
         SacBunt_RemoveAtBat(g);

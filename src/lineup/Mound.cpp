@@ -21,16 +21,19 @@ struct Side {
     Grid& grid;
     TextBox& record;
     TextBox& fatigue;
+    TextBox& previous;  // the pitcher whose innings the bookkeeping credits
 };
 
 Side visitorSide(Game& g) {
     auto& P = g.PlayerDataForm();
-    return {P.lb_VisPitchers, P.lbl_VisPitcher, P.MSFlexGrid1, P.tb_pitcher1, g.Main().tb_VisFatigueCounter};
+    return {P.lb_VisPitchers, P.lbl_VisPitcher, P.MSFlexGrid1, P.tb_pitcher1, g.Main().tb_VisFatigueCounter,
+            P.tb_VisPreviousPitcher};
 }
 
 Side homeSide(Game& g) {
     auto& P = g.PlayerDataForm();
-    return {P.lb_HomePitchers, P.lbl_HomePitcher, P.MSFlexGrid2, P.tb_pitcher2, g.Main().tb_HomeFatigueCounter};
+    return {P.lb_HomePitchers, P.lbl_HomePitcher, P.MSFlexGrid2, P.tb_pitcher2, g.Main().tb_HomeFatigueCounter,
+            P.tb_HomePreviousPitcher};
 }
 
 // The replaced pitcher's row is marked in red: he cannot pitch again.
@@ -47,7 +50,13 @@ bool takeMound(Game& g, Side s, const std::string& data) {
     std::string before = s.current.caption();
     std::string name = namePart(data);
     s.current.setCaption(name);
-    if (gameFlag(g) != 0) markReplaced(s.grid, Val(s.record.text()));
+    if (gameFlag(g) != 0) {
+        markReplaced(s.grid, Val(s.record.text()));
+        // The innings go to the pitcher who actually leaves, also when the
+        // change was not begun at his current-pitcher label (the window
+        // opened from the option selector, a second change in one visit).
+        if (name != before) s.previous.setText(before);
+    }
     s.fatigue.setText("1");
     int row = pitcherRow(s.grid, name);
     if (row >= 0) s.record.setText(s.grid.textMatrix(row, 0));

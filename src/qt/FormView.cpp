@@ -1,3 +1,4 @@
+// Building a window's widgets from its controls.
 #include "qt/FormView.h"
 
 #include <QAction>
@@ -11,12 +12,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QTimer>
 
-#include "forms/Grid.h"
 #include "qt/Convert.h"
 #include "qt/FormWindow.h"
 #include "qt/Kinds.h"
@@ -39,9 +37,6 @@ QWidget* FormView::widgetOf(const Control& c) const {
     auto it = byControl_.find(&c);
     return it == byControl_.end() ? nullptr : it->second->widget;
 }
-
-// ---------------------------------------------------------------------------
-// Building
 
 void FormView::build(QWidget* mainWindow) {
     Qt::WindowFlags flags = Qt::Window;

@@ -64,9 +64,8 @@ void scrollTicker(Game& g) {
     ticker.setSelStart(static_cast<int>(ticker.text().size()));
 }
 
-// The chance of one stretch from the batting team's record of the runner.
-// Pitching lines share a pitcher's name with his batting line but hold
-// earned runs and home runs where a batting line holds SB and CS.
+// The chance of one stretch from a runner's batting line: his stolen bases
+// against his times caught, in per mille.
 void chanceFromRow(Game& g, const Grid& grid, int row) {
     auto& pct = g.Main().lbl_SafePct;
     const double sb = Val(grid.textMatrix(row, 15));
@@ -138,7 +137,7 @@ void wirePrompt(Game& g, const StretchKind& k) {
         guarded(g, code(k, "002").c_str(), [&] { k.window(g).unload(); });
     };
     const std::string yesMove = code(k, "005"), noMove = code(k, "003"), formMove = code(k, "001");
-    // The look's codes must outlive this call: keep them with the handlers.
+    // The error codes live in the handlers, which outlive this call.
     box.lbl_Yes.MouseMove = [&g, &box, yesMove](int, int, float, float) {
         guarded(g, yesMove.c_str(), [&] { box.lbl_Yes.setBackColor(colours::White); });
     };
@@ -168,7 +167,9 @@ void Calc_Safe_Percentage(Game& g) {
             }
         }
         // Only the batting team's record counts: a namesake on the other
-        // team must not decide the chance.
+        // team must not decide the chance. A pitcher's pitching line shares
+        // the name of his batting line but holds earned runs and home runs
+        // where a batting line holds SB and CS, so it is passed over.
         const std::string& side = M.tb_AtBat.text();
         if (side != "1" && side != "2") return;
         const Grid& grid = side == "1" ? g.PlayerDataForm().MSFlexGrid1 : g.PlayerDataForm().MSFlexGrid2;

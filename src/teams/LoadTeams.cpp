@@ -4,6 +4,7 @@
 #include "core/LoadTeamsForm.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
+#include "core/StatsForm.h"
 #include "flow/Flow.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
@@ -87,6 +88,11 @@ void resetEditorForNewTeams(Game& g) {
         c->restoreDesign();
         P.controlChanged(*c);
     }
+    // The earlier starters go with them: no play panel without pitchers, and
+    // no box-score rows for pitchers of teams that no longer play.
+    g.Main().pbx_Controls.setEnabled(false);
+    g.StatsForm().unload();
+    g.StatsForm().load();
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ constexpr Scheduler::Ms kPlayLimitMs = 120'000;
 
 bool isGreen(const Label& base) { return base.backColor() == colours::Green; }
 
+int occurrences(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
 }  // namespace
 
 WholeGame::WholeGame(std::uint64_t seed) : t(std::make_unique<SeededRng>(seed)), answers(seed ^ 0x5eed) {}
@@ -161,6 +167,19 @@ void WholeGame::checkFinal() {
             fault(who + " innings add up to " + numberText(innings) + ", not " + s.runs->caption());
     }
     for (const auto& m : t.platform.messages) fault("message box: " + m.text);
+}
+
+WholeGame::Tally WholeGame::tally() const {
+    const std::string& ticker = t.game->Main().lb_ResultsTicker.text();
+    Tally n;
+    n.groundErrors = occurrences(ticker, "Runner safe at 1st");
+    n.droppedFlies = occurrences(ticker, " 2 base error!");
+    n.droppedPopups = occurrences(ticker, " 1 base error!");
+    n.stretchesSafe = occurrences(ticker, " stretches it to ");
+    n.stretchesOut = occurrences(ticker, " trying to stretch the ");
+    for (const char* hit : {"single!", "double!", "triple!"})
+        n.stretchThirdOuts += occurrences(ticker, std::string(" trying to stretch the ") + hit + "\r\n[End ");
+    return n;
 }
 
 bool WholeGame::play() {

@@ -24,6 +24,12 @@ struct WholeGame {
     int plays = 0;
     int halves = 0;
     int stretchOffers = 0;
+    // What the ticker tells of the game's errors and stretches.
+    struct Tally {
+        int groundErrors = 0, droppedFlies = 0, droppedPopups = 0;
+        int stretchesSafe = 0, stretchesOut = 0, stretchThirdOuts = 0;
+    };
+    Tally tally() const;
 
 private:
     void setUp();

@@ -47,6 +47,14 @@ TEST_F(BatterCard, HitRollAgainstTheThreshold) {
     EXPECT_EQ(M().lbl_HitStatus.backColor(), colours::Yellow);
     EXPECT_EQ(M().lbl_Out.backColor(), colours::Red);
     EXPECT_EQ(M().tb_Sum3.text(), "0");  // no hit preparation
+
+    // 310 - 10 = 300, the threshold itself: a hit.
+    resetPlateAppearance();
+    rng().plan(999, {310, 500});
+    Batter_Stats(t.g());
+    EXPECT_EQ(M().randnum.text(), "300");
+    EXPECT_EQ(M().lbl_HitStatus.backColor(), colours::Green);
+    EXPECT_EQ(M().lbl_PureResult.caption(), "Single");
 }
 
 TEST_F(BatterCard, FatiguePenalty) {
@@ -137,7 +145,9 @@ TEST_F(BatterCard, WhatEachHitSets) {
             EXPECT_EQ(M().lbl_Hit_Loc.caption(), "LC");
             EXPECT_EQ(M().lbl_Result.caption(), M().lbl_PureResult.caption() + "-LC");
         }
-        if (c.cell < 3) EXPECT_FALSE(M().lbl_1Brunner.visible());
+        if (c.cell < 3) {
+            EXPECT_FALSE(M().lbl_1Brunner.visible());  // off the field until the play ends
+        }
     }
 }
 
@@ -156,6 +166,18 @@ TEST_F(BatterCard, ZeroGuardIncludingAtBats) {
     EXPECT_EQ(M().tb_Hit_Upper_Range.text(), "1000");
     EXPECT_EQ(M().lbl_HitStatus.backColor(), colours::Green);
     EXPECT_EQ(M().Text1(3).text(), "140");  // G and R are not guarded
+}
+
+// With H reading 0 the guard makes it 1: the shares are the counts themselves.
+TEST_F(BatterCard, NoHitsMakeTheSharesTheCounts) {
+    setBatter("500", "0", "30", "5", "20", "50", "100", ".300");
+    rng().plan(999, {999});
+    Batter_Stats(t.g());
+    EXPECT_EQ(M().Text1(6).text(), "1");
+    EXPECT_EQ(M().tb_P_2B.text(), "30.000000");
+    EXPECT_EQ(M().tb_P_3B.text(), "5.000000");
+    EXPECT_EQ(M().tb_P_HR.text(), "20.000000");
+    EXPECT_EQ(M().tb_HR_range.text(), "20000");
 }
 
 TEST_F(BatterCard, EmptyFieldAbandonsThePlateAppearanceButTheGameGoesOn) {
@@ -192,6 +214,40 @@ TEST_F(BatterCard, HitAndRunThresholdReplacesTheCards) {
     EXPECT_EQ(M().lbl_HitStatus.backColor(), colours::Yellow);
     EXPECT_EQ(M().tb_BB_SO_SUM.text(), "300");
     EXPECT_EQ(M().lbl_PureResult.caption(), "");
+}
+
+// A successful hit-and-run sends the runners two bases on a single and three
+// on a double, on either card, whatever the variant draw says; a roll equal
+// to the dialog's figure succeeds.
+TEST_F(EngineTest, HitAndRunSinglesAndDoublesTakeTheLongAdvance) {
+    struct Case {
+        bool pitcherCard;
+        int typeRoll;
+        int cell;
+        Colour colour;
+        std::vector<std::string> list;
+    };
+    const std::string Z = "Casey Tollard";
+    const Case cases[] = {
+        {false, 500, 0, colours::Blue, {".", "Y", ".", Z}},
+        {false, 100, 1, colours::Yellow, {"Y", ".", Z, "."}},
+        {true, 700, 0, colours::Blue, {".", "Y", ".", Z}},
+        {true, 100, 1, colours::Yellow, {"Y", ".", Z, "."}},
+    };
+    for (const Case& c : cases) {
+        resetPlateAppearance();
+        M().tb_HitNRun.setText("1");
+        t.g().HitNRun().lbl_SuccessPctRaw.setCaption("340");
+        setBases(true, false, true);
+        setRunners({".", "X", ".", "Y"});
+        rng().plan(999, {340, c.typeRoll});
+        // Variant 1 drawn (after the outfield-single draw for a single).
+        rng().plan(2, c.cell == 0 ? std::initializer_list<int>{2, 1} : std::initializer_list<int>{1});
+        c.pitcherCard ? Pitcher_Stats(t.g()) : Batter_Stats(t.g());
+        auto& cell = c.pitcherCard ? M().tb_Text2(c.cell) : M().tb_Text1(c.cell);
+        EXPECT_EQ(cell.backColor(), c.colour) << c.pitcherCard << " " << c.typeRoll;
+        EXPECT_EQ(runners(), c.list) << c.pitcherCard << " " << c.typeRoll;
+    }
 }
 
 TEST_F(EngineTest, TheDieMarksTheCardThatDecided) {

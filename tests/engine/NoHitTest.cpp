@@ -1,7 +1,9 @@
 #include <cmath>
 
 #include "EngineFixture.h"
+#include "core/StatsForm.h"
 #include "engine/Engine.h"
+#include "stats/StatsGrid.h"
 
 using namespace qlb;
 
@@ -50,6 +52,19 @@ TEST_F(NoHitDraw, BandsAndTheClamp) {
     }
 }
 
+// A whole out bound is never passed: its top draw is the bound itself.
+TEST_F(NoHitDraw, AWholeOutBoundNeedsNoClamp) {
+    setFigures("399.3");  // with the two below: 1 - .3 + 300 + 399.3 = 700
+    M().tb_P_hit.setText(".3");
+    M().tb_BB_SO_SUM.setText("300");
+    rng().planUniform(0.99999f);
+    rng().plan(6, {3});
+    SO_BB_OUT_BATTER(t.g());
+    EXPECT_EQ(M().tb_Out_SUM.text(), "700");
+    EXPECT_EQ(M().tb_bb_so_randnum.text(), "700");
+    EXPECT_EQ(M().lbl_Out.backColor(), colours::Red);
+}
+
 TEST_F(NoHitDraw, NoSixteenBitLimit) {
     setFigures("40000");
     rng().planUniform(0.99f);
@@ -70,6 +85,44 @@ TEST_F(NoHitDraw, Strikeout) {
     EXPECT_EQ(M().lbl_PureResult.caption(), "K");
     EXPECT_EQ(M().lbl_Result.caption(), "K.......Casey Tollard");
     EXPECT_TRUE(M().lbl_Result.visible());
+}
+
+// The out is counted before the hub runs, so a strikeout for the third out
+// changes sides.
+TEST_F(NoHitDraw, AThirdOutStrikeoutChangesSides) {
+    setFigures();
+    M().tb_OUTS.setText("2");
+    planDraw(100);
+    SO_BB_OUT_BATTER(t.g());
+    EXPECT_EQ(M().tb_AtBat.text(), "2");
+    EXPECT_EQ(M().tb_OUTS.text(), "0");
+    EXPECT_NE(M().lb_ResultsTicker.text().find("K.......Casey Tollard"), std::string::npos);
+}
+
+// A walk with the bases loaded forces in the winning run in the bottom of
+// the ninth: one run, one run batted in, and the game ends at once.
+TEST_F(NoHitDraw, AWalkOffWalkEndsTheGame) {
+    setFigures();
+    M().tb_AtBat.setText("2");
+    M().tb_INN.setText("9");
+    M().tb_INN_status.setText("B");
+    M().tb_TOTAL_OUTS.setText("52");
+    M().tb_OUTS.setText("1");
+    M().tb_GameInProgress.setText("1");
+    M().lbl_VisitorScore.setCaption("3");
+    M().lbl_HomeScore.setCaption("3");
+    setBases(true, true, true);
+    setRunners({".", "T", "S", "F"});
+    planDraw(200);
+    SO_BB_OUT_BATTER(t.g());
+    EXPECT_EQ(M().lbl_HomeScore.caption(), "4");
+    EXPECT_EQ(M().lbl_VisitorScore.caption(), "3");
+    EXPECT_TRUE(M().lbl_GameOver.visible());
+    EXPECT_EQ(M().tb_GameInProgress.text(), "0");
+    Grid& home = t.g().StatsForm().grd_HomeStats;
+    const int row = rowNamed(home, statcol::Batter, "Casey Tollard");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(home.textMatrix(row, statcol::RBI), "1");
 }
 
 TEST_F(NoHitDraw, OutInPlayLeavesTheHitMarkerYellow) {

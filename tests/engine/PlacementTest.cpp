@@ -37,8 +37,12 @@ TEST_F(EngineTest, OutTypeByTheDraw) {
         EXPECT_EQ(M().tb_GoFo.text(), std::to_string(c.k));
         EXPECT_EQ(M().lbl_PureResult.caption(), c.pureResult);
         EXPECT_EQ(M().tb_PopoutStatus.text(), c.popoutStatus);
-        if (c.k <= 2) EXPECT_EQ(M().lbl_Result.caption().rfind("Flyball-xLF.....", 0), 0u);
-        if (c.k == 6) EXPECT_EQ(M().lbl_Result.caption(), "");  // a pop-up's text goes to the call line
+        if (c.k <= 2) {
+            EXPECT_EQ(M().lbl_Result.caption().rfind("Flyball-xLF.....", 0), 0u);
+        }
+        if (c.k == 6) {
+            EXPECT_EQ(M().lbl_Result.caption(), "");  // a pop-up's text goes to the call line
+        }
     }
 }
 
@@ -147,6 +151,22 @@ TEST_F(EngineTest, PopupTable) {
         }
     }
     EXPECT_TRUE(rng().allUsed());
+}
+
+// Three outs already on the board: the half-inning changes before the ball
+// is launched; two outs change nothing.
+TEST_F(EngineTest, PopupAfterTheThirdOutChangesSidesFirst) {
+    for (const char* outs : {"2", "3"}) {
+        M().tb_AtBat.setText("1");
+        M().tb_OUTS.setText(outs);
+        M().Timer1.setEnabled(false);
+        rng().plan(14, {5});
+        Coordinates_Popout(t.g());
+        const bool changed = std::string(outs) == "3";
+        EXPECT_EQ(M().tb_AtBat.text(), changed ? "2" : "1") << outs;
+        EXPECT_EQ(M().tb_OUTS.text(), changed ? "0" : "2") << outs;
+        EXPECT_TRUE(M().Timer1.enabled()) << outs;
+    }
 }
 
 TEST_F(EngineTest, PopupUnderHitAndRunKeepsItsCallLine) {

@@ -40,6 +40,9 @@ TEST_F(Bunting, TheRollIsComparedWithTheUnroundedChance) {
     // A hit's preparation runs for a bunt whatever comes of it.
     EXPECT_EQ(M().lbl_HitStatus.backColor(), colours::Green);
     EXPECT_EQ(M().tb_ItsaHit.text(), "1");
+    // The hit roll and the threshold are written though nothing reads them.
+    EXPECT_EQ(M().randnum.text(), "500");
+    EXPECT_EQ(M().tb_Hit_Upper_Range.text(), "300");
 
     resetPlateAppearance();
     M().tb_HitNRun.setText("777");

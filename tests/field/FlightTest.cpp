@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "FieldTestSupport.h"
 #include "field/Field.h"
 
@@ -156,4 +158,92 @@ TEST_F(FlightFixture, PopupsShrinkTheBallToSixtyFiveAndItsShadowOn) {
     EXPECT_FLOAT_EQ(M.Ob.width(), 65);
     EXPECT_FLOAT_EQ(M.Ob.height(), 65);
     EXPECT_NEAR(M.Ob2.width(), 105 - 80 * 0.55, 1e-2);
+}
+
+TEST_F(FlightFixture, ClockIsAddedUpTickByTick) {
+    // Flight time 0.2: ten steps of 0.02 add up to just below 0.2, so the
+    // hit ends on the twelfth tick, not on the eleventh.
+    M.tb_ItsaHit.setText("1");
+    EXPECT_EQ(fly("90", "1"), 12);
+}
+
+TEST_F(FlightFixture, DeepFlightsStepSidewaysByTheirOwnDivisor) {
+    struct Case { const char *lr, *stv, *flyout, *homer; float climb, sideways; };
+    const Case cases[] = {
+        {"26", "10", "1", "0", 43, 26 / (52 + 5.2f)},  // deep fly-outs: 52 + 52 / stv
+        {"26", "12", "2", "0", 31, 26 / (52 + 52 / 12.0f)},
+        {"-13", "8", "3", "0", 43, -13 / (52 + 6.5f)},
+        {"26", "12", "4", "0", 42, 26 / (52 + 52 / 12.0f)},
+        {"26", "11", "0", "1", 57, 26 / (52 + 52 / 11.0f)},  // deep home runs
+        {"26", "13", "0", "2", 45, 26 / (52 - 4.0f)},        // the second: 52 - 52 / stv
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.flyout) + "/" + c.homer);
+        SetUp();
+        const bool homer = std::string(c.homer) != "0";
+        M.tb_ItsaHit.setText(homer ? "1" : "0");
+        M.lbl_HomerLoc.setCaption(homer ? "1" : "0");
+        M.tb_GoFo.setText(homer ? "0" : "1");
+        M.tb_FlyoutType.setText(homer ? "0" : "2");
+        M.tb_DeepFlyout.setText(c.flyout);
+        M.tb_DeepHomer.setText(c.homer);
+        M.tb_L_R.setText(c.lr);
+        M.stv.setText(c.stv);
+        M.sta.setText("52");
+        M.Ob2.setTop(12000);  // 600 below the ball: a deep home run keeps it shown
+        MotionStart(t->g());
+        Timer1_Timer(t->g());
+        EXPECT_FLOAT_EQ(M.Ob2.top(), 12000 - c.climb);
+        EXPECT_NEAR(M.Ob2.left(), 8801.498f + c.sideways + 2 * std::stof(c.lr), 1e-3);
+        EXPECT_TRUE(M.Ob2.visible());
+        M.Timer1.setEnabled(false);
+    }
+    // A deep home run hides its shadow once it is less than 150 twips below the ball.
+    SetUp();
+    M.tb_ItsaHit.setText("1");
+    M.lbl_HomerLoc.setCaption("1");
+    M.tb_DeepHomer.setText("1");
+    M.sta.setText("52");
+    M.stv.setText("11");
+    MotionStart(t->g());
+    Timer1_Timer(t->g());
+    EXPECT_FLOAT_EQ(M.Ob2.top(), 11520 - 57);
+    EXPECT_FALSE(M.Ob2.visible());
+    M.Timer1.setEnabled(false);
+}
+
+TEST_F(FlightFixture, DeepFlyoutsOfVariantsOneAndFourEndBelowTheFootOfTheirWall) {
+    struct Case { const char *zone, *variant, *stv; int wall; };
+    for (const Case& c : {Case{"LF", "1", "10", 2}, Case{"CFR", "4", "12", 4}, Case{"xRF", "1", "10", 6}}) {
+        SCOPED_TRACE(c.zone);
+        SetUp();
+        M.tb_GoFo.setText("2");
+        M.tb_FlyoutType.setText("2");
+        M.tb_DeepFlyout.setText(c.variant);
+        M.tb_ToTi_Add.setText("0.999");
+        M.lbl_Hit_Loc.setCaption(c.zone);
+        M.lbl_NormalField.setBackColor(rgb(255, 0, 255));
+        int ticks = fly("52", c.stv);
+        EXPECT_GT(ticks, 0);
+        EXPECT_LT(ticks * 0.02, M.FlightTime + 0.999);  // ended by the wall, not by time
+        EXPECT_GT(M.I_shape.top(), M.lbl_BottomWall(c.wall).top());
+        EXPECT_EQ(M.tb_VertCriteria.text(), "1");
+        EXPECT_EQ(M.lbl_NormalField.backColor(), rgb(255, 0, 255));
+    }
+}
+
+TEST_F(FlightFixture, GaugeTextHasThreeDecimals) {
+    M.SpeedUp = 0;
+    M.HeightScale = 6000;
+    M.FlightClock = 0;
+    M.tb_DeepFlyout.setText("0");
+    M.tb_BatterLabelTop.setText("0.25");
+    VerMotion(t->g());
+    EXPECT_EQ(M.tb_tval.text(), ".250");
+    M.tb_BatterLabelTop.setText("11520");
+    M.FlightClock = 0.5;
+    M.SpeedUp = 1;  // height 0.5 - 2.5 / 3: below the ground line
+    VerMotion(t->g());
+    EXPECT_FLOAT_EQ(M.I_shape.top(), float(11520 - (0.5 - 2.5 / 3) * 6000));
+    EXPECT_EQ(M.tb_tval.text(), "13520.000");
 }

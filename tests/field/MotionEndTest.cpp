@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "FieldTestSupport.h"
 #include "core/OptionsForm.h"
 #include "field/Field.h"
@@ -52,6 +54,33 @@ TEST_F(MotionEndFixture, CatchBoundaryAtNineEightyPercent) {
     MotionEnd(t->g());
     EXPECT_EQ(M.tb_OUTS.text(), "0");
     EXPECT_EQ(M.tb_ERR.text(), "1");
+}
+
+TEST_F(MotionEndFixture, CatchTestByPercentageAndDraw) {
+    struct Case { const char* percentage; int draw; bool caught; };
+    const Case cases[] = {{"1", 1000, true}, {"", 1, false}, {"0", 1, false}, {".5", 500, true}, {".5", 501, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.percentage) + "/" + std::to_string(c.draw));
+        M.tb_FieldPosition(7).setText(c.percentage);
+        flyoutOnBatterCard("CFL");
+        M.tb_OUTS.setText("0");
+        M.tb_ERR.setText("0");
+        rng = ScriptedRng{};
+        planThenOnes(c.draw);
+        MotionEnd(t->g());
+        EXPECT_EQ(M.tb_OUTS.text(), c.caught ? "1" : "0");
+        EXPECT_EQ(M.tb_ERR.text(), c.caught ? "0" : "1");
+    }
+}
+
+TEST_F(MotionEndFixture, GameOverReadsThreeOuts) {
+    flyoutOnBatterCard("LF");
+    M.tb_bb_so_randnum.setText("0");  // no catch test
+    M.lbl_GameOver.setVisible(true);
+    M.tb_OUTS.setText("4");
+    planThenOnes(1);
+    MotionEnd(t->g());
+    EXPECT_EQ(M.tb_OUTS.text(), "3");
 }
 
 TEST_F(MotionEndFixture, ZoneDecidesWhoseFieldingPercentageCounts) {
@@ -206,4 +235,18 @@ TEST_F(OrderFixture, DroppedPopupHandsTheRestToTheErrorRoutine) {
     // The error put the batter on first; no hit advancement moved him on.
     EXPECT_EQ(M.lbl_1B.backColor(), colours::Green);
     EXPECT_NE(M.lbl_2B.backColor(), colours::Green);
+}
+
+TEST_F(OrderFixture, HitAndRunMakesItsOwnCatchTestBeforeTheHub) {
+    // The fly ball of a failed hit-and-run: the roll stays 0, so only the
+    // hit-and-run's own test counts the catch.
+    flyoutOnBatterCard("RF");
+    M.tb_bb_so_randnum.setText("0");
+    M.tb_HitNRun.setText("1");
+    planThenOnes(1);
+    log.names.clear();
+    MotionEnd(t->g());
+    EXPECT_EQ(M.tb_OUTS.text(), "1");
+    ASSERT_NE(log.first("lb_ResultsTicker"), -1);
+    EXPECT_LT(log.first("tb_OUTS"), log.first("lb_ResultsTicker"));
 }

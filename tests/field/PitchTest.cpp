@@ -75,6 +75,13 @@ TEST_F(PitchFixture, BallStraightAboveThePlateDropsStraightDown) {
     M.Timer4.setEnabled(false);
 }
 
+TEST_F(PitchFixture, BallLevelWithTheBattedBallGoesOnOneMoreTick) {
+    M.lbl_Catch.setLeft(9000 - 667.5f);  // straight down, 100 twips a tick
+    M.Ob.setTop(9825 + 300);             // reached exactly after three steps
+    EXPECT_EQ(pitch(), 4);
+    EXPECT_NEAR(M.Ob.left(), 8947.5f, 1e-2);
+}
+
 TEST_F(PitchFixture, PitcherBelowTheBattedBallEndsOnTheFirstTick) {
     M.lbl_Pitch.setTop(11800);
     Pitch_Anchor(t->g());

@@ -105,3 +105,21 @@ TEST_F(FlowTest, SacrificeFlagNeverOutlivesItsPlateAppearance) {
     M.lbl_Command3.Click();
     EXPECT_EQ(M.tb_SacBuntSuccess.text(), "0");
 }
+
+TEST_F(FlowTest, LaterBattersRepaintOccupiedBasesAndEndTheBanner) {
+    M.lbl_Command3.Click();
+    t.clock().advance(1500);
+    EXPECT_TRUE(M.tmr_PlayBall.enabled()) << "the banner's timer ticks on until the next batter";
+    // Entries 1 and 3 (third and first) hold runners, entry 2 does not.
+    for (int i = 0; i < 4; ++i) M.lb_BaseRunner.setList(i, i % 2 ? "vC" : ".");
+    M.lbl_2B.setBackColor(colours::Red);
+    M.lbl_PlayBall.setVisible(true);
+    M.lbl_Command3.setEnabled(true);
+    M.lbl_Command3.Click();
+    EXPECT_EQ(M.lbl_3B.backColor(), colours::Green);
+    EXPECT_EQ(M.lbl_1B.backColor(), colours::Green);
+    EXPECT_EQ(M.lbl_2B.backColor(), colours::Red) << "an empty entry leaves its base as it was";
+    EXPECT_FALSE(M.tmr_PlayBall.enabled());
+    EXPECT_FALSE(M.lbl_PlayBall.visible());
+    EXPECT_EQ(M.Text1(0).text(), "v1B");
+}

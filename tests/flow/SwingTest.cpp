@@ -67,6 +67,10 @@ TEST_F(FlowTest, PollerKeepsTheInningsClock) {
         t.clock().advance(1);
         EXPECT_EQ(M.tb_Innings.text(), clock) << inning << "/" << outs;
     }
+    // Rewritten on every tick, also when inning and outs stand still.
+    M.tb_Innings.setText("1");
+    t.clock().advance(1);
+    EXPECT_EQ(M.tb_Innings.text(), "8.00");
 }
 
 TEST_F(FlowTest, CtrlF12HandsThePlayBackToNextUp) {

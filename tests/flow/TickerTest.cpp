@@ -152,4 +152,10 @@ TEST_F(TickerTest, HomeLeadTakenBeforeTheHubEndsTheGameWithThePlay) {
     EXPECT_EQ(M.tb_OUTS.text(), "2");
     EXPECT_EQ(M.tb_INN_status.text(), "B");
     EXPECT_EQ(cell(S.grd_HomeStats, 1, 10), "1");
+    // The poller's final innings disable the lineup window for good, even
+    // when a play that ended the game reaches the hub after them.
+    t.clock().advance(1);
+    EXPECT_FALSE(P.windowEnabled);
+    play("", "Groundball-SS.......hC", "Groundball");
+    EXPECT_FALSE(P.windowEnabled);
 }

@@ -98,6 +98,20 @@ TEST_F(MoundTest, PitchingChangeBooksTheStintOfThePitcherWhoLeaves) {
     EXPECT_EQ(M.tb_lb_IP_Home_ALL_count.text(), "2");
 }
 
+// A change made without first pressing the current-pitcher label (the
+// window opened from the option selector), and a second change in the same
+// visit, still credit the pitcher who actually leaves.
+TEST_F(MoundTest, InningsGoToTheDepartingPitcherHoweverTheChangeBegan) {
+    startersAndFirstBatter();
+    M.tb_Innings.setText("4.33");
+    dragPitcher(P.lb_HomePitchers, 0);  // Hp1 relieves Hp3
+    EXPECT_EQ(inningsOf(homeBox(), "Hp3"), "4.33");
+    M.tb_Innings.setText("4.67");
+    dragPitcher(P.lb_HomePitchers, 0);  // Hp2 relieves Hp1 at once
+    EXPECT_EQ(inningsOf(homeBox(), "Hp1"), "0.34");
+    EXPECT_EQ(inningsOf(homeBox(), "Hp3"), "4.33");
+}
+
 TEST_F(MoundTest, StintTextHasNoBinaryNoise) {
     startersAndFirstBatter();
     M.lb_IP_Home.setList(0, "2.67");

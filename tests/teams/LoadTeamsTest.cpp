@@ -209,9 +209,15 @@ TEST_F(HandOver, NewTeamsAfterPitchersWereSetStartFresh) {
     P.lbl_VisPitcher.setCaption("oldAce");
     P.tb_pitcher1.setText("12");
     P.lb_Team1Players.addItem("oldGuy_DH");
+    M.pbx_Controls.setEnabled(true);
+    Grid& box = g.StatsForm().grd_VisStats;
+    box.setTextMatrix(box.rows() - 1, 11, "oldAce");
 
     loadBoth(nine("w"), nine("k"));
     lbl_SetLineups_Click(g);
+    EXPECT_FALSE(M.pbx_Controls.enabled());
+    for (int r = 0; r < g.StatsForm().grd_VisStats.rows(); ++r)
+        EXPECT_NE(g.StatsForm().grd_VisStats.textMatrix(r, 11), "oldAce");
     EXPECT_EQ(P.tb_Initialize.text(), "0");
     EXPECT_EQ(P.lbl_VisPitcher.caption(), "");
     EXPECT_EQ(P.lb_Team1Players.list(0), "wC_C");
