@@ -35,8 +35,11 @@ void emptyTeamGrid(Grid& grid) {
 void Discard_New(Game& g) {
     guarded(g, "[ErrQLB001F-097]", [&] {
         auto& M = g.Main();
-        // No animation of the old game may run into the new one.
+        // No animation or pending base correction of the old game may run
+        // into the new one.
         StopFieldAnimations(g);
+        M.Timer7.setEnabled(false);
+        M.tmr_ERR_groundout.setEnabled(false);
         M.lbl_PitcherFatigue.setCaption("1");
         M.lbl_PitcherFatigue.setCaption(FormatText(M.lbl_PitcherFatigue.caption(), ".000"));
         M.lbl_Command1.setEnabled(false);

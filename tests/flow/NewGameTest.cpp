@@ -12,6 +12,9 @@ TEST_F(FlowTest, NewGameResetLeavesAFreshStart) {
     M.tb_ResultsTracker.setText("__K\r\n");
     S.grd_VisStats.addItem("");
     M.lb_IP_Home.addItem("4.33");
+    // A ground-ball error's runners still to move, a flight still going.
+    M.tmr_ERR_groundout.setEnabled(true);
+    M.Timer1.setEnabled(true);
     Discard_New(g);
 
     EXPECT_EQ(M.tb_GameInProgress.text(), "0");
@@ -51,4 +54,8 @@ TEST_F(FlowTest, NewGameResetLeavesAFreshStart) {
     EXPECT_EQ(P.MSFlexGrid1.textMatrix(0, 1), "Pitcher");
     EXPECT_EQ(P.MSFlexGrid2.colWidth(1), 1250);
     EXPECT_TRUE(P.windowEnabled);
+    t.clock().advance(2000);
+    EXPECT_EQ(M.lbl_HomeErrors.caption(), "0") << "nothing of the old game runs on";
+    EXPECT_EQ(cell(S.grd_BoxScore, 2, 23), "0");
+    EXPECT_EQ(M.tb_OUTS.text(), "0");
 }
