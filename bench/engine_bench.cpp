@@ -26,7 +26,8 @@ public:
     std::optional<std::filesystem::path> saveFile(const FileDialogRequest&) override { return {}; }
     std::optional<Colour> chooseColour(Colour) override { return {}; }
     bool choosePrinter() override { return false; }
-    void printPictures(const std::vector<std::filesystem::path>&) override {}
+    void printPictures(const std::vector<PrintedPicture>&) override {}
+    bool saveGridPicture(const Grid&, const std::filesystem::path&) override { return false; }
     ScreenInfo screen() override { return {}; }
     bool ctrlF12Held() override { return false; }
     bool setHandCursor() override { return false; }

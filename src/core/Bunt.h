@@ -8,8 +8,16 @@ namespace qlb {
 class Bunt : public Dialog {
 public:
     explicit Bunt(Runtime& rt);
-    Label lbl_SuccessPctRaw;  // success chance, an unrounded fraction
-    Label lbl_genNum;         // the swing's roll, thousandths
+    Label Label2;              // "BUNT"
+    Label Label1;              // the caption of the chance
+    Label lbl_SuccessValue;    // the chance as shown, "#.000"
+    Label lbl_GoForIt;         // "GO for it"
+    Label lbl_BailOut;         // "EXIT"
+    Label lbl_SuccessPctRaw;   // success chance, an unrounded fraction
+    Label lbl_BatterSuccess;   // B, the batter's average
+    Label lbl_PitcherSuccess;  // P, the average against the pitcher
+    TextBox tb_running_eff;    // R, the batter's own steal rate
+    Label lbl_genNum;          // the swing's roll, thousandths
 };
 
 }  // namespace qlb

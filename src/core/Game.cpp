@@ -1,7 +1,9 @@
 #include "core/Game.h"
 
+#include "core/BBForm.h"
 #include "core/Bunt.h"
 #include "core/CustMsgBoxStretch.h"
+#include "core/DiscardGameForm.h"
 #include "core/HitNRun.h"
 #include "core/LoadTeamsForm.h"
 #include "core/Main.h"
@@ -10,6 +12,8 @@
 #include "core/PlayerDataForm.h"
 #include "core/SqueezeBunt.h"
 #include "core/StatsForm.h"
+#include "core/StealForm.h"
+#include "core/frmAbout.h"
 
 namespace qlb {
 
@@ -29,10 +33,13 @@ Game::Game(Platform& platform, Rng& rng) : Runtime(platform, rng) {
     playerData_ = make<qlb::PlayerDataForm>(false);
     // The dialog set, in the order Center_Forms moves it.
     options_ = make<qlb::OptionsForm>(true);
+    bbForm_ = make<qlb::BBForm>(true);
     bunt_ = make<qlb::Bunt>(true);
+    discardGame_ = make<qlb::DiscardGameForm>(true);
     hitNRun_ = make<qlb::HitNRun>(true);
     squeezeBunt_ = make<qlb::SqueezeBunt>(true);
     stats_ = make<qlb::StatsForm>(true);
+    steal_ = make<qlb::StealForm>(true);
     loadTeams_ = make<qlb::LoadTeamsForm>(true);
     msgBox_ = make<qlb::CustMsgBox>(true);
     msgBoxBinary_ = make<qlb::CustMsgBoxBinary>(true);
@@ -40,6 +47,7 @@ Game::Game(Platform& platform, Rng& rng) : Runtime(platform, rng) {
     stretch2B_ = make<qlb::CustMsgBoxStretch2B>(true);
     stretch3B_ = make<qlb::CustMsgBoxStretch3B>(true);
     msgBoxErr_ = make<qlb::CustMsgBoxERR>(true);
+    about_ = make<qlb::frmAbout>(true);
 }
 
 Game::~Game() {

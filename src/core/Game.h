@@ -20,6 +20,10 @@ class CustMsgBoxStretch;
 class CustMsgBoxStretch2B;
 class CustMsgBoxStretch3B;
 class LoadTeamsForm;
+class StealForm;
+class BBForm;
+class DiscardGameForm;
+class frmAbout;
 class Form;
 
 // Owns every window of the game (one default instance each) with the
@@ -44,6 +48,11 @@ public:
     qlb::CustMsgBoxStretch2B& CustMsgBoxStretch2B() const { return *stretch2B_; }
     qlb::CustMsgBoxStretch3B& CustMsgBoxStretch3B() const { return *stretch3B_; }
     qlb::LoadTeamsForm& LoadTeamsForm() const { return *loadTeams_; }
+    // Managerial strategies: the steal and intentional-walk dialogs.
+    qlb::StealForm& StealForm() const { return *steal_; }
+    qlb::BBForm& BBForm() const { return *bbForm_; }
+    qlb::DiscardGameForm& DiscardGameForm() const { return *discardGame_; }
+    qlb::frmAbout& frmAbout() const { return *about_; }
 
     // Every window, the main window first.
     const std::vector<Form*>& forms() const { return forms_; }
@@ -75,6 +84,10 @@ private:
     qlb::CustMsgBoxStretch2B* stretch2B_;
     qlb::CustMsgBoxStretch3B* stretch3B_;
     qlb::LoadTeamsForm* loadTeams_;
+    qlb::StealForm* steal_;
+    qlb::BBForm* bbForm_;
+    qlb::DiscardGameForm* discardGame_;
+    qlb::frmAbout* about_;
     bool ended_ = false;
 };
 

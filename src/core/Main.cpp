@@ -235,7 +235,9 @@ Main::Main(Runtime& rt)
     designErrorsAndStretches();
     designEngine();
     designFlow();
+    designStrategy();  // after the flow has placed the strategy buttons
     designTeams();
+    designSavedGames();
 }
 
 void Main::designTeams() {

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdio>
+#include <string>
+
 #include "forms/ControlArray.h"
 #include "forms/Form.h"
 #include "forms/Grid.h"
@@ -198,6 +201,31 @@ public:
     // system's default folder) until the visitor loader points it anew.
     std::string CommonDialog1_InitDir;
     void designTeams();
+
+    // --- Saved games and ballpark layouts ----------------------------------
+    // Working fields a saved game carries as they are.
+    TextBox tb_Segura{*this, "tb_Segura"}, tb_MultiBase{*this, "tb_MultiBase"};
+    Label lbl_SafePctRaw{*this, "lbl_SafePctRaw"}, lbl_GoFo{*this, "lbl_GoFo"};
+    TextBox tb_PitcherOwnedRunner{*this, "tb_PitcherOwnedRunner"};  // item count of lb_PitcherOwnedRunner
+    // The picture taken out of the layout file read last: the ballpark image
+    // shows it, so it stays until another picture replaces it or the game
+    // ends.
+    struct TemporaryFile {
+        std::string path;
+        TemporaryFile() = default;
+        TemporaryFile(const TemporaryFile&) = delete;
+        TemporaryFile& operator=(const TemporaryFile&) = delete;
+        ~TemporaryFile() {
+            if (!path.empty()) std::remove(path.c_str());
+        }
+    } extractedPicture;
+    // File names the dialogs propose next: the saved-game open dialog (c1),
+    // the saved-game save dialog and the layout save dialog.
+    std::string c1_FileName, CommonDialog3_FileName, CommonDialog4_FileName;
+    void designSavedGames();
+
+    // --- Managerial strategies: the strategy buttons' captions and tooltips --
+    void designStrategy();
 
     // Always False: nothing sets it.
     bool UnloadHostForm() const { return false; }

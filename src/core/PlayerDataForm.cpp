@@ -11,6 +11,7 @@ PlayerDataForm::PlayerDataForm(Runtime& rt)
     MSFlexGrid2.setGeometry(120, 3600, 20900, 2800);
     designTeamLists();
     designEditor();
+    designSavedGames();
 }
 
 void PlayerDataForm::designTeamLists() {
@@ -39,6 +40,14 @@ void PlayerDataForm::designTeamLists() {
     lb_Team1Players.setGeometry(2640, 6960, 2400, 3000);
     lb_Team2Players.setGeometry(16050, 6960, 2400, 3000);
     lb_Team2Roster.setGeometry(18570, 6960, 2400, 3000);
+    // Each team's lineup and bench in its colour: visitors yellow, home cyan.
+    for (auto [list, colour] :
+         {std::pair{&lb_Team1Roster, colours::Yellow}, std::pair{&lb_Team1Players, colours::Yellow},
+          std::pair{&lb_Team2Players, colours::Cyan}, std::pair{&lb_Team2Roster, colours::Cyan}}) {
+        list->setBackColor(colours::Black);
+        list->setForeColor(colour);
+        list->setFont(Font{"Arial", 8.25f, false});
+    }
     lb_VisPitchers.setGeometry(2640, 10320, 2400, 2400);
     lb_HomePitchers.setGeometry(16050, 10320, 2400, 2400);
     // The pitcher lists drag their entries by themselves (the view runs it).

@@ -78,8 +78,20 @@ public:
     // way and after the game is over; a fresh window is enabled.
     bool windowEnabled = true;
 
+    // --- Saved games and ballpark layouts ------------------------------------
+    // Item counts a saved game gives its list blocks.
+    TextBox tb_Roster1ListCount{*this, "tb_Roster1ListCount"}, tb_Roster2ListCount{*this, "tb_Roster2ListCount"};
+    TextBox tb_VisPitchersCount{*this, "tb_VisPitchersCount"}, tb_HomePitchersCount{*this, "tb_HomePitchersCount"};
+    // The team names a loaded game re-reads its master data files by.
+    Label lbl_VisitingTeam{*this, "lbl_VisitingTeam"}, lbl_HomeTeam{*this, "lbl_HomeTeam"};
+    // The ballpark in use (a picture's or a layout file's name) and the
+    // buffer of a layout file's marker block.
+    Label lbl_BallparkPathPart2{*this, "lbl_BallparkPathPart2"};
+    TextBox tb_FieldMarkers{*this, "tb_FieldMarkers"};
+
 private:
     void designTeamLists();
+    void designSavedGames();
     void designEditor();
 };
 

@@ -8,8 +8,16 @@ namespace qlb {
 class SqueezeBunt : public Dialog {
 public:
     explicit SqueezeBunt(Runtime& rt);
-    Label lbl_SuccessValue;  // success chance as shown, "#.000"
-    Label lbl_genNum;        // the swing's roll, thousandths
+    Label Label2;              // "SQUEEZE BUNT"
+    Label Label1;              // the caption of the chance
+    Label lbl_SuccessValue;    // success chance as shown, "#.000"
+    Label lbl_GoForIt;         // "GO for it"
+    Label lbl_BailOut;         // "EXIT"
+    Label lbl_SuccessPctRaw;   // (B + P) / 2
+    Label lbl_BatterSuccess;   // B, the batter's average
+    Label lbl_PitcherSuccess;  // P, the average against the pitcher
+    Label lbl_running;         // the steal rate of the runner on third
+    Label lbl_genNum;          // the swing's roll, thousandths
 };
 
 }  // namespace qlb

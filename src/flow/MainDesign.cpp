@@ -32,11 +32,10 @@ void Main::designFlow() {
     lbl_RecoveryKey.setForeColor(colours::LightGrey);
 
     // Strategy buttons, right of the ballpark: enabled by the first batter.
-    const char* captions[] = {"Steal", "Hit & Run", "Bunt", "Squeeze Play", "Intentional Walk"};
+    // Their captions belong to the strategies.
     CommandButton* buttons[] = {&Command1, &Command4, &Command5, &Command6, &cmd_IntBB};
     for (int i = 0; i < 5; ++i) {
         buttons[i]->setGeometry(19080, 4080 + i * 480, 1920, 405);
-        buttons[i]->setCaption(captions[i]);
         buttons[i]->setFont(arial);
         buttons[i]->setEnabled(false);
     }

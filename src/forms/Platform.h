@@ -10,6 +10,7 @@
 namespace qlb {
 
 class Form;
+class Grid;
 
 // Message box styles and answers as the game passes them.
 namespace mb {
@@ -33,6 +34,13 @@ struct FileDialogRequest {
     std::string defaultExt;
     std::string fileName;
     int flags = 0;
+};
+
+// A picture to print and where its top-left corner goes, in twips from the
+// top-left corner of the printable area.
+struct PrintedPicture {
+    std::filesystem::path file;
+    float left = 0, top = 0;
 };
 
 struct ScreenInfo {
@@ -59,8 +67,24 @@ public:
     virtual std::optional<Colour> chooseColour(Colour initial) = 0;
     // The printer dialog; false on cancel.
     virtual bool choosePrinter() = 0;
-    // Prints the given pictures (files), one after another, on one page.
-    virtual void printPictures(const std::vector<std::filesystem::path>& pictures) = 0;
+    // Prints the pictures, each at its place and its own size, on one page,
+    // and ends the document.
+    virtual void printPictures(const std::vector<PrintedPicture>& pictures) = 0;
+    // Saves a picture of the whole grid (every row and column, as the grid
+    // draws them, not only what shows on the screen) into a picture file;
+    // false when it cannot.
+    virtual bool saveGridPicture(const Grid& grid, const std::filesystem::path& file) = 0;
+
+    // Pictures. Whether the picture loader reads `file`: the format comes
+    // from the content, whatever the name says. A platform without a picture
+    // loader reads none.
+    virtual bool isPicture(const std::filesystem::path& /*file*/) { return false; }
+    // Saves the picture in `from`, at its own pixel size, as a Windows BMP
+    // file `to` (replaced when it exists); false when `from` is no picture or
+    // `to` cannot be written.
+    virtual bool convertPicture(const std::filesystem::path& /*from*/, const std::filesystem::path& /*to*/) {
+        return false;
+    }
 
     virtual ScreenInfo screen() = 0;
     virtual bool ctrlF12Held() = 0;

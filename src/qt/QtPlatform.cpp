@@ -6,6 +6,8 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -17,6 +19,7 @@
 #include <QUrl>
 
 #include "forms/Form.h"
+#include "forms/Grid.h"
 #include "qt/Convert.h"
 
 namespace qlb::qt {
@@ -117,6 +120,20 @@ std::optional<Colour> QtPlatform::chooseColour(Colour initial) {
     return fromQColor(c);
 }
 
+bool QtPlatform::isPicture(const std::filesystem::path& file) {
+    QImageReader reader(toQString(file));
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead();
+}
+
+bool QtPlatform::convertPicture(const std::filesystem::path& from, const std::filesystem::path& to) {
+    QImageReader reader(toQString(from));
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull()) return false;
+    return image.save(toQString(to), "BMP");
+}
+
 QPrinter& QtPlatform::printer() {
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
@@ -128,23 +145,61 @@ bool QtPlatform::choosePrinter() {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtPlatform::printPictures(const std::vector<std::filesystem::path>& pictures) {
+void QtPlatform::printPictures(const std::vector<PrintedPicture>& pictures) {
     QPainter painter;
     if (!painter.begin(&printer())) return;
-    QRect page = painter.viewport();
-    int y = 0;
-    for (const auto& file : pictures) {
-        QImage image(toQString(file));
+    // Places are twips (1440 an inch) from the printable area's corner; a
+    // picture keeps the size it has on a 96-dpi screen.
+    double dpi = printer().resolution();
+    for (const auto& picture : pictures) {
+        QImage image(toQString(picture.file));
         if (image.isNull()) continue;
-        if (image.width() > page.width()) image = image.scaledToWidth(page.width(), Qt::SmoothTransformation);
-        if (y > 0 && y + image.height() > page.height()) {
-            printer().newPage();
-            y = 0;
-        }
-        painter.drawImage(QPoint(0, y), image);
-        y += image.height();
+        QRectF place(picture.left / 1440.0 * dpi, picture.top / 1440.0 * dpi, image.width() * dpi / 96.0,
+                     image.height() * dpi / 96.0);
+        painter.drawImage(place, image);
     }
     painter.end();
+}
+
+bool QtPlatform::saveGridPicture(const Grid& grid, const std::filesystem::path& file) {
+    // The whole grid, drawn as the view draws it: every row and every column
+    // that has a width, title cells on the button face, thin grey lines.
+    const int rowHeight = px(240);
+    std::vector<int> widths;
+    int width = 0;
+    for (int col = 0; col < grid.cols(); ++col) {
+        widths.push_back(px(grid.colWidth(col)));
+        width += widths.back();
+    }
+    int height = rowHeight * grid.rows();
+    if (width <= 0 || height <= 0) return false;
+    QImage image(width + 1, height + 1, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(toQFont(grid.font()));
+    for (int row = 0; row < grid.rows(); ++row) {
+        int x = 0;
+        for (int col = 0; col < grid.cols(); ++col) {
+            int w = widths[std::size_t(col)];
+            if (w <= 0) continue;
+            QRect cell(x, row * rowHeight, w, rowHeight);
+            x += w;
+            bool fixed = row < grid.fixedRows() || col < grid.fixedCols();
+            Colour own = grid.cellBackColor(row, col);
+            painter.fillRect(cell, toQColor(own != 0 ? own : fixed ? colours::ButtonFace : grid.backColor()));
+            painter.setPen(QColor(192, 192, 192));
+            painter.drawRect(cell);
+            int a = grid.colAlignment(col);
+            Qt::Alignment align = fixed || a < 3 || a > 8 ? Qt::AlignLeft
+                                  : a <= 5                ? Qt::AlignHCenter
+                                                          : Qt::AlignRight;
+            painter.setPen(toQColor(grid.foreColor()));
+            painter.drawText(cell.adjusted(2, 0, -2, 0), int(align | Qt::AlignVCenter),
+                             qs(grid.textMatrix(row, col)));
+        }
+    }
+    painter.end();
+    return image.save(toQString(file), "PNG");
 }
 
 ScreenInfo QtPlatform::screen() {

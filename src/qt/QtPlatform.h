@@ -25,7 +25,10 @@ public:
     std::optional<std::filesystem::path> saveFile(const FileDialogRequest& request) override;
     std::optional<Colour> chooseColour(Colour initial) override;
     bool choosePrinter() override;
-    void printPictures(const std::vector<std::filesystem::path>& pictures) override;
+    void printPictures(const std::vector<PrintedPicture>& pictures) override;
+    bool saveGridPicture(const Grid& grid, const std::filesystem::path& file) override;
+    bool isPicture(const std::filesystem::path& file) override;
+    bool convertPicture(const std::filesystem::path& from, const std::filesystem::path& to) override;
     ScreenInfo screen() override;
     bool ctrlF12Held() override;
     bool setHandCursor() override;

@@ -61,4 +61,12 @@ void ShowStatistics(Game& g);
 // statistics window's slots.
 void wireStats(Game& g);
 
+// --- Report and printout of the box score -------------------------------------
+// "SAVE HTML Rpt": the two team grids and the line score as an HTML file.
+void StatsForm_Command1_Click(Game& g);
+// "PRINT": pictures of the three grids on one page.
+void StatsForm_cmd_Print_Click(Game& g);
+// Assigns the two buttons.
+void wireReport(Game& g);
+
 }  // namespace qlb

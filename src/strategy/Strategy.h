@@ -7,6 +7,15 @@ class Game;
 // Managerial strategies: steal, hit-and-run, bunt, squeeze and intentional
 // walk.
 
+// The strategy buttons of the main window: each checks the base state (and
+// for the plays of the coming swing that a batter is in the box), then opens
+// its dialog.
+void cmd_IntBB_Click(Game& g);   // "BB"
+void Command1_Click(Game& g);    // "SB"
+void Command4_Click(Game& g);    // "HnR"
+void Command5_Click(Game& g);    // "Bunt"
+void Command6_Click(Game& g);    // "Sqz"
+
 // Outcomes the swing hands over when a called play is resolved.
 void Negative_HitNRun_Result(Game& g);
 void Bunt_Fail(Game& g);
@@ -16,5 +25,8 @@ void SqueezeBunt_Fail(Game& g);
 void ERR_During_HitNRun(Game& g);
 // The runner moves of a hit-and-run by its variant colour.
 void BaseMove_HitNRun(Game& g);
+
+// Assigns the strategy buttons' and the five dialogs' event slots.
+void wireStrategy(Game& g);
 
 }  // namespace qlb

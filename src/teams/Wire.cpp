@@ -43,10 +43,6 @@ void wireTeams(Game& g) {
     P.Form_Load = on(PlayerDataForm_Form_Load);
     P.lbl_Toggle1.Click = on(lbl_Toggle1_Click);
     P.lbl_Toggle2.Click = on(lbl_Toggle2_Click);
-    wireLabelButton(g, P.lbl_Toggle1,
-                    {colours::Yellow, true, true, true, "[ErrQLB008F-072]", "[ErrQLB008F-071]", "[ErrQLB008F-073]"});
-    wireLabelButton(g, P.lbl_Toggle2,
-                    {colours::Cyan, true, true, true, "[ErrQLB008F-076]", "[ErrQLB008F-075]", "[ErrQLB008F-077]"});
     P.MSFlexGrid1.Click = on(MSFlexGrid1_Notify);
     P.MSFlexGrid2.Click = on(MSFlexGrid2_Notify);
 

@@ -6,6 +6,7 @@
 #include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
+#include "core/frmAbout.h"
 #include "field/Field.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
@@ -16,8 +17,8 @@
 namespace qlb {
 namespace {
 
-// A window by name: the discard, steal and About windows belong to other
-// parts of the game and may not be built yet.
+// A window by name: the discard and steal windows belong to other parts of
+// the game and may not be built yet.
 Form* window(Game& g, const char* name) {
     for (Form* f : g.forms())
         if (f->name() == name) return f;
@@ -101,7 +102,8 @@ void mnu_About_Click(Game& g) {
         if (g.PlayerDataForm().isShown() || g.OptionsForm().isShown() || g.StatsForm().isShown() ||
             shown(g, "StealForm") || shown(g, "DiscardGameForm"))
             return;
-        openModal(g, "frmAbout");
+        g.frmAbout().load();
+        g.frmAbout().showModal();
     });
 }
 

@@ -5,8 +5,11 @@
 #include "flow/Flow.h"
 #include "lineup/Lineup.h"
 #include "running/Running.h"
+#include "savegame/Savegame.h"
 #include "stats/Stats.h"
+#include "strategy/Strategy.h"
 #include "teams/Teams.h"
+#include "ui/About.h"
 #include "ui/Menus.h"
 #include "ui/Wire.h"
 
@@ -22,6 +25,10 @@ void wireGame(Game& g) {
     wireErrorsAndStretches(g);
     wireFlow(g);
     wireStats(g);
+    wireStrategy(g);
+    wireSavegame(g);
+    wireReport(g);
+    wireAbout(g);
 }
 
 }  // namespace qlb

@@ -2,15 +2,10 @@
 
 #include <set>
 
-#include "core/CustMsgBoxStretch.h"
 #include "core/Game.h"
-#include "core/LoadTeamsForm.h"
 #include "core/Main.h"
-#include "core/MessageBoxes.h"
-#include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
 #include "forms/NumberText.h"
-#include "lineup/Lineup.h"
 
 namespace qlb {
 namespace {
@@ -27,57 +22,18 @@ int occurrences(const std::string& text, const std::string& what) {
 
 }  // namespace
 
-WholeGame::WholeGame(std::uint64_t seed) : t(std::make_unique<SeededRng>(seed)), answers(seed ^ 0x5eed) {}
+WholeGame::WholeGame(std::uint64_t seed) : game(seed), t(game.t) {
+    game.surprise = [this](const std::string& what) { fault(what); };
+}
 
 void WholeGame::fault(const std::string& what) {
-    faults.push_back("play " + std::to_string(plays) + ", inning " + t.g().Main().tb_INN.text() +
+    faults.push_back("play " + std::to_string(game.plateAppearances) + ", inning " + t.g().Main().tb_INN.text() +
                      t.g().Main().tb_INN_status.text() + ": " + what);
 }
 
-// Every modal window the game shows is answered as a user would: a stretch
-// prompt YES or NO at random, a message box closed with its "X".
-void WholeGame::keepAnsweringModals() {
-    Game& g = t.g();
-    while (t.platform.modalResponders.size() < 4)
-        t.platform.modalResponders.push_back([this, &g](Form& f) {
-            if (auto* prompt = dynamic_cast<StretchPrompt*>(&f)) {
-                ++stretchOffers;
-                (answers() % 2 ? prompt->lbl_Yes : prompt->lbl_No).Click();
-            } else if (&f == static_cast<Form*>(&g.CustMsgBox())) {
-                g.CustMsgBox().Label2.Click();
-            } else if (&f == static_cast<Form*>(&g.CustMsgBoxERR())) {
-                fault("error box: " + g.CustMsgBoxERR().Label1.caption());
-                g.CustMsgBoxERR().Label2.Click();
-            } else {
-                fault("unexpected modal window " + f.name());
-                f.hide();
-            }
-        });
-}
-
-void WholeGame::setUp() {
-    Game& g = t.g();
-    auto& M = g.Main();
-    auto& P = g.PlayerDataForm();
-    t.start();
-    t.platform.openAnswers.push_back(t.platform.folder / "teams" / "Brindlemoor.csv");
-    t.platform.openAnswers.push_back(t.platform.folder / "teams" / "Quillembury.csv");
-    t.platform.modalResponders.push_back([&g](Form&) {
-        auto& L = g.LoadTeamsForm();
-        L.lbl_LoadVisitor.Click();
-        L.lbl_LoadHome.Click();
-        L.lbl_SetLineups.Click();
-    });
-    M.mnu_LoadTeams.Click();
-    // Designated hitters: the lineups the files start with stand as they are.
-    P.Option2.setValue(true);
-    for (ListBox* pitchers : {&P.lb_VisPitchers, &P.lb_HomePitchers}) {
-        const std::string starter = pitchers->list(0);
-        pressListEntry(*pitchers, 0);
-        P.lbl_P.DragDrop(starter, 0, 0);
-    }
-    keepAnsweringModals();
-    P.Label5.Click();
+bool WholeGame::setUp() {
+    const bool ready = game.setUp();
+    auto& M = t.g().Main();
     // The half-inning change switches sides with the outs still standing.
     auto before = M.tb_AtBat.Change;
     M.tb_AtBat.Change = [this, before, &M] {
@@ -85,31 +41,19 @@ void WholeGame::setUp() {
         if (Val(M.tb_OUTS.text()) < 3) fault("side changed at " + M.tb_OUTS.text() + " outs");
         if (before) before();
     };
+    return ready;
 }
 
-// One plate appearance: "Next Up...", "SWING", then virtual time until the
-// play is over: the panel back, no ball moving, no correction pending.
+// One plate appearance, until the play is over: the panel back, no ball
+// moving, no correction pending.
 bool WholeGame::runPlay() {
-    Game& g = t.g();
-    auto& M = g.Main();
-    keepAnsweringModals();
-    M.lbl_Command3.Click();
-    if (!M.lbl_Command1.enabled()) {
-        fault("\"Next Up...\" put no batter in the box");
-        return false;
-    }
-    M.lbl_Command1.Click();
-    ++plays;
-    const bool done = t.clock().runUntil(
-        [&] {
-            if (M.lbl_GameOver.visible()) return !M.Timer7.enabled() && !M.tmr_ERR_groundout.enabled();
-            return M.pbx_Controls.enabled() && M.lbl_Command3.enabled() && !M.Timer1.enabled() &&
-                   !M.Timer2.enabled() && !M.Timer4.enabled() && !M.Timer6.enabled() && !M.Timer7.enabled() &&
-                   !M.tmr_ERR_groundout.enabled();
-        },
-        kPlayLimitMs);
-    if (!done) fault("the play never ended");
-    return done;
+    const int before = game.plateAppearances;
+    const bool done = game.playPlateAppearance(kPlayLimitMs);
+    plays = game.plateAppearances;
+    stretchOffers = game.stretchOffers;
+    if (done) return true;
+    fault(game.plateAppearances == before ? "\"Next Up...\" put no batter in the box" : "the play never ended");
+    return false;
 }
 
 void WholeGame::checkBases(const char* when) {
@@ -183,9 +127,8 @@ WholeGame::Tally WholeGame::tally() const {
 }
 
 bool WholeGame::play() {
-    setUp();
     auto& M = t.g().Main();
-    if (!M.pbx_Controls.enabled() || !M.lbl_Command3.enabled()) {
+    if (!setUp()) {
         fault("the game could not be set up");
         return false;
     }

@@ -1,25 +1,22 @@
 #pragma once
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "TestGame.h"
+#include "SampleGame.h"
 
 namespace qlb {
 
-// One whole game played headless through the handlers a user triggers:
-// "New Game", the load dialog, the player data window, then "Next Up..."
-// and "SWING" until "GAME OVER", every animation tick in virtual time. The
-// stretch prompt is answered YES or NO at random. What a baseball fan would
-// check along the way is collected in `faults` (empty: a sound game).
+// One whole game with the sample teams played to "GAME OVER" (see
+// SampleGame). What a baseball fan would check along the way is collected
+// in `faults` (empty: a sound game).
 struct WholeGame {
     explicit WholeGame(std::uint64_t seed);
     // Plays the game; false when it did not reach "GAME OVER".
     bool play();
 
-    TestGame t;
-    std::mt19937 answers;  // the user's YES/NO, apart from the game's draws
+    SampleGame game;
+    TestGame& t;
     std::vector<std::string> faults;
     int plays = 0;
     int halves = 0;
@@ -32,8 +29,7 @@ struct WholeGame {
     Tally tally() const;
 
 private:
-    void setUp();
-    void keepAnsweringModals();
+    bool setUp();
     bool runPlay();
     void checkBases(const char* when);
     void checkFinal();

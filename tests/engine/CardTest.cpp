@@ -210,6 +210,9 @@ TEST_F(BatterCard, HitAndRunThresholdReplacesTheCards) {
     resetPlateAppearance();
     M().tb_HitNRun.setText("1");
     rng().plan(999, {346});
+    // A ball in play with nobody on: the failed hit-and-run leaves the
+    // card's marks as the engine set them.
+    rng().plan(99, {99});
     Batter_Stats(t.g());
     EXPECT_EQ(M().lbl_HitStatus.backColor(), colours::Yellow);
     EXPECT_EQ(M().tb_BB_SO_SUM.text(), "300");

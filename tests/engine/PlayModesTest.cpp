@@ -33,9 +33,9 @@ protected:
 
 TEST_F(Bunting, TheRollIsComparedWithTheUnroundedChance) {
     t.g().Bunt().lbl_SuccessPctRaw.setCaption("0.3456");
+    rng().plan(5, {2});  // the failed bunt's narration: a pop-up, not a strikeout
     bunt(346, 50);  // .346 above .3456: failed
-    EXPECT_EQ(t.g().Bunt().lbl_genNum.caption(), ".346");
-    EXPECT_EQ(box, "");
+    EXPECT_EQ(box, "Bunt has FAILED.");
     EXPECT_EQ(M().lbl_PureResult.caption(), "");
     // A hit's preparation runs for a bunt whatever comes of it.
     EXPECT_EQ(M().lbl_HitStatus.backColor(), colours::Green);
@@ -103,8 +103,11 @@ TEST_F(Bunting, WithTwoOutsTheBatterIsTheThirdOut) {
     M().Command5.setBackColor(colours::Yellow);
     setBases(true, false, false);
     setRunners({".", ".", ".", "F"});
+    rng().plan(5, {3});  // the failed bunt's narration: a pop-up, not a strikeout
     bunt(100, 5);
-    EXPECT_EQ(box, "");
+    // The failed bunt counts the one out, and the side changes.
+    EXPECT_EQ(M().tb_AtBat.text(), "2");
+    EXPECT_EQ(t.platform.modalsShown.back(), "CustMsgBox");
     EXPECT_EQ(M().lbl_PureResult.caption(), "");
     EXPECT_EQ(M().Command5.backColor(), colours::ButtonFace);
 }
@@ -139,10 +142,16 @@ TEST_F(EngineTest, SqueezeRollIsRoundedAndHandedOn) {
     t.g().SqueezeBunt().lbl_SuccessValue.setCaption(".500");
     rng().plan(999, {900, 1});
     rng().plan(1000, {500});
+    // The squeeze's outcome box comes before its dialog is closed.
+    std::string roll;
+    t.platform.modalResponders.push_back([&](Form& f) {
+        roll = t.g().SqueezeBunt().lbl_genNum.caption();
+        f.hide();
+    });
     Batter_Stats(t.g());
-    EXPECT_EQ(t.g().SqueezeBunt().lbl_genNum.caption(), ".500");
+    EXPECT_EQ(roll, ".500");
     EXPECT_EQ(M().Command6.backColor(), colours::ButtonFace);
     EXPECT_TRUE(M().lbl_Command3.enabled());
     EXPECT_EQ(M().lbl_HitStatus.backColor(), colours::Green);
-    EXPECT_EQ(M().lbl_PureResult.caption(), "");
+    EXPECT_EQ(M().lbl_PureResult.caption(), "Single");  // equal to the chance: a success
 }

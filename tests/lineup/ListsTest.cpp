@@ -191,3 +191,27 @@ TEST_F(EditorTest, AbortGameLooksLikeALabelButton) {
     EXPECT_EQ(P.Label16.backColor(), colours::Grey);
     EXPECT_EQ(P.Label5.backColor(), colours::ButtonFace);
 }
+
+TEST_F(EditorTest, LineupsAndBenchesShowTheirTeamsColours) {
+    for (ListBox* l : {&P.lb_Team1Roster, &P.lb_Team1Players, &P.lb_Team2Players, &P.lb_Team2Roster}) {
+        const bool visitors = l == &P.lb_Team1Roster || l == &P.lb_Team1Players;
+        EXPECT_EQ(l->backColor(), colours::Black) << l->name();
+        EXPECT_EQ(l->foreColor(), visitors ? colours::Yellow : colours::Cyan) << l->name();
+        EXPECT_EQ(l->font().name, "Arial") << l->name();
+    }
+}
+
+TEST_F(EditorTest, ToggleHeadersHoverInTheirTeamsColours) {
+    P.lbl_Toggle1.MouseMove(0, 0, 0, 0);
+    P.lbl_Toggle2.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(P.lbl_Toggle1.backColor(), colours::Yellow);
+    EXPECT_EQ(P.lbl_Toggle2.backColor(), colours::Cyan);
+    EXPECT_EQ(t.platform.handCursorCalls, 2);
+    P.lbl_Toggle1.MouseDown(1, 0, 0, 0);
+    EXPECT_EQ(P.lbl_Toggle1.borderStyle(), 1);
+    P.lbl_Toggle1.MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(P.lbl_Toggle1.borderStyle(), 0);
+    P.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(P.lbl_Toggle1.backColor(), colours::Grey);
+    EXPECT_EQ(P.lbl_Toggle2.backColor(), colours::Grey);
+}

@@ -155,3 +155,21 @@ TEST_F(EditorTest, DisplacedPlayerOnTwoBasesIsReplacedOnTheFirstOnly) {
     EXPECT_EQ(M.lbl_3Brunner.caption(), "Bbb");
     EXPECT_EQ(M.lb_BaseRunner.items(), (Items{".", "Bbb", ".", "Aaa"}));
 }
+
+// Only a catcher drop hands the lineups back to the main window at once.
+TEST_F(EditorTest, ACatcherDropReachesTheFieldAtOnceAFirstBaseDropWaits) {
+    answer(false);
+    M.tb_AtBat.setText("1");  // the home team is in the field
+    fill(P.lb_Team2Players, kHome);
+    fill(P.lb_Team2Roster, kBench);
+    fill(P.lb_Team1Players, kVisitors);
+    P.lbl_HomePitcher.setCaption("Hp");
+    drag(P.lb_Team2Roster, 0, &P.lbl_1B);  // Aaa for H6 at first
+    EXPECT_EQ(P.lb_Team2Players.list(5), "Aaa_1B");
+    EXPECT_NE(M.lbl_1st.caption(), "Aaa");
+    drag(P.lb_Team2Roster, 0, &P.lbl_C);  // B for Bbb behind the plate
+    EXPECT_EQ(M.lbl_Catch.caption(), "B");
+    EXPECT_EQ(M.lbl_1st.caption(), "Aaa");
+    EXPECT_EQ(M.lbl_Pitch.caption(), "Hp");
+    EXPECT_EQ(M.lb_NowBatting.list(0), "V1_CF");  // the visitors' order
+}

@@ -1,61 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
-#include "TestGame.h"
+#include "SampleGame.h"
 #include "core/Main.h"
-#include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
 #include "forms/NumberText.h"
-#include "lineup/Lineup.h"
 #include "running/Bases.h"
-#include "teams/Teams.h"
 
 using namespace qlb;
 
 namespace {
 
-// A whole game headless with the sample teams, set up through the handlers
-// a user triggers and played with "Next Up..." and "SWING" in virtual time.
-// After every play the bases are checked against the runner list.
+// A whole game with the sample teams (see SampleGame); after every play the
+// bases are checked against the runner list.
 struct WholeGame {
-    TestGame t;
+    SampleGame game;
     Game& g;
     Main& m;
-    PlayerDataForm& p;
 
-    explicit WholeGame(unsigned seed)
-        : t(std::make_unique<SeededRng>(seed)), g(t.g()), m(g.Main()), p(g.PlayerDataForm()) {
-        t.start();
-        const auto teams = std::filesystem::path(QLB_ASSETS_DIR) / "teams";
-        t.platform.openAnswers.push_back(teams / "Brindlemoor.csv");
-        lbl_LoadVisitor_Click(g);
-        t.platform.openAnswers.push_back(teams / "Quillembury.csv");
-        lbl_LoadHome_Click(g);
-        lbl_SetLineups_Click(g);
-        p.Option2.setValue(true);  // pitchers do not bat
-        for (ListBox* pitchers : {&p.lb_VisPitchers, &p.lb_HomePitchers}) {
-            const std::string text = pitchers->list(0);
-            pressListEntry(*pitchers, 0);
-            p.lbl_P.DragDrop(text, 0, 0);
-        }
-        p.Label5.Click();  // close: the home team takes the field
-    }
+    explicit WholeGame(unsigned seed) : game(seed), g(game.g), m(game.M) { game.setUp(); }
 
     // Plays one plate appearance and lets every timer of the play run out.
-    void play() {
-        m.lbl_Command3.Click();
-        m.lbl_Command1.Click();
-        auto busy = [&] {
-            if (m.lbl_GameOver.visible()) return false;
-            if (!m.lbl_Command3.enabled()) return true;
-            for (const Timer* timer : {&m.Timer1, &m.Timer2, &m.Timer4, &m.Timer6, &m.Timer7, &m.tmr_ERR_groundout})
-                if (timer->enabled()) return true;
-            return false;
-        };
-        for (int ms = 0; ms < 120'000 && busy(); ms += 50) t.clock().advance(50);
-    }
+    void play() { game.playPlateAppearance(); }
 
     // No runner on two bases, and no base shown occupied without its runner.
     ::testing::AssertionResult basesAgree() {

@@ -1,8 +1,10 @@
 #include "FakePlatform.h"
 
+#include <fstream>
 #include <stdexcept>
 
 #include "forms/Form.h"
+#include "forms/Grid.h"
 
 namespace qlb {
 
@@ -55,8 +57,47 @@ std::optional<Colour> FakePlatform::chooseColour(Colour) {
     return a;
 }
 
-void FakePlatform::printPictures(const std::vector<std::filesystem::path>& pictures) {
+void FakePlatform::printPictures(const std::vector<PrintedPicture>& pictures) {
     printed.insert(printed.end(), pictures.begin(), pictures.end());
+}
+
+bool FakePlatform::saveGridPicture(const Grid& grid, const std::filesystem::path&) {
+    if (!gridPicturesWork) return false;
+    gridPictures.push_back(grid.name());
+    return true;
+}
+
+namespace {
+
+std::string headOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char head[2] = {};
+    in.read(head, 2);
+    return std::string(head, static_cast<size_t>(in.gcount()));
+}
+
+}  // namespace
+
+bool FakePlatform::isPicture(const std::filesystem::path& file) {
+    const std::string head = headOf(file);
+    return head == "BM" || head == "\xFF\xD8";
+}
+
+bool FakePlatform::convertPicture(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (!isPicture(from)) return false;
+    conversions.emplace_back(from, to);
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    if (headOf(from) == "BM") {
+        std::ifstream in(from, std::ios::binary);
+        out << in.rdbuf();
+    } else {
+        // A 1 x 1 picture, 24 bits, one white pixel.
+        static const unsigned char bmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0,
+                                            0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0,
+                                            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 0};
+        out.write(reinterpret_cast<const char*>(bmp), sizeof bmp);
+    }
+    return static_cast<bool>(out);
 }
 
 bool FakePlatform::setHandCursor() {

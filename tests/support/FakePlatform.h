@@ -48,9 +48,25 @@ public:
     std::deque<std::optional<Colour>> colourAnswers;
     std::optional<Colour> chooseColour(Colour initial) override;
     bool printerAnswer = true;
-    bool choosePrinter() override { return printerAnswer; }
-    std::vector<std::filesystem::path> printed;
-    void printPictures(const std::vector<std::filesystem::path>& pictures) override;
+    int printerDialogs = 0;
+    bool choosePrinter() override {
+        ++printerDialogs;
+        return printerAnswer;
+    }
+    std::vector<PrintedPicture> printed;
+    void printPictures(const std::vector<PrintedPicture>& pictures) override;
+    // Grid pictures: the names of the grids drawn; with `gridPicturesWork`
+    // false none can be made.
+    std::vector<std::string> gridPictures;
+    bool gridPicturesWork = true;
+    bool saveGridPicture(const Grid& grid, const std::filesystem::path& file) override;
+
+    // Pictures: a file is a picture when it starts like a BMP or a JPEG
+    // file. Converting copies a BMP file unchanged and turns anything else
+    // that is a picture into a 1 x 1 BMP picture; every conversion is kept.
+    bool isPicture(const std::filesystem::path& file) override;
+    bool convertPicture(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> conversions;
 
     ScreenInfo screenInfo{21600, 13500, 15, 15};
     ScreenInfo screen() override { return screenInfo; }

@@ -1,0 +1,234 @@
+// Ballpark pictures and layout files. A layout file is a picture file with
+// the sixty marker positions behind it as text lines and, as its last four
+// bytes, the length of the picture part (little-endian):
+//   [picture, P bytes][marker lines, CR LF each][P as 32-bit integer]
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "core/PlayerDataForm.h"
+#include "field/FieldInternal.h"
+#include "field/Field.h"
+#include "forms/NumberText.h"
+#include "forms/TextFile.h"
+
+namespace qlb {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int kMarkerLines = 60;
+
+RuntimeError badLayout() { return {63, "Bad record number"}; }
+RuntimeError invalidPicture() { return {481, "Invalid picture"}; }
+RuntimeError fileAccess() { return {75, "Path/File access error"}; }
+
+// One line of the marker block: a marker and whether the line is its Top.
+struct MarkerLine {
+    Control* marker;
+    bool top;
+};
+
+// The marker block's order: the wall markers Top before Left, then the
+// fifteen labels Left before Top.
+std::vector<MarkerLine> markerLines(Main& M) {
+    std::vector<MarkerLine> lines;
+    for (int i = 0; i <= 6; ++i) lines.insert(lines.end(), {{&M.lbl_TopWall(i), true}, {&M.lbl_TopWall(i), false}});
+    for (int i = 0; i <= 7; ++i)
+        lines.insert(lines.end(), {{&M.lbl_BottomWall(i), true}, {&M.lbl_BottomWall(i), false}});
+    for (Label* l : {&M.lbl_Pitch, &M.lbl_Catch, &M.lbl_1st, &M.lbl_2nd, &M.lbl_3rd, &M.lbl_SS, &M.lbl_LF, &M.lbl_CF,
+                     &M.lbl_RF, &M.lbl_1Brunner, &M.lbl_2Brunner, &M.lbl_3Brunner, &M.lbl_Batter, &M.lbl_Lpole,
+                     &M.lbl_Rpole})
+        lines.insert(lines.end(), {{l, false}, {l, true}});
+    return lines;
+}
+
+fs::path ballparksFolder(Game& g) { return g.platform().programFolder() / "ballparks"; }
+
+// A position read back from its text: a number, within single precision.
+float positionFrom(const std::string& text) {
+    double v = strictNumber(text);
+    if (std::fabs(v) > std::numeric_limits<float>::max()) throw errors::overflow();
+    return static_cast<float>(v);
+}
+
+// Shows a picture in the ballpark image. A picture taken out of a layout
+// file earlier is deleted once nothing shows it any more.
+void showPicture(Game& g, const std::string& file) {
+    auto& M = g.Main();
+    M.Image1.setPicture(file);
+    auto& extracted = M.extractedPicture.path;
+    if (!extracted.empty() && extracted != file) {
+        std::error_code ignored;
+        fs::remove(extracted, ignored);
+        extracted.clear();
+    }
+}
+
+// A new file in the system's temporary folder for the picture part. Its name
+// is new for every read: the view reads a picture again only when the image
+// names another file, and two runs of the program must not share one.
+fs::path newPictureFile() {
+    static std::mt19937_64 names{std::random_device{}()};
+    std::error_code ec;
+    fs::path folder = fs::temp_directory_path(ec);
+    if (ec) throw fileAccess();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path file = folder / ("qlb-ballpark-" + std::to_string(names()) + ".bmp");
+        if (!fs::exists(file, ec)) return file;
+    }
+    throw fileAccess();
+}
+
+// Reads a layout file: its picture into the ballpark image, its sixty
+// marker positions onto the markers. A failure ends the reading where it
+// happens; what is done before stays done.
+void readLayout(Game& g, const fs::path& file) {
+    auto& M = g.Main();
+    auto& P = g.PlayerDataForm();
+    const std::string bytes = readBytes(file);
+    const std::size_t n = bytes.size();
+    if (n < 4) throw badLayout();
+    std::uint32_t raw = 0;
+    for (int i = 3; i >= 0; --i) raw = (raw << 8) | static_cast<unsigned char>(bytes[n - 4 + static_cast<std::size_t>(i)]);
+    const auto pictureLength = static_cast<std::int32_t>(raw);
+    if (pictureLength < 1 || static_cast<std::size_t>(pictureLength) > n - 4) throw badLayout();
+    const std::size_t p = static_cast<std::size_t>(pictureLength);
+
+    const fs::path picture = newPictureFile();
+    writeTextFile(picture, std::string_view(bytes).substr(0, p));
+    P.tb_FieldMarkers.setText(decodeText(std::string_view(bytes).substr(p, n - p - 4)));
+
+    showPicture(g, "");
+    if (!g.platform().isPicture(picture)) {
+        std::error_code ignored;
+        fs::remove(picture, ignored);
+        throw invalidPicture();
+    }
+    showPicture(g, picture.string());
+    M.extractedPicture.path = picture.string();
+
+    // Lines end with CR LF; the empty piece after the last one and every
+    // line after the sixtieth are not read.
+    const std::string text = P.tb_FieldMarkers.text();
+    std::vector<std::string> values;
+    for (std::size_t at = 0; values.size() < kMarkerLines;) {
+        std::size_t end = text.find("\r\n", at);
+        values.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos) break;
+        at = end + 2;
+    }
+    const auto lines = markerLines(M);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k >= values.size()) throw errors::subscript();
+        const float v = positionFrom(values[k]);
+        if (lines[k].top)
+            lines[k].marker->setTop(v);
+        else
+            lines[k].marker->setLeft(v);
+    }
+    P.tb_FieldMarkers.setText("");
+}
+
+// The layout a saved game names: looked for by its file name alone in the
+// ballparks folder, so a name from a file cannot reach any other file.
+fs::path savedGameLayoutFile(Game& g, const std::string& named) {
+    const std::size_t cut = named.find_last_of("/\\");
+    const std::string name = cut == std::string::npos ? named : named.substr(cut + 1);
+    if (name.empty() || name == "." || name == "..") throw errors::fileNotFound();
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(ballparksFolder(g), ec);
+    const fs::path file = fs::weakly_canonical(folder / name, ec);
+    if (ec || file.parent_path() != folder || !fs::is_regular_file(file, ec)) throw errors::fileNotFound();
+    return file;
+}
+
+FileDialogRequest ballparkRequest(Game& g, const char* filter, const char* title) {
+    FileDialogRequest request;
+    request.initialDir = ballparksFolder(g);
+    request.filter = filter;
+    request.title = title;
+    return request;
+}
+
+}  // namespace
+
+void NewPark(Game& g) {
+    guarded(g, "[ErrQLB001F-017]", [&] {
+        auto& M = g.Main();
+        auto file = g.platform().openFile(
+            ballparkRequest(g, "Graphic Files (*.bmp;*.jpg)|*.bmp;*.jpg", "Open Image"));
+        if (!file) {
+            M.c1_FileName.clear();
+            return;
+        }
+        if (!g.platform().isPicture(*file)) throw invalidPicture();
+        showPicture(g, file->string());
+        g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(file->filename().string());
+    });
+}
+
+void ExistingLayout(Game& g) {
+    guarded(g, "[ErrQLB001F-214]", [&] {
+        auto& M = g.Main();
+        auto file = g.platform().openFile(ballparkRequest(g, "BPK Files (*.bpk)|*.bpk", "Open Layout"));
+        if (!file) {
+            M.c1_FileName.clear();
+            return;
+        }
+        auto& path = g.PlayerDataForm().lbl_BallparkPathPart2;
+        path.setCaption(file->string());
+        readLayout(g, path.caption());
+    });
+}
+
+void SavedGameLayout(Game& g) {
+    readLayout(g, savedGameLayoutFile(g, g.PlayerDataForm().lbl_BallparkPathPart2.caption()));
+}
+
+void mnu_SaveLayout_Click(Game& g) {
+    guarded(g, "[ErrQLB001F-216]", [&] {
+        auto& M = g.Main();
+        auto& P = g.PlayerDataForm();
+        FileDialogRequest request = ballparkRequest(g, "BPK (*.bpk)|*.bpk", "");
+        request.defaultExt = "bpk";
+        request.flags = 8194;  // ask before creating a file and before replacing one
+        request.fileName = M.CommonDialog4_FileName;
+        auto file = g.platform().saveFile(request);
+        if (!file) {
+            M.c1_FileName.clear();
+            return;
+        }
+        M.CommonDialog4_FileName = file->string();
+
+        std::string block;
+        for (const MarkerLine& line : markerLines(M))
+            block += numberTextSingle(line.top ? line.marker->top() : line.marker->left()) + "\r\n";
+        P.tb_FieldMarkers.setText(block);
+
+        if (!g.platform().convertPicture(M.Image1.picture(), *file)) throw invalidPicture();
+        std::error_code ec;
+        const auto pictureLength = fs::file_size(*file, ec);
+        if (ec) throw fileAccess();
+        if (pictureLength > static_cast<std::uintmax_t>(std::numeric_limits<std::int32_t>::max()))
+            throw errors::overflow();
+        std::ofstream out(*file, std::ios::binary | std::ios::app);
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        const auto p = static_cast<std::uint32_t>(pictureLength);
+        const char trailer[4] = {static_cast<char>(p & 0xFF), static_cast<char>((p >> 8) & 0xFF),
+                                 static_cast<char>((p >> 16) & 0xFF), static_cast<char>((p >> 24) & 0xFF)};
+        out.write(trailer, 4);
+        out.close();
+        if (!out) throw fileAccess();
+        P.tb_FieldMarkers.setText("");
+        g.platform().messageBox("Layout has been saved", mb::Information | mb::SystemModal, "Layout Saved");
+    });
+}
+
+}  // namespace qlb

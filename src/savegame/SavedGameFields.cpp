@@ -1,0 +1,273 @@
+// The order of a saved game file. Writer and reader both walk this list, so
+// a value is always read back from the line it was written to.
+#include "core/Game.h"
+#include "core/Main.h"
+#include "core/OptionsForm.h"
+#include "core/PlayerDataForm.h"
+#include "core/StatsForm.h"
+#include "forms/NumberText.h"
+#include "forms/RuntimeError.h"
+#include "savegame/GameFile.h"
+#include "savegame/SavedGameInternal.h"
+#include "savegame/Savegame.h"
+
+namespace qlb {
+namespace {
+
+// A list written by its items in index order, without selecting them.
+void itemsByIndex(GameFile& f, ListBox& list) {
+    for (int i = 0; i < list.listCount(); ++i) f.put(list.list(i));
+}
+
+// Reading: `count` lines appended to the list. The lines must be there: a
+// count larger than the rest of the file is a file cut short.
+void appendLines(GameFile& f, ListBox& list, long long count) {
+    if (!f.has(count)) throw RuntimeError(62, "Input past end of file");
+    for (long long i = 0; i < count; ++i) list.addItem(f.next());
+}
+
+// Writing: a list read by selecting each item in turn, as a user's click
+// would (the list's click reaction runs); items with an empty text are not
+// written when `skipEmpty`.
+void itemsBySelection(GameFile& f, ListBox& list, bool skipEmpty) {
+    for (int i = 0; i < list.listCount(); ++i) {
+        list.setListIndex(i);
+        if (list.listIndex() < 0 || list.listIndex() >= list.listCount()) continue;
+        const std::string item = list.list(list.listIndex());
+        if (skipEmpty && item.empty()) continue;
+        f.put(item);
+    }
+}
+
+// A block of items that a count line in front says how long it is.
+void countedList(GameFile& f, TextBox& count, ListBox& list, bool skipEmpty) {
+    f.text(count);
+    if (f.reading())
+        appendLines(f, list, countFromText(count.text()));
+    else
+        itemsBySelection(f, list, skipEmpty);
+}
+
+// A lineup or the batting order: exactly nine lines.
+void nineItems(GameFile& f, ListBox& list, bool clearFirst) {
+    if (f.reading()) {
+        if (clearFirst) list.clear();
+        appendLines(f, list, 9);
+        return;
+    }
+    for (int i = 0; i < 9; ++i) f.put(i < list.listCount() ? list.list(i) : std::string());
+}
+
+// A statistics grid: its row count in front, then every cell row by row.
+void statsGrid(GameFile& f, Label& count, Grid& grid) {
+    f.caption(count);
+    if (f.reading()) {
+        // Val(count) rows; fewer lines than their cells is a file cut short.
+        const long long rows = countFromText(count.caption());
+        if (!f.has(rows * grid.cols()) || rows > 1'000'000) throw RuntimeError(62, "Input past end of file");
+        grid.setRows(static_cast<int>(rows));
+    }
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c) {
+            if (f.reading())
+                grid.setTextMatrix(r, c, f.next());
+            else
+                f.put(grid.textMatrix(r, c));
+        }
+}
+
+void sectionA(Game& g, GameFile& f) {
+    auto& M = g.Main();
+    auto& P = g.PlayerDataForm();
+    // The team names the master data files are found by again.
+    if (f.reading()) {
+        f.caption(P.lbl_VisitingTeam);
+        f.caption(P.lbl_HomeTeam);
+    } else {
+        f.put(P.MSFlexGrid1.textMatrix(1, 2));
+        f.put(P.MSFlexGrid2.textMatrix(1, 2));
+    }
+    for (Label* l : {&M.lbl_Pitch, &M.lbl_Catch, &M.lbl_1st, &M.lbl_2nd, &M.lbl_3rd, &M.lbl_SS, &M.lbl_LF,
+                     &M.lbl_CF, &M.lbl_RF, &M.lbl_Batter, &M.lbl_1Brunner, &M.lbl_2Brunner, &M.lbl_3Brunner})
+        f.caption(*l);
+    for (TextBox* t : {&M.tb_BatterLabelTop, &M.tb_BatterLabelLeft, &M.tb_INN_status, &M.tb_ERR}) f.text(*t);
+    f.caption(M.lbl_ScreenRes);
+    for (TextBox* t : {&M.tb_Segura, &M.tb_GameInProgress, &M.tb_single_GroundLoc, &M.tb_IntBB, &M.tb_PopoutStatus,
+                       &M.tb_InningInProgress, &M.tb_DieRoll_genNum, &M.tb_Stretch, &M.tb_Popout_Loc,
+                       &M.tb_ItemIsOpen, &M.tb_RawHit, &M.tb_ManRunning})
+        f.text(*t);
+    for (Label* l : {&M.lbl_SafePctRaw, &M.lbl_SafePct, &M.lbl_StretchGenNum}) f.caption(*l);
+    f.backColor(M.lbl_BatterStats);
+    f.backColor(M.lbl_PitcherStats);
+    f.enabled(M.cmd_Launch);
+    // The runner list holds its four entries at all times: each one read
+    // takes the place of the first of the entries there before.
+    if (f.reading()) {
+        for (int i = 0; i < 4; ++i) {
+            const std::string runner = f.next();
+            M.lb_BaseRunner.removeItem(0);
+            M.lb_BaseRunner.addItem(runner);
+        }
+    } else {
+        itemsBySelection(f, M.lb_BaseRunner, false);
+    }
+    for (Label* base : {&M.lbl_1B, &M.lbl_2B, &M.lbl_3B, &M.lbl_home}) f.backColor(*base);
+    for (int i = 0; i <= 8; ++i) f.text(M.tb_FieldPosition(i));
+    for (int i = 0; i <= 19; ++i) f.text(M.Text1(i));
+    for (int i = 0; i <= 19; ++i) f.text(M.Text2(i));
+    for (TextBox* t : {&M.tb_Innings, &M.tb_lb_IP_Home_count, &M.tb_lb_IP_Visitor_count}) f.text(*t);
+    f.caption(M.lbl_VisitorTeam);
+    f.caption(M.lbl_HomeTeam);
+    f.text(M.tb_INN);
+    f.caption(M.lbl_VisitorScore);
+    f.caption(M.lbl_HomeScore);
+    f.text(M.tb_TOTAL_OUTS);
+    for (Label* l : {&M.lbl_VisHit, &M.lbl_HomeHit, &M.lbl_VisitorErrors, &M.lbl_HomeErrors}) f.caption(*l);
+    f.text(M.tb_OUTS);
+    f.enabled(M.pbx_Controls);
+    f.enabled(M.lbl_Command3);
+    f.enabled(M.lbl_Command1);
+    f.backColor(M.lbl_Command1);
+    f.enabled(M.Command1);
+    f.caption(M.lbl_TeamAtBat);
+    f.enabled(M.cmd_IntBB);
+    f.enabled(M.lb_NowBatting);
+    for (TextBox* t : {&M.tb_InningsPitched_Home, &M.tb_lb_IP_Home_ALL_count, &M.tb_lb_IP_Visitor_ALL_count,
+                       &M.tb_IP_Home_Final, &M.tb_InningsPitched_Visitor, &M.tb_IP_Visitor_Final,
+                       &M.tb_ListSelection, &M.tb_FindSelection})
+        f.text(*t);
+    // The at-bat number sets, batter side then pitcher side.
+    for (TextBox* t : {&M.tb_P_hit, &M.tb_P_2B, &M.tb_P_3B, &M.tb_P_HR, &M.tb_P_S, &M.tb_2B_range, &M.tb_3B_range,
+                       &M.tb_HR_range, &M.tb_S_range, &M.tb_Sum0, &M.tb_Sum1, &M.tb_Sum2, &M.tb_Sum3, &M.randnum,
+                       &M.tb_Hit_Upper_Range, &M.randnum_hit, &M.tb_roll, &M.tb_bb_so_randnum, &M.tb_SO, &M.tb_BB,
+                       &M.tb_Out, &M.tb_SO_range, &M.tb_BB_range, &M.tb_Out_range, &M.tb_BB_SO_SUM, &M.tb_Out_SUM})
+        f.text(*t);
+    for (TextBox* t : {&M.tb_P_hit2, &M.tb_P_2B2, &M.tb_P_3B2, &M.tb_P_HR2, &M.tb_P_S2, &M.tb_2B_range2,
+                       &M.tb_3B_range2, &M.tb_HR_range2, &M.tb_S_range2, &M.tb_Sum0_2, &M.tb_Sum1_2, &M.tb_Sum2_2,
+                       &M.tb_Sum3_2, &M.randnum_P, &M.tb_Hit_Upper_Range2, &M.randnum_hit2, &M.tb_SO2, &M.tb_BB2,
+                       &M.tb_Out2, &M.tb_bb_so_randnum2, &M.tb_SO_range2, &M.tb_BB_range2, &M.tb_Out_range2,
+                       &M.tb_BB_SO_SUM2, &M.tb_Out_SUM2})
+        f.text(*t);
+    for (TextBox* t : {&M.tb_G_out, &M.tb_batter, &M.tb_AtBat}) f.text(*t);
+    f.caption(M.lbl_GoFo);
+    f.text(M.tb_GoFo);
+    for (Label* l : {&M.lbl_DataConfirm, &M.lbl_Groundout_Loc, &M.lbl_Flyout_Loc, &M.lbl_Hit_Loc}) f.caption(*l);
+    f.text(M.tb_MultiBase);
+    for (Label* l : {&M.lbl_Result, &M.lbl_Result_2, &M.lbl_PureResult}) f.caption(*l);
+}
+
+void sectionB(Game& g, GameFile& f) {
+    auto& M = g.Main();
+    auto& P = g.PlayerDataForm();
+    auto& S = g.StatsForm();
+    // The innings lists: as many lines as their count lines said.
+    const std::pair<ListBox*, TextBox*> innings[] = {{&M.lb_IP_Home, &M.tb_lb_IP_Home_count},
+                                                     {&M.lb_IP_Home_ALL, &M.tb_lb_IP_Home_ALL_count},
+                                                     {&M.lb_IP_Visitor, &M.tb_lb_IP_Visitor_count},
+                                                     {&M.lb_IP_Visitor_ALL, &M.tb_lb_IP_Visitor_ALL_count}};
+    for (auto [list, count] : innings) {
+        if (f.reading())
+            appendLines(f, *list, countFromText(count->text()));
+        else
+            itemsByIndex(f, *list);
+    }
+    // The batting order without the empty tenth entry it keeps in play.
+    if (!f.reading() && M.lb_NowBatting.listCount() == 10) M.lb_NowBatting.removeItem(9);
+    nineItems(f, M.lb_NowBatting, false);
+    countedList(f, M.tb_PitcherOwnedRunner, M.lb_PitcherOwnedRunner, false);
+    if (f.reading()) {
+        ReLoad_Visitor(g);
+        ReLoad_Home(g);
+    }
+    nineItems(f, P.lb_Team1Players, true);
+    nineItems(f, P.lb_Team2Players, true);
+    countedList(f, P.tb_Roster1ListCount, P.lb_Team1Roster, true);
+    countedList(f, P.tb_Roster2ListCount, P.lb_Team2Roster, true);
+    for (TextBox* t : {&P.tb_Team2PlayersValidate, &P.tb_Team1PlayersValidate, &P.tb_pitcher1, &P.tb_pitcher2})
+        f.text(*t);
+    for (Label* l : {&P.lbl_HomePitcher, &P.lbl_VisPitcher, &P.lbl_TeamName1, &P.lbl_TeamName2}) f.caption(*l);
+    countedList(f, P.tb_VisPitchersCount, P.lb_VisPitchers, true);
+    countedList(f, P.tb_HomePitchersCount, P.lb_HomePitchers, true);
+    for (TextBox* t : {&M.sta, &M.stv, &M.tb_L_R}) f.text(*t);
+    f.caption(P.lbl_BallparkPathPart2);
+    f.caption(S.lbl_VisTeam);
+    statsGrid(f, S.lbl_grd_VisStats_count, S.grd_VisStats);
+    f.caption(S.lbl_HomeTeam);
+    statsGrid(f, S.lbl_grd_HomeStats_count, S.grd_HomeStats);
+    for (int r = 0; r <= 2; ++r)
+        for (int c = 0; c <= 23; ++c) {
+            if (f.reading())
+                S.grd_BoxScore.setTextMatrix(r, c, f.next());
+            else
+                f.put(S.grd_BoxScore.textMatrix(r, c));
+        }
+}
+
+void sectionC(Game& g, GameFile& f) {
+    auto& M = g.Main();
+    auto& P = g.PlayerDataForm();
+    auto& O = g.OptionsForm();
+    f.caption(M.lbl_ResultsTicker_linecount);
+    if (f.reading()) {
+        // The ticker takes its colour again; the light and the buttons that
+        // no saved value covers are set as a game in play has them.
+        M.lb_ResultsTicker.setSelStart(0);
+        M.lb_ResultsTicker.setSelLength(1000);
+        M.lb_ResultsTicker.setSelColor(rgb(239, 235, 61));
+        M.lbl_TestFire.setBackColor(colours::DarkGrey);
+        M.Command5.setEnabled(true);
+        M.Command6.setEnabled(true);
+        M.cmd_GO.setEnabled(true);
+    }
+    for (TextBox* t : {&M.tb_VisPitcherFatigue, &M.tb_VisFatigueCounter, &M.tb_HomePitcherFatigue,
+                       &M.tb_HomeFatigueCounter})
+        f.text(*t);
+    f.caption(M.lbl_PitcherFatigue);
+    if (f.reading()) M.lbl_PitcherFatigue.setCaption(FormatText(M.lbl_PitcherFatigue.caption(), ".000"));
+    f.enabled(M.Command4);
+    f.text(M.tb_HitNRun);
+    if (f.reading()) M.tb_HitNRun.setText(Format(Val(M.tb_HitNRun.text()), "0"));
+    f.option(P.Option1);
+    f.option(P.Option2);
+    f.enabled(P.Frame2);
+    f.text(P.tb_ChangeRunner);
+    for (CommandButton* b : {&P.cmdMoveUp, &P.cmdMoveDown, &P.cmdMoveUp2, &P.cmdMoveDown2}) f.visible(*b);
+    for (Label* l : {&M.lbl_Pitch, &M.lbl_Catch, &M.lbl_1st, &M.lbl_2nd, &M.lbl_3rd, &M.lbl_SS, &M.lbl_LF,
+                     &M.lbl_CF, &M.lbl_RF, &M.lbl_1Brunner, &M.lbl_2Brunner, &M.lbl_3Brunner, &M.lbl_Batter}) {
+        f.left(*l);
+        f.top(*l);
+        f.foreColor(*l);
+    }
+    f.left(M.lbl_Lpole);
+    // A display attribute of the left pole that nothing else sets or reads.
+    f.flag(M.lbl_Lpole.wordWrap);
+    f.left(M.lbl_Rpole);
+    f.top(M.lbl_Rpole);
+    for (CheckBox* c : {&O.Check1, &O.Check2, &O.Check3, &O.Check4}) f.check(*c);
+    for (Shape* s : {&M.Shape2, &M.Shape4, &M.Ob, &M.Ob2}) {
+        f.left(*s);
+        f.top(*s);
+    }
+    for (int i = 0; i <= 6; ++i) {
+        f.top(M.lbl_TopWall(i));
+        f.left(M.lbl_TopWall(i));
+    }
+    for (int i = 0; i <= 7; ++i) {
+        f.top(M.lbl_BottomWall(i));
+        f.left(M.lbl_BottomWall(i));
+    }
+    for (Label* pole : {&M.lbl_Lpole, &M.lbl_Rpole}) {
+        f.top(*pole);
+        f.left(*pole);
+    }
+}
+
+}  // namespace
+
+void WalkSavedGame(Game& g, GameFile& f) {
+    sectionA(g, f);
+    sectionB(g, f);
+    sectionC(g, f);
+}
+
+}  // namespace qlb

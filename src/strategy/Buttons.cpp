@@ -1,0 +1,104 @@
+// The strategy buttons of the main window. A click whose base state does
+// not fit the play does nothing and says nothing.
+#include "core/BBForm.h"
+#include "core/Bunt.h"
+#include "core/Game.h"
+#include "core/HitNRun.h"
+#include "core/SqueezeBunt.h"
+#include "core/StealForm.h"
+#include "forms/ErrorBox.h"
+#include "strategy/Strategy.h"
+#include "strategy/StrategyInternal.h"
+
+namespace qlb {
+using namespace strategy;
+
+namespace {
+
+// "Next Up..." is disabled from its click until the end of the play: while
+// it is, a batter is in the box.
+bool batterInTheBox(const Main& M) { return !M.lbl_Command3.enabled(); }
+
+// The steal's outcome has been told: the cards' statistics and the result
+// cells lose whatever marks the last at-bat left on them.
+void whitenCards(Main& M) {
+    for (int i = 1; i <= 19; ++i) {
+        M.Text1(i).setBackColor(colours::White);
+        M.Text2(i).setBackColor(colours::White);
+    }
+    for (int i = 0; i <= 5; ++i) M.tb_Text1(i).setBackColor(colours::White);
+    for (int i = 0; i <= 3; ++i) M.tb_Text2(i).setBackColor(colours::White);
+}
+
+}  // namespace
+
+void cmd_IntBB_Click(Game& g) {
+    guarded(g, "[ErrQLB001F-012]", [&] {
+        const Bases b = bases(g.Main());
+        if (b.first && b.second && b.third) return;
+        g.BBForm().load();
+        g.BBForm().showModal();
+    });
+}
+
+void Command1_Click(Game& g) {
+    guarded(g, "[ErrQLB001F-021]", [&] {
+        auto& M = g.Main();
+        auto& S = g.StealForm();
+        // Every steal starts from a fresh dialog with a fresh draw.
+        S.unload();
+        const Bases b = bases(M);
+        if (b.first && b.second) return;
+        if (b.third) return;
+        if (!b.first && !b.second) return;
+        M.Command1.setEnabled(false);
+        S.openingForSteal = true;
+        S.load();
+        S.openingForSteal = false;
+        S.showModal();
+        whitenCards(M);
+    });
+}
+
+void Command4_Click(Game& g) {
+    guarded(g, "[ErrQLB001F-189]", [&] {
+        auto& M = g.Main();
+        g.HitNRun().unload();
+        const Bases b = bases(M);
+        if (b.first && b.second) return;
+        if (b.third) return;
+        if (!b.first && !b.second) return;
+        if (!batterInTheBox(M)) return;
+        M.Command4.setBackColor(colours::Yellow);
+        g.HitNRun().load();
+        g.HitNRun().showModal();
+    });
+}
+
+void Command5_Click(Game& g) {
+    // The bunt shares its error code with the hit-and-run button.
+    guarded(g, "[ErrQLB001F-189]", [&] {
+        auto& M = g.Main();
+        g.Bunt().unload();
+        if (occupied(M.lbl_3B)) return;
+        if (!batterInTheBox(M)) return;
+        M.Command5.setBackColor(colours::Yellow);
+        g.Bunt().load();
+        // Modeless: the main window stays usable while the bunt is weighed.
+        g.Bunt().show();
+    });
+}
+
+void Command6_Click(Game& g) {
+    guarded(g, "[ErrQLB001F-190]", [&] {
+        auto& M = g.Main();
+        g.SqueezeBunt().unload();
+        if (!occupied(M.lbl_3B)) return;
+        if (!batterInTheBox(M)) return;
+        M.Command6.setBackColor(colours::Yellow);
+        g.SqueezeBunt().load();
+        g.SqueezeBunt().showModal();
+    });
+}
+
+}  // namespace qlb

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "SavegameFixture.h"
+#include "core/Bunt.h"
+#include "core/DiscardGameForm.h"
+#include "core/HitNRun.h"
+#include "core/LoadTeamsForm.h"
+#include "core/Main.h"
+#include "core/PlayerDataForm.h"
+#include "core/StatsForm.h"
+
+using namespace qlb;
+using namespace qlb::savegametest;
+
+namespace {
+
+// "Discard Game" chosen in the option selector and GO pressed; `answer`
+// acts as the user in the dialog.
+void discard(TestGame& t, std::function<void(DiscardGameForm&)> answer) {
+    auto& M = t.g().Main();
+    t.platform.modalResponders.push_back([&t, answer](Form&) { answer(t.g().DiscardGameForm()); });
+    M.cmb_SelectOption.setText("Discard Game");
+    M.cmd_GO.Click();
+}
+
+}  // namespace
+
+TEST(DiscardGame, YesThrowsTheGameAway) {
+    auto t = gameInProgress(3, 10);
+    auto& M = t->g().Main();
+    ASSERT_NE(M.lb_ResultsTicker.text(), "");
+    ASSERT_GT(t->g().StatsForm().grd_VisStats.rows(), 1);
+    t->platform.modalsShown.clear();
+    discard(*t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); });
+    ASSERT_EQ(t->platform.modalsShown, std::vector<std::string>{"DiscardGameForm"});
+    EXPECT_FALSE(t->g().DiscardGameForm().isShown());
+    EXPECT_EQ(M.tb_GameInProgress.text(), "0");
+    EXPECT_EQ(M.lbl_VisitorScore.caption(), "0");
+    EXPECT_EQ(M.lbl_HomeScore.caption(), "0");
+    EXPECT_FALSE(M.lbl_GameOver.visible());
+    EXPECT_TRUE(M.cmd_GO.enabled());
+    auto& S = t->g().StatsForm();
+    EXPECT_EQ(S.grd_VisStats.rows(), 1);
+    EXPECT_EQ(S.grd_BoxScore.textMatrix(1, 21), "0");
+    EXPECT_TRUE(t->platform.messages.empty());
+
+    // "New Game" and "Load Game" are accepted again.
+    t->platform.modalResponders.push_back([](Form& f) { f.hide(); });
+    M.mnu_LoadTeams.Click();
+    EXPECT_EQ(t->platform.modalsShown.back(), "LoadTeamsForm");
+    M.mnu_LoadGame.Click();
+    EXPECT_EQ(t->platform.openRequests.size(), 3u);  // the two team files, then the saved game
+}
+
+TEST(DiscardGame, YesAfterGameOverHidesTheBanner) {
+    auto t = gameInProgress(3, 4);
+    auto& M = t->g().Main();
+    M.lbl_GameOver.setVisible(true);
+    M.tb_GameInProgress.setText("0");
+    discard(*t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); });
+    EXPECT_FALSE(M.lbl_GameOver.visible());
+}
+
+TEST(DiscardGame, YesRightAfterStartUpLeavesTheStartState) {
+    TestGame t;
+    t.start();
+    discard(t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); });
+    TestGame other;
+    other.start();
+    EXPECT_EQ(t.g().Main().tb_GameInProgress.text(), other.g().Main().tb_GameInProgress.text());
+    EXPECT_EQ(t.g().Main().lb_IP_Home.items(), other.g().Main().lb_IP_Home.items());
+    EXPECT_EQ(t.g().Main().lb_BaseRunner.items(), other.g().Main().lb_BaseRunner.items());
+    EXPECT_TRUE(t.platform.messages.empty());
+}
+
+TEST(DiscardGame, NoKeepsTheGame) {
+    auto t = gameInProgress(3, 10);
+    auto& M = t->g().Main();
+    M.cmd_GO.setEnabled(false);
+    const auto before = snapshot(t->g());
+    discard(*t, [](DiscardGameForm& d) { d.lbl_No.Click(); });
+    EXPECT_FALSE(t->g().DiscardGameForm().isLoaded());
+    auto after = snapshot(t->g());
+    EXPECT_NE(after["Main.cmd_GO"], before.at("Main.cmd_GO"));
+    after["Main.cmd_GO"] = before.at("Main.cmd_GO");
+    after["Main.cmb_SelectOption"] = before.at("Main.cmb_SelectOption");
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(M.cmd_GO.enabled());
+}
+
+TEST(DiscardGame, IsNotShownWhileThePlayerDataWindowIs) {
+    auto t = gameInProgress(3, 1);
+    t->g().PlayerDataForm().show();
+    t->platform.modalsShown.clear();
+    t->g().Main().cmb_SelectOption.setText("Discard Game");
+    t->g().Main().cmd_GO.Click();
+    EXPECT_TRUE(t->platform.modalsShown.empty());
+    EXPECT_EQ(t->g().Main().tb_GameInProgress.text(), "1");
+}
+
+// The dialog: its place among the dialogs kept centred, centred over the
+// main window wherever that stands, and the label buttons' hover and reset.
+TEST(DiscardGame, IsADialogCentredOverTheMainWindow) {
+    TestGame t;
+    t.start();
+    Game& g = t.g();
+    const auto& set = g.dialogSet();
+    auto at = [&](Form* f) { return std::find(set.begin(), set.end(), f) - set.begin(); };
+    EXPECT_EQ(at(&g.DiscardGameForm()), at(&g.Bunt()) + 1);
+    EXPECT_EQ(at(&g.HitNRun()), at(&g.DiscardGameForm()) + 1);
+
+    g.Main().move(50, 50, 21210, 13470);
+    g.DiscardGameForm().unload();
+    g.DiscardGameForm().load();
+    auto& D = g.DiscardGameForm();
+    EXPECT_FLOAT_EQ(D.left(), (21210 - 6015) / 2.0f + 50);
+    EXPECT_FLOAT_EQ(D.top(), (13470 - 2415) / 2.0f + 50);
+    EXPECT_EQ(D.caption(), "Discard game");
+    EXPECT_EQ(D.Label1.caption(), "Are you sure you are finished with this game?");
+    EXPECT_FALSE(D.lbl_Save.visible());
+    EXPECT_LT(D.lbl_Yes.left(), D.lbl_No.left());
+
+    D.lbl_No.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(D.lbl_No.backColor(), colours::White);
+    D.lbl_No.MouseDown(1, 0, 0, 0);
+    EXPECT_EQ(D.lbl_No.borderStyle(), 1);
+    D.lbl_No.MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(D.lbl_No.borderStyle(), 0);
+    D.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(D.lbl_No.backColor(), colours::Grey);
+}

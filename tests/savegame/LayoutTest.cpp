@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "SavegameFixture.h"
+#include "core/Main.h"
+#include "core/PlayerDataForm.h"
+#include "forms/NumberText.h"
+
+using namespace qlb;
+using namespace qlb::savegametest;
+
+namespace {
+
+struct Layout : ::testing::Test {
+    TempFolder tmp;
+    TestGame t;
+    Main& M = t.g().Main();
+    PlayerDataForm& P = t.g().PlayerDataForm();
+
+    void SetUp() override { t.start(); }
+
+    // The sixty marker values in the order of a layout file.
+    std::vector<float> markers() {
+        std::vector<float> v;
+        for (auto& l : M.lbl_TopWall) v.insert(v.end(), {l->top(), l->left()});
+        for (auto& l : M.lbl_BottomWall) v.insert(v.end(), {l->top(), l->left()});
+        for (Label* l : {&M.lbl_Pitch, &M.lbl_Catch, &M.lbl_1st, &M.lbl_2nd, &M.lbl_3rd, &M.lbl_SS, &M.lbl_LF,
+                         &M.lbl_CF, &M.lbl_RF, &M.lbl_1Brunner, &M.lbl_2Brunner, &M.lbl_3Brunner, &M.lbl_Batter,
+                         &M.lbl_Lpole, &M.lbl_Rpole})
+            v.insert(v.end(), {l->left(), l->top()});
+        return v;
+    }
+    void saveLayout(const fs::path& file) {
+        t.platform.saveAnswers.push_back(file);
+        M.mnu_SaveLayout.Click();
+    }
+    void openLayout(const fs::path& file) {
+        t.platform.openAnswers.push_back(file);
+        M.cmb_SelectOption.setText("Load ballpark layout");
+        M.cmd_GO.Click();
+    }
+    static std::string trailer(std::int32_t p) {
+        std::string s(4, '\0');
+        for (int i = 0; i < 4; ++i) s[i] = static_cast<char>((static_cast<std::uint32_t>(p) >> (8 * i)) & 0xFF);
+        return s;
+    }
+    static std::string block(int lines, float value = 1234.5f) {
+        std::string s;
+        for (int i = 0; i < lines; ++i) s += numberTextSingle(value + i) + "\r\n";
+        return s;
+    }
+    std::string bmp() { return readFile(t.platform.folder / "ballparks" / "DEFAULT.bpk").substr(0, 2000); }
+};
+
+}  // namespace
+
+// Saved and read back: the same picture and the same sixty positions, half
+// twips included; the file is picture, sixty lines and the trailer.
+TEST_F(Layout, ASavedLayoutReadsBackTheSame) {
+    M.lbl_TopWall(2).setTop(6000.5f);
+    M.lbl_Catch.setLeft(8100.25f);
+    M.lbl_Rpole.setTop(-15);
+    const auto saved = markers();
+    saveLayout(tmp.path / "park.bpk");
+    ASSERT_EQ(t.platform.messageTexts(), std::vector<std::string>{"Layout has been saved"});
+    EXPECT_EQ(t.platform.messages[0].style, 4160);
+    EXPECT_EQ(t.platform.messages[0].title, "Layout Saved");
+    const auto& request = t.platform.saveRequests.at(0);
+    EXPECT_EQ(request.filter, "BPK (*.bpk)|*.bpk");
+    EXPECT_EQ(request.defaultExt, "bpk");
+    EXPECT_EQ(request.flags, 8194);
+    EXPECT_EQ(request.initialDir, t.platform.folder / "ballparks");
+
+    const std::string file = readFile(tmp.path / "park.bpk");
+    std::uint32_t p = 0;
+    for (int i = 3; i >= 0; --i) p = (p << 8) | static_cast<unsigned char>(file[file.size() - 4 + i]);
+    EXPECT_EQ(file.substr(0, 2), "BM");  // the default photograph, converted
+    const std::string text = file.substr(p, file.size() - 4 - p);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 60);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    EXPECT_NE(text.find("6000.5\r\n"), std::string::npos);
+
+    for (auto& l : M.lbl_TopWall) l->setTop(0);
+    M.lbl_Catch.setLeft(0);
+    M.lbl_Rpole.setTop(0);
+    openLayout(tmp.path / "park.bpk");
+    EXPECT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(markers(), saved);
+    EXPECT_EQ(P.lbl_BallparkPathPart2.caption(), (tmp.path / "park.bpk").string());
+    EXPECT_EQ(P.tb_FieldMarkers.text(), "");
+    EXPECT_EQ(readFile(M.Image1.picture()), file.substr(0, p));
+}
+
+TEST_F(Layout, SavingAgainProposesTheLastFileAndWritesSixtyLinesAgain) {
+    saveLayout(tmp.path / "one.bpk");
+    saveLayout(tmp.path / "two.bpk");
+    ASSERT_EQ(t.platform.saveRequests.size(), 2u);
+    EXPECT_EQ(t.platform.saveRequests[1].fileName, (tmp.path / "one.bpk").string());
+    const std::string two = readFile(tmp.path / "two.bpk");
+    std::uint32_t p = 0;
+    for (int i = 3; i >= 0; --i) p = (p << 8) | static_cast<unsigned char>(two[two.size() - 4 + i]);
+    const std::string text = two.substr(p, two.size() - 4 - p);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 60);
+}
+
+// A file whose trailer does not give a picture part inside it fails before
+// the picture, the markers or the marker buffer change.
+TEST_F(Layout, ABadTrailerChangesNothing) {
+    const std::string picture = bmp();
+    const std::string files[] = {"", "abc", picture + block(60) + trailer(0), picture + block(60) + trailer(-5),
+                                 picture + block(60) + trailer(static_cast<std::int32_t>(picture.size() + 60 * 9))};
+    for (const auto& bytes : files) {
+        const auto before = markers();
+        const std::string shown = M.Image1.picture();
+        t.platform.messages.clear();
+        writeFile(tmp.path / "bad.bpk", bytes);
+        openLayout(tmp.path / "bad.bpk");
+        ASSERT_EQ(t.platform.messages.size(), 1u) << bytes.size();
+        EXPECT_EQ(t.platform.messages[0].text.rfind("[ErrQLB001F-214]", 0), 0u);
+        EXPECT_EQ(markers(), before);
+        EXPECT_EQ(M.Image1.picture(), shown);
+        EXPECT_EQ(P.tb_FieldMarkers.text(), "");
+    }
+}
+
+// A short or broken marker block: the picture and every value before the
+// failing line are applied, then the message; the buffer keeps the text.
+// Lines beyond sixty are not read.
+TEST_F(Layout, TheMarkerBlockIsAppliedLineByLine) {
+    const std::string picture = bmp();
+    const struct {
+        std::string block;
+        int applied;
+        bool fails;
+    } cases[] = {
+        {block(59), 59, true},
+        {block(30) + "wall\r\n" + block(29), 30, true},
+        {"100\n200\n", 0, true},  // line ends without CR: one line that is no number
+        {block(70), 60, false},
+    };
+    for (const auto& c : cases) {
+        TestGame fresh;
+        fresh.start();
+        auto& FM = fresh.g().Main();
+        const float rpoleTop = FM.lbl_Rpole.top();
+        writeFile(tmp.path / "park.bpk",
+                  picture + c.block + trailer(static_cast<std::int32_t>(picture.size())));
+        fresh.platform.openAnswers.push_back(tmp.path / "park.bpk");
+        FM.cmb_SelectOption.setText("Load ballpark layout");
+        FM.cmd_GO.Click();
+        EXPECT_EQ(fresh.platform.messages.size(), c.fails ? 1u : 0u) << c.applied;
+        EXPECT_NE(FM.Image1.picture().find("qlb-ballpark-"), std::string::npos);
+        if (c.applied > 0) EXPECT_EQ(FM.lbl_TopWall(0).top(), 1234.5f);
+        if (c.applied == 59) EXPECT_EQ(FM.lbl_Rpole.left(), 1234.5f + 58);
+        EXPECT_EQ(FM.lbl_Rpole.top(), c.applied == 60 ? 1234.5f + 59 : rpoleTop);
+        EXPECT_EQ(fresh.g().PlayerDataForm().tb_FieldMarkers.text().empty(), !c.fails);
+    }
+}
+
+TEST_F(Layout, APicturePartThatIsNoPictureLeavesTheFieldEmpty) {
+    const auto before = markers();
+    writeFile(tmp.path / "park.bpk", "not a picture" + block(60) + trailer(13));
+    openLayout(tmp.path / "park.bpk");
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(M.Image1.picture(), "");
+    EXPECT_EQ(markers(), before);
+}
+
+TEST_F(Layout, ANewPictureReplacesThePictureOnly) {
+    const auto before = markers();
+    const fs::path jpg = t.platform.folder / "ballparks" / "DEFAULT.jpg";
+    t.platform.openAnswers.push_back(jpg);
+    M.cmb_SelectOption.setText("Load ballpark photo");
+    M.cmd_GO.Click();
+    EXPECT_TRUE(t.platform.messages.empty());
+    EXPECT_EQ(M.Image1.picture(), jpg.string());
+    EXPECT_EQ(P.lbl_BallparkPathPart2.caption(), "DEFAULT.jpg");
+    EXPECT_EQ(markers(), before);
+    const auto& request = t.platform.openRequests.back();
+    EXPECT_EQ(request.filter, "Graphic Files (*.bmp;*.jpg)|*.bmp;*.jpg");
+    EXPECT_EQ(request.title, "Open Image");
+
+    writeFile(tmp.path / "notes.bmp", "just text");
+    t.platform.openAnswers.push_back(tmp.path / "notes.bmp");
+    M.cmd_GO.Click();
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].text.rfind("[ErrQLB001F-017]", 0), 0u);
+    EXPECT_EQ(M.Image1.picture(), jpg.string());
+    EXPECT_EQ(P.lbl_BallparkPathPart2.caption(), "DEFAULT.jpg");
+}
+
+// A cancelled ballpark dialog changes nothing, and the saved-game open
+// dialog then proposes no file name.
+TEST_F(Layout, ACancelledDialogChangesNothing) {
+    M.c1_FileName = "old.qlb";
+    const auto before = snapshot(t.g());
+    M.cmb_SelectOption.setText("Load ballpark layout");
+    M.cmd_GO.Click();
+    M.cmb_SelectOption.setText("Load ballpark photo");
+    M.cmd_GO.Click();
+    M.mnu_SaveLayout.Click();
+    auto after = snapshot(t.g());
+    after["Main.cmb_SelectOption"] = before.at("Main.cmb_SelectOption");
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(t.platform.messages.empty());
+    EXPECT_EQ(M.c1_FileName, "");
+}

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "SavegameFixture.h"
+#include "core/Main.h"
+#include "core/MessageBoxes.h"
+#include "core/PlayerDataForm.h"
+#include "core/StatsForm.h"
+
+using namespace qlb;
+using namespace qlb::savegametest;
+
+namespace {
+
+// One saved game of a game in progress, and a fresh program to load into.
+struct LoadGame : ::testing::Test {
+    TempFolder tmp;
+    SavedLines saved{savedGame()};
+    TestGame fresh;
+    Main& M = fresh.g().Main();
+    PlayerDataForm& P = fresh.g().PlayerDataForm();
+
+    void SetUp() override { fresh.start(); }
+
+    std::string savedGame() {
+        auto t = gameInProgress(11, 9);
+        saveGame(*t, tmp.path / "game.qlb");
+        return readFile(tmp.path / "game.qlb");
+    }
+    // Loads the saved game as changed by the test.
+    void load(const std::string& bytes) {
+        writeFile(tmp.path / "changed.qlb", bytes);
+        loadGame(fresh, tmp.path / "changed.qlb");
+    }
+    std::vector<std::string> errorCodes() const {
+        std::vector<std::string> codes;
+        for (const auto& m : fresh.platform.messages) codes.push_back(m.text.substr(0, m.text.find(']') + 1));
+        return codes;
+    }
+};
+
+}  // namespace
+
+TEST_F(LoadGame, IsRefusedWhileAGameIsInProgressOrOver) {
+    for (auto setUp : {+[](Main& m) { m.tb_GameInProgress.setText("1"); },
+                       +[](Main& m) { m.lbl_GameOver.setVisible(true); }}) {
+        TestGame t;
+        t.start();
+        setUp(t.g().Main());
+        t.platform.modalResponders.push_back([](Form& f) { f.hide(); });
+        t.g().Main().mnu_LoadGame.Click();
+        EXPECT_TRUE(t.platform.openRequests.empty());
+        EXPECT_EQ(t.g().CustMsgBoxERR().Label1.caption(),
+                  "You must first complete the 'Discard Game' process via the drop-down menu; then load a game.");
+    }
+}
+
+TEST_F(LoadGame, ACancelledDialogChangesNothing) {
+    const auto before = snapshot(fresh.g());
+    M.mnu_LoadGame.Click();
+    ASSERT_EQ(fresh.platform.openRequests.size(), 1u);
+    EXPECT_EQ(fresh.platform.openRequests[0].filter, "QLB (*.qlb)|*.qlb");
+    EXPECT_EQ(fresh.platform.openRequests[0].initialDir, fresh.platform.folder / "gamedata");
+    EXPECT_EQ(snapshot(fresh.g()), before);
+    EXPECT_TRUE(fresh.platform.messages.empty());
+}
+
+// A file cut short before its ticker: the error box, the lines read so far
+// in place, the innings lists still with their seed entry in front.
+TEST_F(LoadGame, AFileCutShortShowsItsErrorAndKeepsWhatWasRead) {
+    for (std::size_t keep : {std::size_t(0), std::size_t(150), std::size_t(saved.c1)}) {
+        TestGame t;
+        t.start();
+        SavedLines cut = saved;
+        cut.lines.resize(keep);
+        writeFile(tmp.path / "cut.qlb", cut.bytes());
+        loadGame(t, tmp.path / "cut.qlb");
+        ASSERT_EQ(t.platform.messages.size(), 1u) << keep;
+        EXPECT_EQ(t.platform.messages[0].text.rfind("[ErrQLB001F-169] The following error has occurred: 62", 0), 0u)
+            << t.platform.messages[0].text;
+        EXPECT_EQ(t.g().Main().lb_IP_Home.list(0), ".00");
+        if (keep >= 3) EXPECT_EQ(t.g().Main().lbl_Pitch.caption(), saved.lines[2]);
+    }
+}
+
+// Values that do not convert stop the load with the error box.
+TEST_F(LoadGame, AValueThatDoesNotConvertStopsTheLoad) {
+    const int cases[] = {35, 37, 42};  // a card mark colour, cmd_Launch's Enabled, a base colour
+    for (int line : cases) {
+        TestGame t;
+        t.start();
+        SavedLines bad = saved;
+        bad.lines[line] = "green";
+        writeFile(tmp.path / "bad.qlb", bad.bytes());
+        loadGame(t, tmp.path / "bad.qlb");
+        ASSERT_EQ(t.platform.messages.size(), 1u) << line;
+        EXPECT_NE(t.platform.messages[0].text.find("[ErrQLB001F-169]"), std::string::npos);
+    }
+}
+
+TEST_F(LoadGame, BaseColoursComeBackAsNumbers) {
+    saved.lines[42] = "65280";    // first base: &HFF00, occupied
+    saved.lines[43] = "4210752";  // second base: &H404040, empty
+    load(saved.bytes());
+    EXPECT_EQ(M.lbl_1B.backColor(), colours::Green);
+    EXPECT_EQ(M.lbl_2B.backColor(), colours::DarkGrey);
+    EXPECT_TRUE(fresh.platform.messages.empty());
+}
+
+// The team file is named by the file's team line: only a plain name of a
+// file right inside the teams folder is read; anything else is a file that
+// is not found, and the rest of the game loads.
+TEST_F(LoadGame, ATeamNameThatNamesNoTeamFileIsNotRead) {
+    const char* names[] = {"Nowhere", "../teams/Brindlemoor", "..", "teams/Brindlemoor", "/etc/passwd",
+                           "C:\\teams\\Brindlemoor", ""};
+    for (const char* name : names) {
+        TestGame t;
+        t.start();
+        SavedLines bad = saved;
+        bad.lines[0] = name;
+        writeFile(tmp.path / "bad.qlb", bad.bytes());
+        loadGame(t, tmp.path / "bad.qlb");
+        ASSERT_EQ(t.platform.messages.size(), 1u) << name;
+        EXPECT_EQ(t.platform.messages[0].text.rfind("[ErrQLB001F-171] The following error has occurred: 53", 0), 0u)
+            << name;
+        EXPECT_EQ(t.g().PlayerDataForm().MSFlexGrid1.textMatrix(1, 1), "") << name;
+        EXPECT_EQ(t.g().PlayerDataForm().MSFlexGrid2.textMatrix(1, 2), "Quillembury") << name;
+        EXPECT_EQ(t.g().Main().lbl_VisitorScore.caption(), saved.lines[101]) << name;
+    }
+}
+
+// Ticker lines come back without trailing blanks and without blank lines;
+// a count beyond the end of the file reads what is there, without a message.
+TEST_F(LoadGame, TheTickerComesBackLineByLine) {
+    saved.lines.resize(saved.c1 + 106);
+    saved.lines[saved.c1] = "5";
+    saved.lines.insert(saved.lines.end(), {"", "* K.......A   ", "", "* BB.......B"});
+    load(saved.bytes());
+    EXPECT_TRUE(fresh.platform.messages.empty());
+    EXPECT_EQ(M.lb_ResultsTicker.text(), "\r\n* K.......A\r\n* BB.......B\r\n");
+    EXPECT_EQ(M.lb_ResultsTicker.selStart(), static_cast<int>(M.lb_ResultsTicker.text().size()));
+}
+
+// Once the ticker lines are being read, a failure is passed over quietly;
+// with no ticker lines the same failure shows the error box.
+TEST_F(LoadGame, ALayoutThatCannotBeReadIsQuietOnlyAfterTickerLines) {
+    saved.lines[saved.ballpark] = "missing.bpk";
+    load(saved.bytes());
+    EXPECT_TRUE(fresh.platform.messages.empty());
+    EXPECT_EQ(M.lb_IP_Home.listCount(), std::stoi(saved.lines[96]));  // the seed entry went
+
+    TestGame t;
+    t.start();
+    saved.lines.resize(saved.c1 + 106);
+    saved.lines[saved.c1] = "0";
+    writeFile(tmp.path / "no-ticker.qlb", saved.bytes());
+    loadGame(t, tmp.path / "no-ticker.qlb");
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].text.rfind("[ErrQLB001F-169] The following error has occurred: 53", 0), 0u);
+}
+
+// A layout named with a folder is looked for by its name in the ballparks
+// folder only.
+TEST_F(LoadGame, TheLayoutIsLookedForInTheBallparksFolderOnly) {
+    for (const char* name : {"../ballparks/DEFAULT.bpk", "C:\\Games\\ballparks\\DEFAULT.bpk", "DEFAULT.bpk"}) {
+        TestGame t;
+        t.start();
+        SavedLines other = saved;
+        other.lines[other.ballpark] = name;
+        other.lines[other.c1] = "0";
+        other.lines.resize(other.c1 + 106);
+        writeFile(tmp.path / "park.qlb", other.bytes());
+        loadGame(t, tmp.path / "park.qlb");
+        EXPECT_TRUE(t.platform.messages.empty()) << name;
+        EXPECT_NE(t.g().Main().Image1.picture().find("qlb-ballpark-"), std::string::npos) << name;
+    }
+}
+
+// A game set up but not begun when the load starts: the saved game still
+// comes back exactly, nothing of the other game's lists stays.
+TEST_F(LoadGame, ListsOfAGameNotBegunDoNotStay) {
+    auto t = gameInProgress(5, 0);
+    t->g().Main().lb_PitcherOwnedRunner.addItem("left --- over");
+    writeFile(tmp.path / "game.qlb", saved.bytes());
+    loadGame(*t, tmp.path / "game.qlb");
+    TestGame plain;
+    plain.start();
+    loadGame(plain, tmp.path / "game.qlb");
+    for (auto [a, b] : {std::pair{&t->g().Main().lb_PitcherOwnedRunner, &plain.g().Main().lb_PitcherOwnedRunner},
+                        {&t->g().Main().lb_IP_Home, &plain.g().Main().lb_IP_Home},
+                        {&t->g().PlayerDataForm().lb_Team1Roster, &plain.g().PlayerDataForm().lb_Team1Roster},
+                        {&t->g().PlayerDataForm().lb_VisPitchers, &plain.g().PlayerDataForm().lb_VisPitchers}})
+        EXPECT_EQ(a->items(), b->items()) << a->name();
+    EXPECT_EQ(t->g().Main().lb_ResultsTicker.text(), plain.g().Main().lb_ResultsTicker.text());
+}

@@ -1,0 +1,189 @@
+#include "SavegameFixture.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "core/LoadTeamsForm.h"
+#include "core/Main.h"
+#include "core/MessageBoxes.h"
+#include "core/OptionsForm.h"
+#include "core/PlayerDataForm.h"
+#include "core/StatsForm.h"
+#include "forms/Grid.h"
+#include "forms/RichTextBox.h"
+#include "lineup/Lineup.h"
+
+namespace qlb::savegametest {
+namespace {
+
+// Message boxes and stretch offers are closed as a user would close them.
+void answerModals(TestGame& t) {
+    Game& g = t.g();
+    while (t.platform.modalResponders.size() < 4)
+        t.platform.modalResponders.push_back([&g](Form& f) {
+            if (&f == static_cast<Form*>(&g.CustMsgBox()))
+                g.CustMsgBox().Label2.Click();
+            else if (&f == static_cast<Form*>(&g.CustMsgBoxERR()))
+                g.CustMsgBoxERR().Label2.Click();
+            else
+                f.hide();
+        });
+}
+
+std::string controlState(const Control& c) {
+    std::string s = std::to_string(c.left()) + "," + std::to_string(c.top()) + "," + std::to_string(c.width()) +
+                    "," + std::to_string(c.height()) + " vis=" + std::to_string(c.visible()) +
+                    " en=" + std::to_string(c.enabled()) + " back=" + std::to_string(c.backColor()) +
+                    " fore=" + std::to_string(c.foreColor()) + " style=" + std::to_string(c.backStyle());
+    switch (c.kind()) {
+    case Control::Kind::Label:
+        s += " caption=" + static_cast<const Label&>(c).caption();
+        break;
+    case Control::Kind::TextBox:
+        s += " text=" + static_cast<const TextBox&>(c).text();
+        break;
+    case Control::Kind::ComboBox:
+        s += " text=" + static_cast<const ComboBox&>(c).text();
+        [[fallthrough]];
+    case Control::Kind::ListBox:
+        for (const auto& item : static_cast<const ListBox&>(c).items()) s += " [" + item + "]";
+        break;
+    case Control::Kind::Grid: {
+        const auto& grid = static_cast<const Grid&>(c);
+        s += " rows=" + std::to_string(grid.rows());
+        for (int r = 0; r < grid.rows(); ++r)
+            for (int col = 0; col < grid.cols(); ++col) s += "|" + grid.textMatrix(r, col);
+        break;
+    }
+    case Control::Kind::CheckBox:
+        s += " value=" + std::to_string(static_cast<const CheckBox&>(c).value());
+        break;
+    case Control::Kind::OptionButton:
+        s += " value=" + std::to_string(static_cast<const OptionButton&>(c).value());
+        break;
+    case Control::Kind::Image:
+        s += " picture=" + static_cast<const Image&>(c).picture();
+        break;
+    default:
+        break;
+    }
+    return s;
+}
+
+}  // namespace
+
+void playOne(TestGame& t) {
+    auto& M = t.g().Main();
+    answerModals(t);
+    M.lbl_Command3.Click();
+    M.lbl_Command1.Click();
+    t.clock().runUntil(
+        [&] {
+            return M.lbl_GameOver.visible() ||
+                   (M.pbx_Controls.enabled() && M.lbl_Command3.enabled() && !M.Timer1.enabled() &&
+                    !M.Timer2.enabled() && !M.Timer4.enabled() && !M.Timer6.enabled() && !M.Timer7.enabled() &&
+                    !M.tmr_ERR_groundout.enabled());
+        },
+        120'000);
+}
+
+std::unique_ptr<TestGame> gameInProgress(std::uint64_t seed, int plays) {
+    auto t = std::make_unique<TestGame>(std::make_unique<SeededRng>(seed));
+    Game& g = t->g();
+    auto& M = g.Main();
+    auto& P = g.PlayerDataForm();
+    t->start();
+    t->platform.openAnswers.push_back(t->platform.folder / "teams" / "Brindlemoor.csv");
+    t->platform.openAnswers.push_back(t->platform.folder / "teams" / "Quillembury.csv");
+    t->platform.modalResponders.push_back([&g](Form&) {
+        auto& L = g.LoadTeamsForm();
+        L.lbl_LoadVisitor.Click();
+        L.lbl_LoadHome.Click();
+        L.lbl_SetLineups.Click();
+    });
+    M.mnu_LoadTeams.Click();
+    P.Option2.setValue(true);
+    for (ListBox* pitchers : {&P.lb_VisPitchers, &P.lb_HomePitchers}) {
+        const std::string starter = pitchers->list(0);
+        pressListEntry(*pitchers, 0);
+        P.lbl_P.DragDrop(starter, 0, 0);
+    }
+    answerModals(*t);
+    P.Label5.Click();
+    for (int i = 0; i < plays && !M.lbl_GameOver.visible(); ++i) playOne(*t);
+    t->platform.modalResponders.clear();
+    return t;
+}
+
+std::map<std::string, std::string> snapshot(Game& g) {
+    std::map<std::string, std::string> out;
+    for (Form* f : {static_cast<Form*>(&g.Main()), static_cast<Form*>(&g.PlayerDataForm()),
+                    static_cast<Form*>(&g.StatsForm()), static_cast<Form*>(&g.OptionsForm())})
+        for (Control* c : f->controls()) {
+            std::string key = f->name() + "." + c->name();
+            if (c->index() >= 0) key += "(" + std::to_string(c->index()) + ")";
+            out[key] = controlState(*c);
+        }
+    return out;
+}
+
+TempFolder::TempFolder() {
+    std::random_device seed;
+    path = fs::temp_directory_path() / ("qlb-savegame-test-" + std::to_string(seed()) + std::to_string(seed()));
+    fs::create_directories(path);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+void saveGame(TestGame& t, const fs::path& file) {
+    t.platform.saveAnswers.push_back(file);
+    t.g().Main().mnu_SaveGame.Click();
+}
+
+void loadGame(TestGame& t, const fs::path& file) {
+    t.platform.openAnswers.push_back(file);
+    t.g().Main().mnu_LoadGame.Click();
+}
+
+}  // namespace qlb::savegametest
+
+namespace qlb::savegametest {
+
+SavedLines::SavedLines(const std::string& bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = bytes.find("\r\n", at);
+        lines.push_back(bytes.substr(at, end - at));
+        if (end == std::string::npos) break;
+        at = end + 2;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == "DEFAULT.bpk") ballpark = static_cast<int>(i);
+    if (ballpark < 0) return;
+    // Statistics team name, its row count, its rows of 18 cells, the same
+    // for the home team, then the 72 cells of the line score.
+    const int r1 = std::stoi(lines[ballpark + 2]);
+    const int r2 = std::stoi(lines[ballpark + 2 + 18 * r1 + 2]);
+    c1 = ballpark + 5 + 18 * (r1 + r2) + 72;
+}
+
+std::string SavedLines::bytes() const {
+    std::string out;
+    for (const auto& line : lines) out += line + "\r\n";
+    return out;
+}
+
+}  // namespace qlb::savegametest
