@@ -2,7 +2,6 @@
 // the sixty marker positions behind it as text lines and, as its last four
 // bytes, the length of the picture part (little-endian):
 //   [picture, P bytes][marker lines, CR LF each][P as 32-bit integer]
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>

@@ -31,8 +31,8 @@ void PlayerDataForm::designSavedGames() {
         l->setGeometry(0, 0, 1800, 285);
         l->setVisible(false);
     }
-    // Shown small in the corner: the user sees which park is in use.
-    lbl_BallparkPathPart2.setGeometry(120, 13080, 6000, 255);
+    // Shown small at the foot of the window: the user sees which park is in use.
+    lbl_BallparkPathPart2.setGeometry(5400, 12840, 3900, 255);
     lbl_BallparkPathPart2.setCaption("DEFAULT.bpk");
     lbl_BallparkPathPart2.setForeColor(colours::White);
     lbl_BallparkPathPart2.setBackColor(colours::DarkGrey);

@@ -6,6 +6,8 @@
 #include "core/DiscardGameForm.h"
 #include "core/Main.h"
 #include "core/OptionsForm.h"
+#include "core/StealForm.h"
+#include "core/frmAbout.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
 #include "forms/NumberText.h"
@@ -192,6 +194,8 @@ TEST(SaveRefused, WhenTheGameIsNotInPlayOrAnotherWindowIsOpen) {
         {"statistics window", [](Game& g) { g.StatsForm().show(); }},
         {"options window", [](Game& g) { g.OptionsForm().show(); }},
         {"discard dialog", [](Game& g) { g.DiscardGameForm().show(); }},
+        {"About box", [](Game& g) { g.frmAbout().show(); }},
+        {"steal dialog", [](Game& g) { g.StealForm().show(); }},
     };
     for (const auto& [what, setUp] : cases) {
         auto t = gameInProgress(7, 2);

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "TestGame.h"
+#include "core/Main.h"
+#include "forms/RuntimeError.h"
+#include "savegame/GameFile.h"
+
+using namespace qlb;
+
+// Each kind of value as the file writes it and as it reads it back.
+TEST(GameFileValues, AreWrittenInTheirFormAndReadBack) {
+    TestGame t;
+    t.start();
+    auto& M = t.g().Main();
+    M.lbl_1B.setBackColor(colours::Green);
+    M.lbl_2B.setBackColor(colours::ButtonFace);  // a system colour
+    M.lbl_Pitch.setLeft(7647.5f);
+    M.lbl_Pitch.setTop(10080);
+    M.cmd_Launch.setEnabled(false);
+    M.tb_INN.setText("");
+
+    GameFile out;
+    out.backColor(M.lbl_1B);
+    out.backColor(M.lbl_2B);
+    out.left(M.lbl_Pitch);
+    out.top(M.lbl_Pitch);
+    out.enabled(M.cmd_Launch);
+    out.text(M.tb_INN);
+    EXPECT_EQ(out.text(), "65280\r\n-2147483633\r\n7647.5\r\n10080\r\nFalse\r\n\r\n");
+
+    TestGame other;
+    other.start();
+    auto& N = other.g().Main();
+    N.tb_INN.setText("5");
+    GameFile in(out.text());
+    in.backColor(N.lbl_1B);
+    in.backColor(N.lbl_2B);
+    in.left(N.lbl_Pitch);
+    in.top(N.lbl_Pitch);
+    in.enabled(N.cmd_Launch);
+    in.text(N.tb_INN);
+    EXPECT_EQ(N.lbl_1B.backColor(), colours::Green);
+    EXPECT_EQ(N.lbl_2B.backColor(), colours::ButtonFace);
+    EXPECT_EQ(N.lbl_Pitch.left(), 7647.5f);
+    EXPECT_EQ(N.lbl_Pitch.top(), 10080.0f);
+    EXPECT_FALSE(N.cmd_Launch.enabled());
+    EXPECT_EQ(N.tb_INN.text(), "");
+    EXPECT_THROW(in.next(), RuntimeError);
+}
+
+TEST(GameFileValues, TextsThatDoNotConvertAreErrors) {
+    const struct {
+        const char* text;
+        int error;
+    } cases[] = {{"green", 13}, {"", 13}, {"99999999999", 6}, {"1e40", 6}};
+    for (const auto& c : cases) {
+        try {
+            colourFromText(c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number, c.error) << c.text;
+        }
+    }
+    EXPECT_THROW(positionFromText("1e40"), RuntimeError);
+    EXPECT_THROW(booleanFromText("maybe"), RuntimeError);
+    EXPECT_TRUE(booleanFromText("True"));
+    EXPECT_FALSE(booleanFromText("False"));
+    EXPECT_EQ(countFromText("1e300"), 1'000'000'000'000LL);
+    EXPECT_EQ(countFromText("-4"), 0);
+    EXPECT_EQ(countFromText("7 lines"), 7);
+}
