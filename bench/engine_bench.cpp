@@ -6,46 +6,20 @@
 #include <memory>
 #include <string>
 
-#include "core/Game.h"
+#include "TestGame.h"
 #include "core/Main.h"
 #include "engine/Engine.h"
-#include "forms/Platform.h"
-#include "forms/Rng.h"
-#include "wiring/Wiring.h"
 
 using namespace qlb;
 
 namespace {
 
-// Answers every request at once: no dialogs, no files.
-class HeadlessPlatform : public Platform {
-public:
-    int messageBox(const std::string&, int, const std::string&) override { return mb::Ok; }
-    void runModal(Form& form) override { form.hide(); }
-    std::optional<std::filesystem::path> openFile(const FileDialogRequest&) override { return {}; }
-    std::optional<std::filesystem::path> saveFile(const FileDialogRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour) override { return {}; }
-    bool choosePrinter() override { return false; }
-    void printPictures(const std::vector<PrintedPicture>&) override {}
-    bool saveGridPicture(const Grid&, const std::filesystem::path&) override { return false; }
-    ScreenInfo screen() override { return {}; }
-    bool ctrlF12Held() override { return false; }
-    bool setHandCursor() override { return false; }
-    bool openDocument(const std::string&) override { return false; }
-    bool startProgram(const std::filesystem::path&) override { return false; }
-    std::optional<std::string> settingsValue(const std::string&, const std::string&) override { return {}; }
-    std::filesystem::path programFolder() override { return std::filesystem::current_path(); }
-    std::chrono::system_clock::time_point now() override { return {}; }
-};
-
 struct Setup {
-    HeadlessPlatform platform;
-    SeededRng rng{20261214};
-    Game game{platform, rng};
+    TestGame t{std::make_unique<SeededRng>(20261214)};
+    Game& game = t.g();
 
     Setup() {
-        wireGame(game);
-        game.Main().load();
+        t.start();
         auto& M = game.Main();
         const char* batter[20] = {"Casey Tollard", "Quillembury", "CF",  "140",  "500", "80",  "150",
                                   "30",            "5",           "20",  "70",   "250", "50",  "100",
