@@ -1,23 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "TestGame.h"
+#include "SampleGame.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
 #include "forms/NumberText.h"
-#include "lineup/Lineup.h"
-#include "teams/Teams.h"
 
 using namespace qlb;
 
 namespace {
 
-// A whole game with the sample teams, set up through the handlers a user
-// triggers, then played with "Next Up..." and "SWING" in virtual time.
+// A whole game with the sample teams (see SampleGame).
 struct ScriptedGame {
-    TestGame t;
+    SampleGame game;
+    TestGame& t;
     Game& g;
     Main& M;
     PlayerDataForm& P;
@@ -25,32 +21,15 @@ struct ScriptedGame {
     int plateAppearances = 0, recoveries = 0;
 
     explicit ScriptedGame(unsigned seed)
-        : t(std::make_unique<SeededRng>(seed)), g(t.g()), M(g.Main()), P(g.PlayerDataForm()), S(g.StatsForm()) {
-        t.start();
-        const auto teams = std::filesystem::path(QLB_ASSETS_DIR) / "teams";
-        t.platform.openAnswers.push_back(teams / "Brindlemoor.csv");
-        lbl_LoadVisitor_Click(g);
-        t.platform.openAnswers.push_back(teams / "Quillembury.csv");
-        lbl_LoadHome_Click(g);
-        lbl_SetLineups_Click(g);
-        P.Option2.setValue(true);  // pitchers do not bat
-        for (ListBox* pitchers : {&P.lb_VisPitchers, &P.lb_HomePitchers}) {
-            const std::string text = pitchers->list(0);
-            pressListEntry(*pitchers, 0);
-            P.lbl_P.DragDrop(text, 0, 0);
-        }
-        P.Label5.Click();  // close: the home team takes the field
+        : game(seed), t(game.t), g(game.g), M(game.M), P(g.PlayerDataForm()), S(g.StatsForm()) {
+        game.setUp();
     }
 
     // One plate appearance; a play that never hands back is recovered with
     // Ctrl+F12, as the user would.
     void play() {
-        M.lbl_Command3.Click();
-        M.lbl_Command1.Click();
+        game.playPlateAppearance(60'000);
         ++plateAppearances;
-        for (int ms = 0; ms < 60'000 && !M.lbl_Command3.enabled() && !M.lbl_GameOver.visible(); ms += 50)
-            t.clock().advance(50);
-        t.clock().advance(3000);  // timers that outlast the hub (stretch corrections)
         if (!M.lbl_Command3.enabled() && !M.lbl_GameOver.visible()) {
             ++recoveries;
             t.platform.ctrlF12 = true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleGame.h"
 #include "TestGame.h"
 #include "core/Main.h"
 #include "core/MessageBoxes.h"
@@ -44,25 +45,10 @@ struct EditorTest : ::testing::Test {
     // The modal windows the next steps show: each is recorded (a message
     // box with its text) and closed as the user would.
     std::vector<std::string> shown;
-    void closeModals(int n) {
-        for (int i = 0; i < n; ++i)
-            t.platform.modalResponders.push_back([this](Form& f) {
-                if (&f == static_cast<Form*>(&g.CustMsgBoxERR())) {
-                    shown.push_back(g.CustMsgBoxERR().Label1.caption());
-                    g.CustMsgBoxERR().Label2.Click();
-                } else {
-                    shown.push_back(f.name());
-                    f.hide();
-                }
-            });
-    }
+    void closeModals(int n) { recordAndCloseModals(t, n, shown); }
 
     // A pitcher list drags by itself: the press, then the drop on the mound.
-    void dragPitcher(ListBox& pitchers, int index) {
-        std::string text = pitchers.list(index);
-        pressListEntry(pitchers, index);
-        P.lbl_P.DragDrop(text, 0, 0);
-    }
+    void dragPitcher(ListBox& pitchers, int index) { dragPitcherToMound(P, pitchers, index); }
 };
 
 }  // namespace qlb

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleGame.h"
 #include "TestGame.h"
 #include "core/LoadTeamsForm.h"
 #include "core/Main.h"
@@ -56,9 +57,7 @@ struct TeamsTest : ::testing::Test {
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-    static std::filesystem::path sample(const char* name) {
-        return std::filesystem::path(QLB_ASSETS_DIR) / "teams" / name;
-    }
+    static std::filesystem::path sample(const char* name) { return sampleTeamFile(name); }
 
     void loadVisitor(const std::filesystem::path& p) {
         t.platform.openAnswers.push_back(p);
@@ -71,18 +70,7 @@ struct TeamsTest : ::testing::Test {
 
     // The next modal boxes are recorded and closed as the user would.
     std::vector<std::string> shown;
-    void closeModals(int n) {
-        for (int i = 0; i < n; ++i)
-            t.platform.modalResponders.push_back([this](Form& f) {
-                if (&f == static_cast<Form*>(&g.CustMsgBoxERR())) {
-                    shown.push_back(g.CustMsgBoxERR().Label1.caption());
-                    g.CustMsgBoxERR().Label2.Click();
-                } else {
-                    shown.push_back(f.name());
-                    f.hide();
-                }
-            });
-    }
+    void closeModals(int n) { recordAndCloseModals(t, n, shown); }
 };
 
 }  // namespace qlb
