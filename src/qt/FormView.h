@@ -81,6 +81,7 @@ private:
     void applyGeometry();
     void syncAll();
     void sync(Entry& e);
+    QRect unclippedLabelRect(const Label& l, QRect r) const;
     void syncMenu(Entry& e);
     void syncList(Entry& e);
     void syncCombo(Entry& e);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -144,6 +145,19 @@ void FormView::syncAll() {
     for (auto& e : entries_) sync(*e);
 }
 
+// A one-line label drawn over the picture (a fielder's name) is widened to
+// its caption, around its own place, so a long name is not cut off.
+QRect FormView::unclippedLabelRect(const Label& l, QRect r) const {
+    if (l.wordWrap || l.backStyle() != 0) return r;
+    int textWidth = QFontMetrics(toQFont(l.font())).horizontalAdvance(qs(l.caption())) + 4;
+    if (textWidth <= r.width()) return r;
+    int extra = textWidth - r.width();
+    if (l.alignment() == Align::Center) r.adjust(-extra / 2, 0, extra - extra / 2, 0);
+    else if (l.alignment() == Align::Right) r.adjust(-extra, 0, 0, 0);
+    else r.adjust(0, 0, extra, 0);
+    return r;
+}
+
 void FormView::sync(Entry& e) {
     Control& c = *e.control;
     if (c.kind() == Kind::Menu) return syncMenu(e);
@@ -151,6 +165,7 @@ void FormView::sync(Entry& e) {
     QWidget* w = e.widget;
     if (!w) return;
     QRect r(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
+    if (c.kind() == Kind::Label) r = unclippedLabelRect(static_cast<const Label&>(c), r);
     if (w->geometry() != r) w->setGeometry(r);
     if (w->isHidden() == c.visible()) w->setVisible(c.visible());
     if (w->testAttribute(Qt::WA_Disabled) == c.enabled()) w->setEnabled(c.enabled());
