@@ -2,6 +2,6 @@
 # Builds everything (installing what is missing) and runs every test.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
-QLB_NEED_XVFB=1 "$root/tools/setup.sh"
+"$root/tools/setup.sh"
 cd "$root/build"
 ctest --output-on-failure -j "$(nproc)"

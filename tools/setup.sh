@@ -4,7 +4,6 @@
 set -euo pipefail
 
 PACKAGES=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-liberation)
-[ "${QLB_NEED_XVFB:-0}" = 1 ] && PACKAGES+=(xvfb xauth)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
