@@ -1,4 +1,5 @@
 #pragma once
+#include "BaseState.h"
 #include <gtest/gtest.h>
 
 #include <array>
@@ -32,31 +33,15 @@ struct ErrorsFixture : ::testing::Test {
     // the runner who left the bases before.
     void setBases(const std::string& third, const std::string& second, const std::string& first,
                   const std::string& left = "Gone") {
-        M.lb_BaseRunner.clear();
-        for (const auto& n : {left, third, second, first}) M.lb_BaseRunner.addItem(n);
-        M.lbl_3B.setBackColor(third == "." ? colours::DarkGrey : colours::Green);
-        M.lbl_2B.setBackColor(second == "." ? colours::DarkGrey : colours::Green);
-        M.lbl_1B.setBackColor(first == "." ? colours::DarkGrey : colours::Green);
-        M.lbl_3Brunner.setCaption(third);
-        M.lbl_2Brunner.setCaption(second);
-        M.lbl_1Brunner.setCaption(first);
+        qlb::setBases(M, third, second, first, left);
     }
 
     // Entry 0, third, second, first.
-    std::array<std::string, 4> runnerList() const {
-        return {M.lb_BaseRunner.list(0), M.lb_BaseRunner.list(1), M.lb_BaseRunner.list(2), M.lb_BaseRunner.list(3)};
-    }
+    std::array<std::string, 4> runnerList() const { return qlb::runnerList(M); }
     // The three markers, third, second, first: 'G' green, '-' dark grey.
-    std::string markers() const {
-        auto c = [](Colour x) { return x == colours::Green ? 'G' : x == colours::DarkGrey ? '-' : '?'; };
-        return {c(M.lbl_3B.backColor()), c(M.lbl_2B.backColor()), c(M.lbl_1B.backColor())};
-    }
+    std::string markers() const { return qlb::markers(M); }
     // Whether the runner labels mirror the runner list.
-    bool labelsMirrorList() const {
-        return M.lbl_3Brunner.caption() == M.lb_BaseRunner.list(1) &&
-               M.lbl_2Brunner.caption() == M.lb_BaseRunner.list(2) &&
-               M.lbl_1Brunner.caption() == M.lb_BaseRunner.list(3);
-    }
+    bool labelsMirrorList() const { return qlb::labelsMirrorList(M); }
     // A batter's runs batted in and a pitcher's runs charged in a box-score
     // grid ("" when he has no row).
     static std::string boxScore(const Grid& grid, const std::string& name, int nameCol, int col) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "BaseState.h"
 #include <gtest/gtest.h>
 
 #include <array>
@@ -105,29 +106,13 @@ struct StrategyTest : ::testing::Test {
     // the runner who left the bases before.
     void setBases(const std::string& third, const std::string& second, const std::string& first,
                   const std::string& left = "Gone") {
-        M.lb_BaseRunner.clear();
-        for (const auto& n : {left, third, second, first}) M.lb_BaseRunner.addItem(n);
-        M.lbl_3B.setBackColor(third == "." ? colours::DarkGrey : colours::Green);
-        M.lbl_2B.setBackColor(second == "." ? colours::DarkGrey : colours::Green);
-        M.lbl_1B.setBackColor(first == "." ? colours::DarkGrey : colours::Green);
-        M.lbl_3Brunner.setCaption(third);
-        M.lbl_2Brunner.setCaption(second);
-        M.lbl_1Brunner.setCaption(first);
+        qlb::setBases(M, third, second, first, left);
     }
     // Entry 0, third, second, first.
-    std::array<std::string, 4> runnerList() const {
-        return {M.lb_BaseRunner.list(0), M.lb_BaseRunner.list(1), M.lb_BaseRunner.list(2), M.lb_BaseRunner.list(3)};
-    }
+    std::array<std::string, 4> runnerList() const { return qlb::runnerList(M); }
     // The three markers, third, second, first: 'G' green, '-' dark grey.
-    std::string markers() const {
-        auto c = [](Colour x) { return x == colours::Green ? 'G' : x == colours::DarkGrey ? '-' : '?'; };
-        return {c(M.lbl_3B.backColor()), c(M.lbl_2B.backColor()), c(M.lbl_1B.backColor())};
-    }
-    bool labelsMirrorList() const {
-        return M.lbl_3Brunner.caption() == M.lb_BaseRunner.list(1) &&
-               M.lbl_2Brunner.caption() == M.lb_BaseRunner.list(2) &&
-               M.lbl_1Brunner.caption() == M.lb_BaseRunner.list(3);
-    }
+    std::string markers() const { return qlb::markers(M); }
+    bool labelsMirrorList() const { return qlb::labelsMirrorList(M); }
 
     // A player line in a team grid: name, SB (column 15) and CS (16).
     static void putPlayer(Grid& grid, int row, const std::string& name, const std::string& sb, const std::string& cs) {
