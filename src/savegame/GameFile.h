@@ -34,6 +34,8 @@ public:
     std::string next();
     // Reading: whether `count` more lines are there.
     bool has(long long count) const;
+    // Reading: how many lines are left.
+    std::size_t remaining() const { return lines_.size() - at_; }
     // Writing: a value as the next line.
     void put(const std::string& value);
     // Writing: text written as it is, its own line breaks included.

@@ -19,10 +19,10 @@ void itemsByIndex(GameFile& f, ListBox& list) {
     for (int i = 0; i < list.listCount(); ++i) f.put(list.list(i));
 }
 
-// Reading: `count` lines appended to the list. The lines must be there: a
-// count larger than the rest of the file is a file cut short.
+// Reading: `count` lines appended to the list. A count larger than the rest
+// of the file is a file cut short: the lines that are there are appended,
+// then reading past the end fails (which also bounds a hostile count).
 void appendLines(GameFile& f, ListBox& list, long long count) {
-    if (!f.has(count)) throw RuntimeError(62, "Input past end of file");
     for (long long i = 0; i < count; ++i) list.addItem(f.next());
 }
 
@@ -62,9 +62,13 @@ void nineItems(GameFile& f, ListBox& list, bool clearFirst) {
 void statsGrid(GameFile& f, Label& count, Grid& grid) {
     f.caption(count);
     if (f.reading()) {
-        // Val(count) rows; fewer lines than their cells is a file cut short.
-        const long long rows = countFromText(count.caption());
-        if (!f.has(rows * grid.cols()) || rows > 1'000'000) throw RuntimeError(62, "Input past end of file");
+        // Val(count) rows. Fewer lines than their cells is a file cut short:
+        // the cells that are there are filled, then reading past the end
+        // fails. The grid is never made larger than the file can fill, so a
+        // hostile count cannot exhaust memory.
+        long long rows = countFromText(count.caption());
+        const long long cols = grid.cols() > 0 ? grid.cols() : 1;
+        if (!f.has(rows * cols)) rows = static_cast<long long>(f.remaining()) / cols + 1;
         grid.setRows(static_cast<int>(rows));
     }
     for (int r = 0; r < grid.rows(); ++r)

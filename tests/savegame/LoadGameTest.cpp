@@ -82,6 +82,30 @@ TEST_F(LoadGame, AFileCutShortShowsItsErrorAndKeepsWhatWasRead) {
     }
 }
 
+// Cut short inside a list block: the lines that are there are in the list
+// before the error box, as every line read goes into its field.
+TEST_F(LoadGame, AListBlockCutShortKeepsTheItemsRead) {
+    SavedLines cut = saved;
+    cut.lines[96] = "3";  // lb_IP_Home's count, line 97; its items start at line 190
+    cut.lines.resize(191);
+    load(cut.bytes());
+    ASSERT_EQ(errorCodes(), std::vector<std::string>{"[ErrQLB001F-169]"});
+    EXPECT_EQ(M.lb_IP_Home.items(), (std::vector<std::string>{".00", cut.lines[189], cut.lines[190]}));
+}
+
+// Cut short inside a statistics grid: the cells that are there are filled.
+TEST_F(LoadGame, AGridCutShortKeepsTheCellsRead) {
+    SavedLines cut = saved;
+    const int r1 = saved.ballpark + 2;  // the visitors' row count, the title row's cells behind it
+    cut.lines[r1] = "999999999";
+    cut.lines.resize(r1 + 1 + 20);       // the title row and two cells of row 1
+    load(cut.bytes());
+    ASSERT_EQ(errorCodes(), std::vector<std::string>{"[ErrQLB001F-169]"});
+    auto& grid = fresh.g().StatsForm().grd_VisStats;
+    EXPECT_EQ(grid.textMatrix(0, 17), saved.lines[r1 + 18]);
+    EXPECT_EQ(grid.textMatrix(1, 1), saved.lines[r1 + 20]);
+}
+
 // Values that do not convert stop the load with the error box.
 TEST_F(LoadGame, AValueThatDoesNotConvertStopsTheLoad) {
     const int cases[] = {35, 37, 42};  // a card mark colour, cmd_Launch's Enabled, a base colour

@@ -205,3 +205,73 @@ TEST(SaveRefused, WhenTheGameIsNotInPlayOrAnotherWindowIsOpen) {
         EXPECT_TRUE(t->platform.messages.empty()) << what;
     }
 }
+
+// Where each value stands: the reader knows a value only by its line, so
+// the writer's order is checked against the format's line numbers, with a
+// distinct value in every field checked.
+TEST_F(RoundTrip, EveryValueStandsOnItsOwnLine) {
+    std::vector<std::pair<int, TextBox*>> sectionA = {
+        {16, &M.tb_BatterLabelTop}, {17, &M.tb_BatterLabelLeft}, {21, &M.tb_Segura}, {30, &M.tb_ItemIsOpen},
+        {124, &M.tb_ListSelection}, {125, &M.tb_FindSelection}, {186, &M.tb_MultiBase}};
+    const std::vector<TextBox*> atBat = {
+        &M.tb_P_hit, &M.tb_P_2B, &M.tb_P_3B, &M.tb_P_HR, &M.tb_P_S, &M.tb_2B_range, &M.tb_3B_range, &M.tb_HR_range,
+        &M.tb_S_range, &M.tb_Sum0, &M.tb_Sum1, &M.tb_Sum2, &M.tb_Sum3, &M.randnum, &M.tb_Hit_Upper_Range,
+        &M.randnum_hit, &M.tb_roll, &M.tb_bb_so_randnum, &M.tb_SO, &M.tb_BB, &M.tb_Out, &M.tb_SO_range,
+        &M.tb_BB_range, &M.tb_Out_range, &M.tb_BB_SO_SUM, &M.tb_Out_SUM,
+        &M.tb_P_hit2, &M.tb_P_2B2, &M.tb_P_3B2, &M.tb_P_HR2, &M.tb_P_S2, &M.tb_2B_range2, &M.tb_3B_range2,
+        &M.tb_HR_range2, &M.tb_S_range2, &M.tb_Sum0_2, &M.tb_Sum1_2, &M.tb_Sum2_2, &M.tb_Sum3_2, &M.randnum_P,
+        &M.tb_Hit_Upper_Range2, &M.randnum_hit2, &M.tb_SO2, &M.tb_BB2, &M.tb_Out2, &M.tb_bb_so_randnum2,
+        &M.tb_SO_range2, &M.tb_BB_range2, &M.tb_Out_range2, &M.tb_BB_SO_SUM2, &M.tb_Out_SUM2};
+    for (std::size_t i = 0; i < atBat.size(); ++i) sectionA.push_back({126 + static_cast<int>(i), atBat[i]});
+    for (auto& [line, field] : sectionA) field->setText("line " + std::to_string(line));
+    const std::vector<std::pair<int, Label*>> captions = {
+        {20, &M.lbl_ScreenRes}, {33, &M.lbl_SafePctRaw}, {180, &M.lbl_GoFo}, {184, &M.lbl_Flyout_Loc}};
+    for (auto& [line, field] : captions) field->setCaption("line " + std::to_string(line));
+
+    // Section C: positions, each made distinct, by their line C<n>.
+    Label* labels[] = {&M.lbl_Pitch, &M.lbl_Catch, &M.lbl_1st, &M.lbl_2nd, &M.lbl_3rd, &M.lbl_SS, &M.lbl_LF,
+                       &M.lbl_CF, &M.lbl_RF, &M.lbl_1Brunner, &M.lbl_2Brunner, &M.lbl_3Brunner, &M.lbl_Batter};
+    std::vector<std::pair<int, std::string>> sectionC;
+    for (int i = 0; i < 13; ++i) {
+        labels[i]->setLeft(1000.0f + i);
+        labels[i]->setTop(2000.0f + i);
+        sectionC.push_back({17 + 3 * i, std::to_string(1000 + i)});
+        sectionC.push_back({18 + 3 * i, std::to_string(2000 + i)});
+    }
+    M.lbl_Lpole.setLeft(3000.5f);
+    M.lbl_Lpole.setTop(3001);
+    M.lbl_Rpole.setLeft(3002);
+    M.lbl_Rpole.setTop(3003);
+    for (auto [line, value] : {std::pair{56, "3000.5"}, {58, "3002"}, {59, "3003"}, {102, "3001"}, {103, "3000.5"},
+                               {104, "3003"}, {105, "3002"}})
+        sectionC.push_back({line, value});
+    Shape* shapes[] = {&M.Shape2, &M.Shape4, &M.Ob, &M.Ob2};
+    for (int i = 0; i < 4; ++i) {
+        shapes[i]->setLeft(4000.0f + i);
+        shapes[i]->setTop(4100.0f + i);
+        sectionC.push_back({64 + 2 * i, std::to_string(4000 + i)});
+        sectionC.push_back({65 + 2 * i, std::to_string(4100 + i)});
+    }
+    for (int i = 0; i <= 6; ++i) {
+        M.lbl_TopWall(i).setTop(5000.0f + i);
+        M.lbl_TopWall(i).setLeft(5100.0f + i);
+        sectionC.push_back({72 + 2 * i, std::to_string(5000 + i)});
+        sectionC.push_back({73 + 2 * i, std::to_string(5100 + i)});
+    }
+    for (int i = 0; i <= 7; ++i) {
+        M.lbl_BottomWall(i).setTop(6000.0f + i);
+        M.lbl_BottomWall(i).setLeft(6100.0f + i);
+        sectionC.push_back({86 + 2 * i, std::to_string(6000 + i)});
+        sectionC.push_back({87 + 2 * i, std::to_string(6100 + i)});
+    }
+    P.tb_ChangeRunner.setText("line C12");
+    sectionC.push_back({12, "line C12"});
+
+    saveGame(*played, tmp.path / "game.qlb");
+    SavedLines file(readFile(tmp.path / "game.qlb"));
+    // (the pitcher lists' clicks while the save reads them may change a
+    // field afterwards: the file holds the value it had when written)
+    for (auto& [line, field] : sectionA) EXPECT_EQ(file.lines.at(line - 1), "line " + std::to_string(line));
+    for (auto& [line, field] : captions) EXPECT_EQ(file.lines.at(line - 1), "line " + std::to_string(line));
+    for (auto& [line, value] : sectionC) EXPECT_EQ(file.lines.at(file.c1 + line - 1), value) << "line C" << line;
+}
