@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared by play.sh and test.sh: installs what the build needs on Debian 12
-# when it is missing, then configures and builds into build/.
+# when it is missing, then configures and builds into build/: the targets
+# given as arguments, or everything when none are given.
 set -euo pipefail
 
 PACKAGES=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-liberation)
@@ -26,4 +27,6 @@ fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" -j "$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$root/build" -j "$(nproc)" "${targets[@]}"

@@ -212,17 +212,24 @@ TEST_F(ViewTest, AControlInADisabledContainerGivesTheMouseToTheWindow) {
 
 TEST_F(ViewTest, AModalBoxReturnsWhenItsCloseBoxIsClickedAndTimersRunMeanwhile) {
     auto& box = game.CustMsgBox();
-    bool shownWhileWaiting = false;
-    QTimer::singleShot(150, [&] {
-        shownWhileWaiting = view->windowOf(box)->isVisible();
+    Scheduler::Ms before = game.scheduler().now();
+    // The close box is clicked once the box shows and the game's timers have
+    // run a while, however long that takes on a busy machine.
+    bool clicked = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (clicked || !view->windowOf(box)->isVisible() || game.scheduler().now() - before < 100) return;
+        clicked = true;
         click(widget(box.Label2), QPoint(5, 5));
     });
-    Scheduler::Ms before = game.scheduler().now();
+    watch.start(5);
     ShowCustMsgBox(game, "Safe at first");
-    EXPECT_TRUE(shownWhileWaiting);
-    EXPECT_FALSE(box.isLoaded());
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(box.isShown());
     EXPECT_FALSE(view->windowOf(box)->isVisible());
-    EXPECT_GE(game.scheduler().now() - before, 100);
+    // The click unloaded the box: the docking timer's centring may have
+    // loaded a fresh one since, but never with the old text.
+    EXPECT_NE(box.Label1.caption(), "Safe at first");
 }
 
 // Kept last: ending the program tells Qt's event loops to quit.

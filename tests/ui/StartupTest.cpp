@@ -15,13 +15,6 @@ namespace {
 
 const char* kNarrow = "Your screen resolution must be set to the minimum requirement of 1440 x 900";
 
-TestGame startedOn(int widthPx, int heightPx) {
-    TestGame t;
-    t.platform.screenInfo = ScreenInfo{widthPx * 15.0f, heightPx * 15.0f, 15, 15};
-    t.start();
-    return t;
-}
-
 }  // namespace
 
 TEST(Startup, NarrowScreenWarnsTwiceAndKeepsTheDesignSize) {
