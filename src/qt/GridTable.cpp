@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace qlb::qt {
 
@@ -43,9 +44,17 @@ QModelIndex GridTable::cellAt(QPoint at) const {
 
 void GridTable::scrollContentsBy(int dx, int dy) {
     QTableWidget::scrollContentsBy(dx, dy);
+    if (fixedRows_ == 0 && fixedCols_ == 0) return;
+    // Scrolled to its end, the table lines its last row up with the bottom,
+    // which leaves a row half hidden under the fixed ones; the grid shows
+    // whole rows and columns after its fixed ones instead.
+    if (verticalScrollMode() == ScrollPerItem)
+        verticalHeader()->setOffsetToSectionPosition(verticalScrollBar()->value());
+    if (horizontalScrollMode() == ScrollPerItem)
+        horizontalHeader()->setOffsetToSectionPosition(horizontalScrollBar()->value());
     // Scrolling moves the drawn pixels along, the fixed cells with them:
     // draw the whole view again so they stay where they belong.
-    if (fixedRows_ > 0 || fixedCols_ > 0) viewport()->update();
+    viewport()->update();
 }
 
 void GridTable::paintCell(QPainter& p, int row, int col, QRect r) {
