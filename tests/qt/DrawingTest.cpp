@@ -171,6 +171,15 @@ TEST_F(DrawingTest, ThePlayerDataWindowShowsItsWholeDesign) {
     }
     EXPECT_TRUE(client->rect().contains(widget(P.Label16)->geometry()));  // ABORT GAME
     EXPECT_TRUE(client->rect().contains(widget(P.lbl_HomePitcher)->geometry()));
+
+    // The main window, below its menu bar, likewise.
+    auto& M = game.Main();
+    QWidget* mainClient = widget(M.pbx_Controls)->parentWidget();
+    for (Control* c : M.controls()) {
+        QWidget* w = widget(*c);
+        if (!w || w->parentWidget() != mainClient || !c->visible()) continue;
+        EXPECT_TRUE(mainClient->rect().contains(w->geometry())) << c->name() << " lies outside the main window";
+    }
 }
 
 TEST(CommonDialogs, FileDialogsFollowTheRequestsFlags) {
