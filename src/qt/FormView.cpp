@@ -12,11 +12,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTextEdit>
 
 #include "qt/Convert.h"
 #include "qt/FormWindow.h"
+#include "qt/GridTable.h"
 #include "qt/Kinds.h"
 #include "qt/PaintedControl.h"
 #include "qt/QtPlatform.h"
@@ -139,7 +139,7 @@ void FormView::buildWidget(Entry& e) {
         break;
     }
     case Kind::Grid: {
-        auto* table = new QTableWidget(parent);
+        auto* table = new GridTable(parent);
         table->horizontalHeader()->hide();
         table->verticalHeader()->hide();
         table->verticalHeader()->setMinimumSectionSize(1);

@@ -93,6 +93,7 @@ private:
     bool mouseEvent(QObject* watched, QMouseEvent* event);
     bool dragEvent(QObject* watched, QEvent* event);
     Entry* entryAt(QObject* watched) const;
+    QPoint modelPoint(const Entry* target, QPoint global) const;
 
     Form& form_;
     QtPlatform& platform_;

@@ -10,6 +10,7 @@
 #include "forms/Grid.h"
 #include "qt/Convert.h"
 #include "qt/FormWindow.h"
+#include "qt/GridTable.h"
 #include "qt/Kinds.h"
 #include "qt/QtPlatform.h"
 
@@ -36,6 +37,16 @@ int shiftCode(Qt::KeyboardModifiers m) {
 }
 
 }  // namespace
+
+// A point for the game is measured from the control's own corner, which is
+// not its widget's where the view drew the control wider than the game has
+// it (a label widened to its caption).
+QPoint FormView::modelPoint(const Entry* target, QPoint global) const {
+    if (!target) return window_->client->mapFromGlobal(global);
+    QWidget* w = target->widget;
+    const Control& c = *target->control;
+    return w->mapFromGlobal(global) + w->pos() - QPoint(px(c.left()), px(c.top()));
+}
 
 FormView::Entry* FormView::entryAt(QObject* watched) const {
     auto it = byInput_.find(watched);
@@ -78,7 +89,7 @@ bool FormView::mouseEvent(QObject* watched, QMouseEvent* event) {
         }
     }
     QWidget* targetWidget = target ? target->widget : window_->client;
-    QPoint at = targetWidget->mapFromGlobal(event->globalPosition().toPoint());
+    QPoint at = modelPoint(target, event->globalPosition().toPoint());
     float x = float(at.x() * 15), y = float(at.y() * 15);
     int shift = shiftCode(event->modifiers());
     MouseHandler* down = target ? &target->control->MouseDown : &form_.MouseDown;
@@ -98,8 +109,11 @@ bool FormView::mouseEvent(QObject* watched, QMouseEvent* event) {
         press_ = Press{target, true, false, -1, event->globalPosition().toPoint()};
         QModelIndex index;
         if (ownSelection) {
-            auto* view = static_cast<QAbstractItemView*>(target->widget);
-            index = view->indexAt(static_cast<QWidget*>(watched)->mapFromGlobal(press_.at));
+            QPoint inView = static_cast<QWidget*>(watched)->mapFromGlobal(press_.at);
+            // A grid's fixed cells lie over the scrolled ones: the press is on
+            // the cell the user sees.
+            index = kind == Kind::Grid ? static_cast<GridTable*>(target->widget)->cellAt(inView)
+                                       : static_cast<QAbstractItemView*>(target->widget)->indexAt(inView);
         }
         if (kind == Kind::ListBox && ownSelection && index.isValid() && event->button() == Qt::LeftButton) {
             // A press selects the entry first, then MouseDown, then Click.
@@ -197,8 +211,7 @@ bool FormView::dragEvent(QObject* watched, QEvent* event) {
     }
     drop->acceptProposedAction();
     if (event->type() != QEvent::Drop) return true;
-    QWidget* w = source ? source->widget : window_->client;
-    QPoint at = w->mapFromGlobal(static_cast<QWidget*>(watched)->mapToGlobal(drop->position().toPoint()));
+    QPoint at = modelPoint(source, static_cast<QWidget*>(watched)->mapToGlobal(drop->position().toPoint()));
     std::string text = ss(drop->mimeData()->text());
     platform_.call([&] {
         if (*slot) (*slot)(text, float(at.x() * 15), float(at.y() * 15));

@@ -19,6 +19,7 @@
 #include "forms/Grid.h"
 #include "qt/Convert.h"
 #include "qt/FormWindow.h"
+#include "qt/GridTable.h"
 
 namespace qlb::qt {
 
@@ -77,6 +78,11 @@ struct ListAdapter {
     void addItem(const QString& s) { w->addItem(s); }
 };
 
+// A 2-pixel border on every side and an 18-pixel title bar: the frame the
+// windows were laid out for, within which their lowest and rightmost
+// controls show whole.
+const QSize kDesignFrame(2 + 2, 18 + 2 + 2);
+
 }  // namespace
 
 void FormView::formChanged() {
@@ -122,9 +128,10 @@ void FormView::formChanged() {
 
 void FormView::applyGeometry() {
     if (form_.windowState() != WindowState::Normal) return;
-    // The window's size includes its title bar and borders, once the window
-    // manager has framed it.
-    QSize frame = window_->frameGeometry().size() - window_->size();
+    // The game's size of a titled window is its outer size with the frame its
+    // windows were laid out for; the rest is the client area (menu bar
+    // included), whatever frame the window manager then draws around it.
+    QSize frame = form_.borderless ? QSize(0, 0) : kDesignFrame;
     QPoint at(px(form_.left()), px(form_.top()));
     QSize size(px(form_.width()) - frame.width(), px(form_.height()) - frame.height());
     if (window_->pos() != at) window_->move(at);
@@ -322,7 +329,7 @@ void FormView::flushGrids() {
 void FormView::syncGrid(Entry& e) {
     dirtyGrids_.erase(&e);
     auto& g = static_cast<Grid&>(*e.control);
-    auto* table = static_cast<QTableWidget*>(e.widget);
+    auto* table = static_cast<GridTable*>(e.widget);
     QRect r(px(g.left()), px(g.top()), px(g.width()), px(g.height()));
     if (table->geometry() != r) table->setGeometry(r);
     if (table->isHidden() == g.visible()) table->setVisible(g.visible());
@@ -338,6 +345,7 @@ void FormView::syncGrid(Entry& e) {
         if (table->columnWidth(col) != w) table->setColumnWidth(col, w);
     }
     int fixedRows = g.fixedRows(), fixedCols = g.fixedCols();
+    table->setFixed(fixedRows, fixedCols);
     QColor back = toQColor(g.backColor());
     QColor fixedBack = toQColor(colours::ButtonFace);
     for (int row = 0; row < rows; ++row) {

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
@@ -20,6 +21,7 @@
 
 #include "forms/Form.h"
 #include "forms/Grid.h"
+#include "qt/CommonDialogs.h"
 #include "qt/Convert.h"
 
 namespace qlb::qt {
@@ -31,10 +33,11 @@ QString toQString(const std::filesystem::path& p) { return QString::fromStdStrin
 
 std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogRequest& r, bool save) {
     StandardDialog open(*this);
-    QFileDialog::AcceptMode mode = save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen;
+    FileDialogPlan plan = planFileDialog(r, save);
     QFileDialog dialog(QApplication::activeWindow(), qs(r.title));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setAcceptMode(plan.acceptMode);
+    dialog.setFileMode(plan.fileMode);
+    dialog.setOptions(plan.options);
     if (!r.filter.empty()) {
         dialog.setNameFilter(qtFileFilter(r.filter));
         QString chosen = qtFilterAt(r.filter, r.filterIndex);
@@ -47,8 +50,26 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
         dialog.setDefaultSuffix(ext);
     }
     if (!r.fileName.empty()) dialog.selectFile(qs(r.fileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().first().toStdString());
+    // A file the flags stop is not taken: the user chooses again, or cancels.
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        QString chosen = dialog.selectedFiles().first();
+        std::filesystem::path file(chosen.toStdString());
+        QString name = QFileInfo(chosen).fileName();
+        switch (checkChosen(plan, file)) {
+        case Chosen::Take: return file;
+        case Chosen::MissingFolder:
+            QMessageBox::warning(&dialog, dialog.windowTitle(), QString("%1\nThe folder does not exist.").arg(chosen));
+            break;
+        case Chosen::AskToCreate:
+            if (QMessageBox::question(&dialog, dialog.windowTitle(),
+                                      QString("%1 does not exist.\nDo you want to create it?").arg(name)) ==
+                QMessageBox::Yes)
+                return file;
+            break;
+        }
+        dialog.selectFile(chosen);
+    }
 }
 
 QtPlatform::QtPlatform() { qApp->installEventFilter(this); }
@@ -115,6 +136,8 @@ std::optional<std::filesystem::path> QtPlatform::saveFile(const FileDialogReques
 
 std::optional<Colour> QtPlatform::chooseColour(Colour initial) {
     StandardDialog open(*this);
+    SettingsKeptAway keptAway;
+    blackCustomColours();
     QColor c = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
     if (!c.isValid()) return std::nullopt;
     return fromQColor(c);
@@ -142,6 +165,7 @@ QPrinter& QtPlatform::printer() {
 bool QtPlatform::choosePrinter() {
     StandardDialog open(*this);
     QPrintDialog dialog(&printer(), QApplication::activeWindow());
+    setUpPrinterDialog(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

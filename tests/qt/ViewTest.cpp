@@ -95,7 +95,7 @@ TEST_F(ViewTest, MainWindowShowsItsControlsWhereTheModelSays) {
     EXPECT_TRUE(platform.messages.empty());  // no warning, no program error
     QWidget* window = view->windowOf(M);
     ASSERT_TRUE(window->isVisible());
-    EXPECT_EQ(window->size(), QSize(1414, 898));
+    EXPECT_EQ(window->size(), QSize(1414 - 4, 898 - 22));  // the design size less a standard frame
     EXPECT_EQ(widget(M.lbl_VisitorTeam)->geometry(), QRect(px(120), px(120), px(3000), px(375)));
     // Inside a container, placed relative to it.
     EXPECT_EQ(widget(M.lbl_Command3)->parentWidget(), widget(M.pbx_Controls));

@@ -1,0 +1,53 @@
+#include "qt/CommonDialogs.h"
+
+#include <QColorDialog>
+#include <QPrintDialog>
+#include <QSettings>
+#include <QStandardPaths>
+#include <system_error>
+
+namespace qlb::qt {
+
+FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save) {
+    FileDialogPlan plan;
+    int flags = request.flags;
+    plan.acceptMode = save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen;
+    // A file to open must be there to be read, whatever the flags.
+    plan.fileMode = !save || (flags & ofn::FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile;
+    if (save && !(flags & ofn::OverwritePrompt)) plan.options |= QFileDialog::DontConfirmOverwrite;
+    plan.createPrompt = plan.fileMode == QFileDialog::AnyFile && (flags & ofn::CreatePrompt);
+    plan.pathMustExist = plan.fileMode == QFileDialog::AnyFile && (flags & ofn::PathMustExist);
+    return plan;
+}
+
+Chosen checkChosen(const FileDialogPlan& plan, const std::filesystem::path& file) {
+    std::error_code ec;
+    if (plan.pathMustExist && !std::filesystem::is_directory(file.parent_path(), ec)) return Chosen::MissingFolder;
+    if (plan.createPrompt && !std::filesystem::exists(file, ec)) return Chosen::AskToCreate;
+    return Chosen::Take;
+}
+
+void setUpPrinterDialog(QPrintDialog& dialog) {
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+}
+
+// Qt writes its own settings (the colour dialog's custom colours) with the
+// native format in the user's scope; its default folder is the user's
+// configuration folder, to which it returns afterwards.
+SettingsKeptAway::SettingsKeptAway() {
+    if (folder_.isValid()) QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+}
+
+SettingsKeptAway::~SettingsKeptAway() {
+    if (folder_.isValid())
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+void blackCustomColours() {
+    for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, QColor(Qt::black));
+}
+
+}  // namespace qlb::qt

@@ -1,0 +1,59 @@
+#pragma once
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <filesystem>
+
+#include "forms/Platform.h"
+
+class QPrintDialog;
+
+namespace qlb::qt {
+
+// The flags of a file dialog request that mean something here. A read-only
+// check box is never offered, so "hide read-only" holds without a flag.
+namespace ofn {
+constexpr int OverwritePrompt = 0x2;
+constexpr int PathMustExist = 0x800;
+constexpr int FileMustExist = 0x1000;
+constexpr int CreatePrompt = 0x2000;
+}  // namespace ofn
+
+// How a file dialog is set up for a request, and what is checked once the
+// user has chosen a file.
+struct FileDialogPlan {
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+    QFileDialog::FileMode fileMode = QFileDialog::ExistingFile;
+    QFileDialog::Options options;
+    bool createPrompt = false;   // ask before taking a file that does not exist
+    bool pathMustExist = false;  // refuse a file in a folder that does not exist
+};
+FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save);
+
+// What stops a chosen file, with the plan's flags: a missing folder, or a
+// file that does not exist yet for which the user must be asked.
+enum class Chosen { Take, MissingFolder, AskToCreate };
+Chosen checkChosen(const FileDialogPlan& plan, const std::filesystem::path& file);
+
+// The printer dialog offers no page range: the game prints one page.
+void setUpPrinterDialog(QPrintDialog& dialog);
+
+// Qt's colour dialog keeps its custom colours in a settings file that every
+// Qt program shares and writes them there when it closes. The game's chooser
+// starts with sixteen black custom colours on every call and keeps nothing:
+// while one of these lives, Qt's own settings go to a folder of its own that
+// is removed with it, so the user's settings file is neither read nor written.
+class SettingsKeptAway {
+public:
+    SettingsKeptAway();
+    ~SettingsKeptAway();
+    SettingsKeptAway(const SettingsKeptAway&) = delete;
+    SettingsKeptAway& operator=(const SettingsKeptAway&) = delete;
+
+private:
+    QTemporaryDir folder_;
+};
+
+// Sets the colour dialog's sixteen custom colours to black.
+void blackCustomColours();
+
+}  // namespace qlb::qt

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <fstream>
+
+#include "core/Game.h"
+#include "core/Main.h"
+#include "core/PlayerDataForm.h"
+#include "forms/Rng.h"
+#include "qt/CommonDialogs.h"
+#include "qt/Convert.h"
+#include "qt/FormView.h"
+#include "qt/GameView.h"
+#include "qt/GridTable.h"
+#include "qt/QtPlatform.h"
+#include "wiring/Wiring.h"
+
+using namespace qlb;
+using qlb::qt::px;
+
+namespace {
+
+struct App {
+    App() {
+        static int argc = 1;
+        static char name[] = "test_qt";
+        static char* argv[] = {name, nullptr};
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!QApplication::instance()) new QApplication(argc, argv);
+    }
+};
+
+struct QuietPlatform : qt::QtPlatform {
+    std::vector<std::string> messages;
+    int messageBox(const std::string& text, int, const std::string&) override {
+        messages.push_back(text);
+        return mb::Ok;
+    }
+    ScreenInfo screen() override { return {1600 * 15, 1000 * 15, 15, 15}; }
+};
+
+struct DrawingTest : ::testing::Test {
+    App app;
+    QuietPlatform platform;
+    SeededRng rng{7};
+    Game game{platform, rng};
+    std::unique_ptr<qt::GameView> view;
+
+    void SetUp() override {
+        wireGame(game);
+        view = std::make_unique<qt::GameView>(game, platform);
+        platform.call([&] {
+            game.Main().load();
+            game.Main().show();
+        });
+        view->start();
+        QApplication::processEvents();
+    }
+    void TearDown() override { view.reset(); }
+
+    QWidget* widget(const Control& c) { return view->widgetOf(c); }
+    void showPlayerData() {
+        platform.call([&] { game.PlayerDataForm().show(); });
+        QApplication::processEvents();
+    }
+};
+
+// Mouse input as the window system delivers it, to the top-level window.
+void send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QWindow* window = w->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    QPoint inWindow = w->mapTo(w->window(), at);
+    QMouseEvent e(type, QPointF(inWindow), QPointF(inWindow), QPointF(w->mapToGlobal(at)), button, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(window, &e);
+}
+
+QImage strip(const QImage& image, QRect r) { return image.copy(r); }
+
+TEST_F(DrawingTest, ATeamGridKeepsItsTitleRowAndRecordColumnInSightWhenScrolled) {
+    showPlayerData();
+    auto& grid = game.PlayerDataForm().MSFlexGrid1;
+    grid.setRows(49);
+    for (int col = 0; col < grid.cols(); ++col) grid.setColWidth(col, 1500);  // wider than the window
+    for (int row = 0; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col)
+            grid.setTextMatrix(row, col, row == 0 ? "T" + std::to_string(col) : std::to_string(row * 100 + col));
+    QApplication::processEvents();
+    auto* table = static_cast<qt::GridTable*>(widget(grid));
+    ASSERT_TRUE(table->isVisible());
+    QScrollBar* down = table->verticalScrollBar();
+    QScrollBar* across = table->horizontalScrollBar();
+    ASSERT_GT(down->maximum(), 0);
+    ASSERT_GT(across->maximum(), 0);
+    QRect titleRow(0, 0, table->viewport()->width(), table->rowHeight(0));
+    QRect recordColumn(0, 0, table->columnWidth(0), table->viewport()->height());
+    QImage atStart = table->viewport()->grab().toImage();
+
+    down->setValue(down->maximum());
+    QApplication::processEvents();
+    QImage atEnd = table->viewport()->grab().toImage();
+    EXPECT_NE(atEnd, atStart);  // it did scroll
+    EXPECT_EQ(strip(atEnd, titleRow), strip(atStart, titleRow));
+    EXPECT_NE(strip(atEnd, recordColumn), strip(atStart, recordColumn));  // record numbers scroll along
+
+    across->setValue(across->maximum());
+    QApplication::processEvents();
+    QImage sideways = table->viewport()->grab().toImage();
+    EXPECT_EQ(strip(sideways, recordColumn), strip(atEnd, recordColumn));
+    QRect titleCorner(0, 0, table->columnWidth(0), table->rowHeight(0));
+    EXPECT_EQ(strip(sideways, titleCorner), strip(atStart, titleCorner));
+    EXPECT_NE(strip(sideways, titleRow), strip(atEnd, titleRow));  // titles scroll sideways along
+
+    // A press on the title row is on the title the user sees, not on the
+    // scrolled line beneath it: it selects no line.
+    grid.setRow(5);
+    QPoint onTitle(table->columnWidth(0) + 4, table->rowHeight(0) / 2);
+    EXPECT_EQ(table->cellAt(onTitle).row(), 0);
+    send(table->viewport(), QEvent::MouseButtonPress, onTitle, Qt::LeftButton, Qt::LeftButton);
+    send(table->viewport(), QEvent::MouseButtonRelease, onTitle, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(grid.row(), 5);
+}
+
+TEST_F(DrawingTest, AWidenedLabelGrabbedAtItsCentreStaysPut) {
+    auto& M = game.Main();
+    Label& fielder = M.lbl_LF;
+    fielder.setCaption("Horatio Bramblethorn");
+    fielder.setGeometry(3000, 3000, 900, 300);
+    fielder.setVisible(true);
+    QApplication::processEvents();
+    QWidget* w = widget(fielder);
+    ASSERT_GT(w->width(), px(900));  // widened to show the whole name
+
+    QPoint centre = QPoint(px(3000 + 450), px(3000 + 150)) - w->pos();
+    std::vector<std::pair<float, float>> downs;
+    fielder.MouseDown = [&](int, int, float x, float y) { downs.emplace_back(x, y); };
+    send(w, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    send(w, QEvent::MouseMove, centre, Qt::NoButton, Qt::LeftButton);
+    send(w, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0], std::make_pair(450.0f, 150.0f));  // from the label's own corner
+    EXPECT_EQ(fielder.left(), 3000);
+    EXPECT_EQ(fielder.top(), 3000);
+}
+
+TEST_F(DrawingTest, ThePlayerDataWindowShowsItsWholeDesign) {
+    showPlayerData();
+    auto& P = game.PlayerDataForm();
+    QWidget* window = view->windowOf(P);
+    ASSERT_TRUE(window->isVisible());
+    // The design size less a standard frame; the game's numbers stay.
+    EXPECT_EQ(window->size(), QSize(px(21210) - 4, px(13470) - 22));
+    EXPECT_EQ(P.width(), 21210);
+    EXPECT_EQ(P.height(), 13470);
+    QWidget* client = widget(P.Label16)->parentWidget();
+    for (Control* c : P.controls()) {
+        QWidget* w = widget(*c);
+        if (!w || w->parentWidget() != client || !c->visible()) continue;
+        EXPECT_TRUE(client->rect().contains(w->geometry())) << c->name() << " lies outside the window";
+    }
+    EXPECT_TRUE(client->rect().contains(widget(P.Label16)->geometry()));  // ABORT GAME
+    EXPECT_TRUE(client->rect().contains(widget(P.lbl_HomePitcher)->geometry()));
+
+    // The main window, below its menu bar, likewise.
+    auto& M = game.Main();
+    QWidget* mainClient = widget(M.pbx_Controls)->parentWidget();
+    for (Control* c : M.controls()) {
+        QWidget* w = widget(*c);
+        if (!w || w->parentWidget() != mainClient || !c->visible()) continue;
+        EXPECT_TRUE(mainClient->rect().contains(w->geometry())) << c->name() << " lies outside the main window";
+    }
+}
+
+TEST(CommonDialogs, FileDialogsFollowTheRequestsFlags) {
+    struct Case {
+        bool save;
+        int flags;
+        QFileDialog::FileMode mode;
+        bool confirmOverwrite, createPrompt, pathMustExist;
+    } cases[] = {
+        {true, 0x2002, QFileDialog::AnyFile, true, true, false},  // the game's save dialogs
+        {true, 0, QFileDialog::AnyFile, false, false, false},
+        {true, 0x800, QFileDialog::AnyFile, false, false, true},
+        {true, 0x1000 | 0x2000 | 0x2, QFileDialog::ExistingFile, true, false, false},
+        {false, 0, QFileDialog::ExistingFile, true, false, false},
+        {false, 0x2000, QFileDialog::ExistingFile, true, false, false},
+    };
+    for (const auto& c : cases) {
+        FileDialogRequest r;
+        r.flags = c.flags;
+        qt::FileDialogPlan plan = qt::planFileDialog(r, c.save);
+        SCOPED_TRACE(testing::Message() << (c.save ? "save " : "open ") << c.flags);
+        EXPECT_EQ(plan.acceptMode, c.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        EXPECT_EQ(plan.fileMode, c.mode);
+        EXPECT_EQ(!plan.options.testFlag(QFileDialog::DontConfirmOverwrite), c.confirmOverwrite);
+        EXPECT_EQ(plan.createPrompt, c.createPrompt);
+        EXPECT_EQ(plan.pathMustExist, c.pathMustExist);
+    }
+
+    QTemporaryDir dir;
+    std::filesystem::path folder = dir.path().toStdString();
+    std::ofstream(folder / "there.qlb") << "x";
+    FileDialogRequest r;
+    r.flags = 0x2002 | 0x800;
+    qt::FileDialogPlan plan = qt::planFileDialog(r, true);
+    EXPECT_EQ(qt::checkChosen(plan, folder / "there.qlb"), qt::Chosen::Take);
+    EXPECT_EQ(qt::checkChosen(plan, folder / "new.qlb"), qt::Chosen::AskToCreate);
+    EXPECT_EQ(qt::checkChosen(plan, folder / "missing" / "new.qlb"), qt::Chosen::MissingFolder);
+    r.flags = 0x2;
+    EXPECT_EQ(qt::checkChosen(qt::planFileDialog(r, true), folder / "new.qlb"), qt::Chosen::Take);
+}
+
+TEST(CommonDialogs, ThePrinterDialogOffersNoPageRange) {
+    App app;
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    qt::setUpPrinterDialog(dialog);
+    EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintSelection));
+    EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintCurrentPage));
+}
+
+TEST_F(DrawingTest, TheColourChooserStartsWithBlackCustomColoursAndStoresNone) {
+    // Qt's settings in a folder of the test's own.
+    QTemporaryDir config;
+    QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    QString settingsFile = config.path() + "/QtProject.conf";
+    {
+        QSettings settings(QSettings::UserScope, "QtProject");
+        settings.setValue("Qt/customColors/0", 0xff123456u);
+    }
+    QFile before(settingsFile);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    QByteArray written = before.readAll();
+    before.close();
+    QColorDialog::setCustomColor(3, Qt::green);  // left by someone before
+
+    std::vector<QRgb> custom;
+    QColor shown;
+    for (int call = 0; call < 2; ++call) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->currentColor();
+            for (int i = 0; i < QColorDialog::customCount(); ++i) custom.push_back(QColorDialog::customColor(i).rgb());
+            QColorDialog::setCustomColor(7, Qt::blue);  // the user adds one
+            dialog->accept();
+        });
+        std::optional<Colour> chosen = platform.chooseColour(255);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(*chosen, Colour(255));
+        EXPECT_EQ(shown, QColor(255, 0, 0));
+    }
+    EXPECT_EQ(custom, std::vector<QRgb>(32, qRgb(0, 0, 0)));
+
+    QFile after(settingsFile);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), written);
+
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+}  // namespace
