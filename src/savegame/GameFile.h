@@ -49,8 +49,6 @@ public:
     std::string next(const char* what = "a value");
     // Reading: whether `count` more lines are there.
     bool has(long long count) const;
-    // Reading: how many lines are left.
-    std::size_t remaining() const { return lines_.size() - at_; }
     // Writing: a value as the next line.
     void put(const std::string& value);
     // Writing: text written as it is, its own line breaks included.
