@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <filesystem>
+#include <string>
 
 namespace qlb {
 
@@ -40,7 +43,35 @@ void Timer6_Timer(Game& g);
 // --- Ballpark picture and layout files --------------------------------------
 void NewPark(Game& g);
 void ExistingLayout(Game& g);
-void SavedGameLayout(Game& g);
+
+// A ballpark layout file read whole and checked: its picture, taken out into
+// a file of its own, and its sixty marker positions in file order. Reading
+// one changes nothing on the field; the picture file goes again with the
+// object unless the layout is shown.
+class BallparkLayout {
+public:
+    BallparkLayout(std::filesystem::path picture, const std::array<float, 60>& markers);
+    BallparkLayout(BallparkLayout&& other) noexcept;
+    BallparkLayout& operator=(BallparkLayout&&) = delete;
+    ~BallparkLayout();
+
+    const std::filesystem::path& picture() const { return picture_; }
+    const std::array<float, 60>& markers() const { return markers_; }
+    // Hands the picture file to the ballpark image, which deletes it later.
+    std::filesystem::path release();
+
+private:
+    std::filesystem::path picture_;
+    std::array<float, 60> markers_;
+};
+
+// The layout a saved game names, looked for by its file name alone in the
+// ballparks folder, read and checked; throws a RuntimeError naming the file
+// and the fault.
+BallparkLayout ReadSavedGameLayout(Game& g, const std::string& named);
+// Shows a checked layout: its picture in the ballpark image, its positions
+// on the walls, fielders, runners, batter and poles.
+void SavedGameLayout(Game& g, BallparkLayout layout);
 void mnu_SaveLayout_Click(Game& g);
 
 // Assigns the field's event slots (timers, marker drags, double-clicks).

@@ -2,6 +2,7 @@
 // the sixty marker positions behind it as text lines and, as its last four
 // bytes, the length of the picture part (little-endian):
 //   [picture, P bytes][marker lines, CR LF each][P as 32-bit integer]
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/PlayerDataForm.h"
@@ -27,6 +29,7 @@ constexpr int kMarkerLines = 60;
 RuntimeError badLayout() { return {63, "Bad record number"}; }
 RuntimeError invalidPicture() { return {481, "Invalid picture"}; }
 RuntimeError fileAccess() { return {75, "Path/File access error"}; }
+RuntimeError offTheField() { return {380, "Invalid property value"}; }
 
 // One line of the marker block: a marker and whether the line is its Top.
 struct MarkerLine {
@@ -85,37 +88,37 @@ fs::path newPictureFile() {
     throw fileAccess();
 }
 
-// Reads a layout file: its picture into the ballpark image, its sixty
-// marker positions onto the markers. A failure ends the reading where it
-// happens; what is done before stays done.
-void readLayout(Game& g, const fs::path& file) {
-    auto& M = g.Main();
-    auto& P = g.PlayerDataForm();
+// A fault of a layout file, naming the file and what was expected.
+RuntimeError badFile(const RuntimeError& e, const fs::path& file, const std::string& where) {
+    return RuntimeError(e.number, e.description + " (" + file.filename().string() + ", " + where + ")");
+}
+
+// Whether a marker position lies where the field can show it: over the
+// ballpark picture, or at most the picture's own size beside it.
+bool onTheField(const Main& M, float v, bool top) {
+    const double start = top ? M.Image1.top() : M.Image1.left();
+    const double size = top ? M.Image1.height() : M.Image1.width();
+    return v >= start - size && v <= start + 2 * size;
+}
+
+// Reads a layout file whole and checks it: the picture part's length, the
+// picture, sixty marker lines that are positions on the field. Nothing on
+// the field changes here.
+BallparkLayout readLayout(Game& g, const fs::path& file) {
     const std::string bytes = readBytes(file);
     const std::size_t n = bytes.size();
-    if (n < 4) throw badLayout();
+    const char* trailerExpected = "the picture's length in its last four bytes was expected";
+    if (n < 4) throw badFile(badLayout(), file, trailerExpected);
     std::uint32_t raw = 0;
     for (int i = 3; i >= 0; --i) raw = (raw << 8) | static_cast<unsigned char>(bytes[n - 4 + static_cast<std::size_t>(i)]);
     const auto pictureLength = static_cast<std::int32_t>(raw);
-    if (pictureLength < 1 || static_cast<std::size_t>(pictureLength) > n - 4) throw badLayout();
+    if (pictureLength < 1 || static_cast<std::size_t>(pictureLength) > n - 4)
+        throw badFile(badLayout(), file, trailerExpected);
     const std::size_t p = static_cast<std::size_t>(pictureLength);
-
-    const fs::path picture = newPictureFile();
-    writeTextFile(picture, std::string_view(bytes).substr(0, p));
-    P.tb_FieldMarkers.setText(decodeText(std::string_view(bytes).substr(p, n - p - 4)));
-
-    showPicture(g, "");
-    if (!g.platform().isPicture(picture)) {
-        std::error_code ignored;
-        fs::remove(picture, ignored);
-        throw invalidPicture();
-    }
-    showPicture(g, picture.string());
-    M.extractedPicture.path = picture.string();
 
     // Lines end with CR LF; the empty piece after the last one and every
     // line after the sixtieth are not read.
-    const std::string text = P.tb_FieldMarkers.text();
+    const std::string text = decodeText(std::string_view(bytes).substr(p, n - p - 4));
     std::vector<std::string> values;
     for (std::size_t at = 0; values.size() < kMarkerLines;) {
         std::size_t end = text.find("\r\n", at);
@@ -123,16 +126,25 @@ void readLayout(Game& g, const fs::path& file) {
         if (end == std::string::npos) break;
         at = end + 2;
     }
+    auto& M = g.Main();
     const auto lines = markerLines(M);
+    std::array<float, kMarkerLines> markers{};
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        if (k >= values.size()) throw errors::subscript();
-        const float v = positionFrom(values[k]);
-        if (lines[k].top)
-            lines[k].marker->setTop(v);
-        else
-            lines[k].marker->setLeft(v);
+        const std::string where = "marker line " + std::to_string(k + 1) + ": a position on the field was expected";
+        if (k >= values.size()) throw badFile(errors::subscript(), file, where + ", but the marker block ends before it");
+        try {
+            markers[k] = positionFrom(values[k]);
+        } catch (const RuntimeError& e) {
+            throw badFile(e, file, where);
+        }
+        if (!onTheField(M, markers[k], lines[k].top)) throw badFile(offTheField(), file, where);
     }
-    P.tb_FieldMarkers.setText("");
+
+    BallparkLayout layout(newPictureFile(), markers);
+    writeTextFile(layout.picture(), std::string_view(bytes).substr(0, p));
+    if (!g.platform().isPicture(layout.picture()))
+        throw badFile(invalidPicture(), file, "a picture was expected in its first " + std::to_string(p) + " bytes");
+    return layout;
 }
 
 // The layout a saved game names: looked for by its file name alone in the
@@ -181,14 +193,44 @@ void ExistingLayout(Game& g) {
             M.c1_FileName.clear();
             return;
         }
-        auto& path = g.PlayerDataForm().lbl_BallparkPathPart2;
-        path.setCaption(file->string());
-        readLayout(g, path.caption());
+        BallparkLayout layout = readLayout(g, *file);
+        g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(file->string());
+        SavedGameLayout(g, std::move(layout));
     });
 }
 
-void SavedGameLayout(Game& g) {
-    readLayout(g, savedGameLayoutFile(g, g.PlayerDataForm().lbl_BallparkPathPart2.caption()));
+BallparkLayout::BallparkLayout(fs::path picture, const std::array<float, kMarkerLines>& markers)
+    : picture_(std::move(picture)), markers_(markers) {}
+
+BallparkLayout::BallparkLayout(BallparkLayout&& other) noexcept
+    : picture_(other.release()), markers_(other.markers_) {}
+
+BallparkLayout::~BallparkLayout() {
+    if (picture_.empty()) return;
+    std::error_code ignored;
+    fs::remove(picture_, ignored);
+}
+
+fs::path BallparkLayout::release() { return std::exchange(picture_, fs::path()); }
+
+BallparkLayout ReadSavedGameLayout(Game& g, const std::string& named) {
+    return readLayout(g, savedGameLayoutFile(g, named));
+}
+
+void SavedGameLayout(Game& g, BallparkLayout layout) {
+    auto& M = g.Main();
+    const std::string picture = layout.release().string();
+    showPicture(g, "");
+    showPicture(g, picture);
+    M.extractedPicture.path = picture;
+    const auto lines = markerLines(M);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k].top)
+            lines[k].marker->setTop(layout.markers()[k]);
+        else
+            lines[k].marker->setLeft(layout.markers()[k]);
+    }
+    g.PlayerDataForm().tb_FieldMarkers.setText("");
 }
 
 void mnu_SaveLayout_Click(Game& g) {

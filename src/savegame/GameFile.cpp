@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "forms/Control.h"
+#include "forms/Grid.h"
 #include "forms/NumberText.h"
 #include "forms/RuntimeError.h"
 #include "forms/TextFile.h"
@@ -35,6 +36,9 @@ std::string unescaped(const std::string& line) {
     }
     return out;
 }
+
+constexpr const char* kBoolean = "True or False";
+constexpr const char* kPosition = "a position in twips";
 
 bool equalsIgnoringCase(const std::string& a, const char* b) {
     std::size_t i = 0;
@@ -69,13 +73,14 @@ float positionFromText(const std::string& text) {
 }
 
 long long countFromText(const std::string& text) {
-    const double v = Val(text);
-    if (!(v > 0)) return 0;
-    if (v > 1e12) return 1'000'000'000'000LL;
+    const double v = strictNumber(text);
+    if (!(v >= 0) || v != std::floor(v)) throw errors::typeMismatch();
+    if (v > 1e12) throw errors::overflow();
     return static_cast<long long>(v);
 }
 
-GameFile::GameFile(std::string_view bytes) : reading_(true) {
+GameFile::GameFile(std::string_view bytes, std::string name, Reading how)
+    : reading_(true), checking_(how == Reading::Check), name_(std::move(name)) {
     const std::string text = decodeText(bytes);
     std::size_t at = 0;
     while (at < text.size()) {
@@ -89,9 +94,61 @@ GameFile::GameFile(std::string_view bytes) : reading_(true) {
     }
 }
 
-std::string GameFile::next() {
-    if (at_ >= lines_.size()) throw RuntimeError(62, "Input past end of file");
+std::string GameFile::next(const char* what) {
+    if (at_ >= lines_.size()) throw errorAt(RuntimeError(62, "Input past end of file"), at_ + 1, what);
     return lines_[at_++];
+}
+
+RuntimeError GameFile::errorAt(const RuntimeError& e, std::size_t line, const std::string& what) const {
+    std::string where = name_.empty() ? "" : name_ + ", ";
+    where += "line " + std::to_string(line) + ": " + what + " was expected";
+    if (line > lines_.size()) where += ", but the file ends before it";
+    return RuntimeError(e.number, e.description + " (" + where + ")");
+}
+
+RuntimeError GameFile::pastEnd(const std::string& what) const {
+    return errorAt(RuntimeError(62, "Input past end of file"), lines_.size() + 1, what);
+}
+
+template <class Convert>
+auto GameFile::converted(const char* what, Convert convert) {
+    const std::size_t line = at_ + 1;
+    const std::string text = next(what);
+    try {
+        return convert(text);
+    } catch (const RuntimeError& e) {
+        throw errorAt(e, line, what);
+    }
+}
+
+void GameFile::record(const Control& c, std::string value) { read_[&c] = Read{std::move(value), at_}; }
+
+const GameFile::Read& GameFile::readInto(const Control& holder) const {
+    const auto found = read_.find(&holder);
+    if (found == read_.end()) throw errors::invalidCall();  // the walk asks for a value before its line
+    return found->second;
+}
+
+const std::string& GameFile::value(const Control& holder) const { return readInto(holder).value; }
+
+std::size_t GameFile::lineOf(const Control& holder) const { return readInto(holder).line; }
+
+long long GameFile::count(const Control& holder, const char* what) const {
+    try {
+        return countFromText(value(holder));
+    } catch (const RuntimeError& e) {
+        throw errorAt(e, lineOf(holder), what);
+    }
+}
+
+void GameFile::item(ListBox& list, const char* what) {
+    std::string v = next(what);
+    if (!checking_) list.addItem(std::move(v));
+}
+
+void GameFile::cell(Grid& grid, int row, int col) {
+    std::string v = next("a grid cell");
+    if (!checking_) grid.setTextMatrix(row, col, v);
 }
 
 bool GameFile::has(long long count) const {
@@ -103,79 +160,91 @@ void GameFile::put(const std::string& value) { out_ += escaped(value) + "\r\n"; 
 void GameFile::putRaw(const std::string& text) { out_ += text; }
 
 void GameFile::text(TextBox& t) {
-    if (reading_)
-        t.setText(unescaped(next()));
-    else
+    if (reading_) {
+        record(t, unescaped(next()));
+        if (!checking_) t.setText(read_[&t].value);
+    } else
         put(t.text());
 }
 
 void GameFile::caption(Label& l) {
-    if (reading_)
-        l.setCaption(unescaped(next()));
-    else
+    if (reading_) {
+        record(l, unescaped(next()));
+        if (!checking_) l.setCaption(read_[&l].value);
+    } else
         put(l.caption());
 }
 
 void GameFile::backColor(Control& c) {
-    if (reading_)
-        c.setBackColor(colourFromText(next()));
-    else
+    if (reading_) {
+        const int v = converted("a colour number", colourFromText);
+        if (!checking_) c.setBackColor(v);
+    } else
         put(std::to_string(c.backColor()));
 }
 
 void GameFile::foreColor(Control& c) {
-    if (reading_)
-        c.setForeColor(colourFromText(next()));
-    else
+    if (reading_) {
+        const int v = converted("a colour number", colourFromText);
+        if (!checking_) c.setForeColor(v);
+    } else
         put(std::to_string(c.foreColor()));
 }
 
 void GameFile::enabled(Control& c) {
-    if (reading_)
-        c.setEnabled(booleanFromText(next()));
-    else
+    if (reading_) {
+        const bool v = converted(kBoolean, booleanFromText);
+        if (!checking_) c.setEnabled(v);
+    } else
         put(c.enabled() ? "True" : "False");
 }
 
 void GameFile::visible(Control& c) {
-    if (reading_)
-        c.setVisible(booleanFromText(next()));
-    else
+    if (reading_) {
+        const bool v = converted(kBoolean, booleanFromText);
+        if (!checking_) c.setVisible(v);
+    } else
         put(c.visible() ? "True" : "False");
 }
 
 void GameFile::left(Control& c) {
-    if (reading_)
-        c.setLeft(positionFromText(next()));
-    else
+    if (reading_) {
+        const float v = converted(kPosition, positionFromText);
+        if (!checking_) c.setLeft(v);
+    } else
         put(numberTextSingle(c.left()));
 }
 
 void GameFile::top(Control& c) {
-    if (reading_)
-        c.setTop(positionFromText(next()));
-    else
+    if (reading_) {
+        const float v = converted(kPosition, positionFromText);
+        if (!checking_) c.setTop(v);
+    } else
         put(numberTextSingle(c.top()));
 }
 
 void GameFile::check(CheckBox& c) {
-    if (reading_)
-        c.setValue(roundToShort(strictNumber(next())));
-    else
+    if (reading_) {
+        const short v =
+            converted("a check box value", [](const std::string& t) { return roundToShort(strictNumber(t)); });
+        if (!checking_) c.setValue(v);
+    } else
         put(std::to_string(c.value()));
 }
 
 void GameFile::option(OptionButton& o) {
-    if (reading_)
-        o.setValue(booleanFromText(next()));
-    else
+    if (reading_) {
+        const bool v = converted(kBoolean, booleanFromText);
+        if (!checking_) o.setValue(v);
+    } else
         put(o.value() ? "True" : "False");
 }
 
 void GameFile::flag(bool& b) {
-    if (reading_)
-        b = booleanFromText(next());
-    else
+    if (reading_) {
+        const bool v = converted(kBoolean, booleanFromText);
+        if (!checking_) b = v;
+    } else
         put(b ? "True" : "False");
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "forms/RuntimeError.h"
 
 namespace qlb {
 
@@ -10,6 +13,8 @@ class Label;
 class TextBox;
 class CheckBox;
 class OptionButton;
+class ListBox;
+class Grid;
 
 // A saved game file, one value per line, walked in its fixed order by the
 // same code for writing and reading: each call writes the control's value
@@ -18,24 +23,32 @@ class OptionButton;
 // Lines end with CR LF. A value of its own never spans two lines: a line
 // break (CR LF) inside a value is written as a lone LF and read back as
 // CR LF. The ticker text at the end is written and read line by line.
+//
+// A file is read twice: first to check it, then to apply it. Checking
+// walks every line with the conversions of applying, but touches no
+// window, so a file found bad leaves the game as it was. Every error met
+// while reading names the file, the line and what was expected there.
 class GameFile {
 public:
+    enum class Reading { Apply, Check };
+
     // A file to write.
     GameFile() = default;
-    // A file to read, from its bytes.
-    explicit GameFile(std::string_view bytes);
+    // A file to read, from its bytes; `name` is the file's name in messages.
+    explicit GameFile(std::string_view bytes, std::string name = "", Reading how = Reading::Apply);
 
     bool reading() const { return reading_; }
+    // Reading, only to check: the walk leaves every window alone.
+    bool checking() const { return checking_; }
     // The file's text so far (writing).
     const std::string& text() const { return out_; }
 
     // Reading: the next value; past the end of the file it throws
-    // RuntimeError 62 "Input past end of file".
-    std::string next();
+    // RuntimeError 62 "Input past end of file". `what` says what the line
+    // should hold, for the message.
+    std::string next(const char* what = "a value");
     // Reading: whether `count` more lines are there.
     bool has(long long count) const;
-    // Reading: how many lines are left.
-    std::size_t remaining() const { return lines_.size() - at_; }
     // Writing: a value as the next line.
     void put(const std::string& value);
     // Writing: text written as it is, its own line breaks included.
@@ -54,11 +67,40 @@ public:
     void option(OptionButton& o);
     void flag(bool& b);
 
+    // Reading: the next line appended to the list, or a grid cell set from it.
+    void item(ListBox& list, const char* what);
+    void cell(Grid& grid, int row, int col);
+    // Reading: the value read into a text box or label earlier in the file
+    // (while checking, the control itself still holds its old value).
+    const std::string& value(const Control& holder) const;
+    // Reading: the line that value came from (1 for the first).
+    std::size_t lineOf(const Control& holder) const;
+    // Reading: that value as the count of a block (a whole number, 0 or
+    // more); `what` names what it counts, for the message.
+    long long count(const Control& holder, const char* what) const;
+    // An error about the line `line` (1 for the first), naming the file and
+    // what was expected there.
+    RuntimeError errorAt(const RuntimeError& e, std::size_t line, const std::string& what) const;
+    // Reading: the error of a block that the rest of the file cannot hold.
+    RuntimeError pastEnd(const std::string& what) const;
+
 private:
+    struct Read {
+        std::string value;
+        std::size_t line = 0;
+    };
+    template <class Convert>
+    auto converted(const char* what, Convert convert);
+    void record(const Control& c, std::string value);
+    const Read& readInto(const Control& holder) const;
+
     bool reading_ = false;
+    bool checking_ = false;
+    std::string name_;
     std::vector<std::string> lines_;
     std::size_t at_ = 0;
     std::string out_;
+    std::unordered_map<const Control*, Read> read_;
 };
 
 // Conversions of the file's values, strict: a text that does not convert
@@ -66,8 +108,8 @@ private:
 int colourFromText(const std::string& text);
 bool booleanFromText(const std::string& text);
 float positionFromText(const std::string& text);
-// A count line read as the reader reads it (the leading number, 0 for none),
-// kept within what a file can hold, so that no count can overflow.
+// A count line: a whole number, 0 or more, within what a file can hold;
+// anything else throws RuntimeError 13 (type mismatch) or 6 (overflow).
 long long countFromText(const std::string& text);
 
 }  // namespace qlb

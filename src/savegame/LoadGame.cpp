@@ -1,5 +1,6 @@
 // "Load Game": reads a saved game file back into every window.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -37,13 +38,31 @@ fs::path teamFile(Game& g, const std::string& team) {
     return file;
 }
 
+// A team file found bad: its re-reader's error box, not the load's.
+struct BadTeamFile : RuntimeError {
+    BadTeamFile(const char* code, const RuntimeError& e) : RuntimeError(e), code(code) {}
+    const char* code;
+};
+
+// The team a saved game names on `holder`'s line, read and checked: a file
+// of the teams folder that holds at least one player.
+std::vector<PlayerLine> checkedTeam(Game& g, const GameFile& f, const Label& holder, const char* code) {
+    const std::string& team = f.value(holder);
+    try {
+        auto lines = ReadMasterData(readBytes(teamFile(g, team)));
+        if (lines.empty() || lines.front()[0].empty()) throw errors::subscript();
+        return lines;
+    } catch (const RuntimeError& e) {
+        throw BadTeamFile(code, f.errorAt(e, f.lineOf(holder), "the name of a team file in the teams folder"));
+    }
+}
+
 // The grid is filled as the load dialog fills it, except for its title row:
 // the file holds players only, so the titles shown stay as they are.
-void reloadTeam(Game& g, const std::string& team, Grid& grid) {
-    const auto lines = ReadMasterData(readBytes(teamFile(g, team)));
+void reloadTeam(const std::vector<PlayerLine>& team, Grid& grid) {
     std::vector<std::string> titles;
     for (int c = 0; c < grid.cols(); ++c) titles.push_back(grid.rows() > 0 ? grid.textMatrix(0, c) : "");
-    FillTeamGrid(grid, lines);
+    FillTeamGrid(grid, team);
     for (int c = 0; c < grid.cols() && c < static_cast<int>(titles.size()); ++c) grid.setTextMatrix(0, c, titles[c]);
 }
 
@@ -64,16 +83,49 @@ void startState(Game& g) {
     M.lb_ResultsTicker.setText("");
 }
 
-// From the ticker text on, a step that fails is passed over and the load
-// goes on with the next one.
-template <class Step>
-void passOver(Step&& step) {
-    try {
-        step();
-    } catch (const UnplannedDraw&) {
-        throw;
-    } catch (const std::exception&) {
+// The ticker text of the file's ticker lines, as appending them one by one
+// leaves it: each line without its trailing blanks and with a line break,
+// and, as the ticker turns a double line break into one, an empty line
+// only where it starts the text. Built whole, so that a long game loads in
+// time in proportion to its lines.
+std::string tickerText(GameFile& f, long long lines) {
+    std::string text;
+    for (long long n = 0; n < lines; ++n) {
+        std::string line = f.next("a ticker line");
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        if (line.empty() && !text.empty()) continue;
+        text += line;
+        text += "\r\n";
     }
+    return text;
+}
+
+// A saved game read and checked whole, with the files it names.
+struct CheckedGame {
+    TeamFiles teams;
+    BallparkLayout layout;
+    std::string ticker;
+};
+
+// Reads the file to its last ticker line and every file it names, and
+// checks them all; changes nothing.
+CheckedGame checkedGame(Game& g, std::string_view bytes, const std::string& name) {
+    GameFile f(bytes, name, GameFile::Reading::Check);
+    WalkSavedGame(g, f);
+    auto& P = g.PlayerDataForm();
+    TeamFiles teams{checkedTeam(g, f, P.lbl_VisitingTeam, "[ErrQLB001F-171]"),
+                    checkedTeam(g, f, P.lbl_HomeTeam, "[ErrQLB001F-170]")};
+    const Label& park = P.lbl_BallparkPathPart2;
+    auto layout = [&] {
+        try {
+            return ReadSavedGameLayout(g, f.value(park));
+        } catch (const RuntimeError& e) {
+            throw f.errorAt(e, f.lineOf(park), "the name of a ballpark layout in the ballparks folder");
+        }
+    }();
+    const long long lines = f.count(g.Main().lbl_ResultsTicker_linecount, "a number of ticker lines");
+    if (!f.has(lines)) throw f.pastEnd("a ticker line");
+    return CheckedGame{std::move(teams), std::move(layout), tickerText(f, lines)};
 }
 
 }  // namespace
@@ -103,49 +155,37 @@ void mnu_LoadGame_Click(Game& g) {
 void LoadSettings(Game& g, const std::string& fileName) {
     guarded(g, "[ErrQLB001F-169]", [&] {
         if (fileName.empty()) return;
+        const std::string bytes = readBytes(fileName);
+        const std::string name = fs::path(fileName).filename().string();
+        std::optional<CheckedGame> checked;
+        try {
+            checked.emplace(checkedGame(g, bytes, name));
+        } catch (const BadTeamFile& e) {
+            showProgramError(g, e.code, e.number, e.description);
+            return;
+        }
+
         auto& M = g.Main();
-        GameFile in(readBytes(fileName));
+        GameFile in(bytes, name);
         StopFieldAnimations(g);
         startState(g);
-        WalkSavedGame(g, in);
-
-        // The ticker lines, without their trailing blanks.
+        WalkSavedGame(g, in, &checked->teams);
         auto& ticker = M.lb_ResultsTicker;
-        bool passing = false;
-        auto step = [&](auto&& body) {
-            if (passing)
-                passOver(body);
-            else
-                body();
-        };
-        for (long long n = countFromText(M.lbl_ResultsTicker_linecount.caption()); n > 0; --n) {
-            passing = true;
-            if (!in.has(1)) break;  // the file ends early: the remaining lines add nothing
-            std::string line = in.next();
-            while (!line.empty() && line.back() == ' ') line.pop_back();
-            ticker.setText(ticker.text() + line);
-            ticker.setText(ticker.text() + "\r\n");
-        }
-        step([&] { ticker.setSelStart(static_cast<int>(ticker.text().size())); });
+        ticker.setText(std::move(checked->ticker));
+        ticker.setSelStart(static_cast<int>(ticker.text().size()));
         // The seed entries the innings lists held before the load.
-        step([&] { M.lb_IP_Home.removeItem(0); });
-        step([&] { M.lb_IP_Visitor.removeItem(0); });
-        step([&] { SavedGameLayout(g); });
+        M.lb_IP_Home.removeItem(0);
+        M.lb_IP_Visitor.removeItem(0);
+        SavedGameLayout(g, std::move(checked->layout));
     });
 }
 
-void ReLoad_Visitor(Game& g) {
-    guarded(g, "[ErrQLB001F-171]", [&] {
-        auto& P = g.PlayerDataForm();
-        reloadTeam(g, P.lbl_VisitingTeam.caption(), P.MSFlexGrid1);
-    });
+void ReLoad_Visitor(Game& g, const std::vector<PlayerLine>& team) {
+    guarded(g, "[ErrQLB001F-171]", [&] { reloadTeam(team, g.PlayerDataForm().MSFlexGrid1); });
 }
 
-void ReLoad_Home(Game& g) {
-    guarded(g, "[ErrQLB001F-170]", [&] {
-        auto& P = g.PlayerDataForm();
-        reloadTeam(g, P.lbl_HomeTeam.caption(), P.MSFlexGrid2);
-    });
+void ReLoad_Home(Game& g, const std::vector<PlayerLine>& team) {
+    guarded(g, "[ErrQLB001F-170]", [&] { reloadTeam(team, g.PlayerDataForm().MSFlexGrid2); });
 }
 
 }  // namespace qlb

@@ -20,10 +20,10 @@ void itemsByIndex(GameFile& f, ListBox& list) {
 }
 
 // Reading: `count` lines appended to the list. A count larger than the rest
-// of the file is a file cut short: the lines that are there are appended,
-// then reading past the end fails (which also bounds a hostile count).
-void appendLines(GameFile& f, ListBox& list, long long count) {
-    for (long long i = 0; i < count; ++i) list.addItem(f.next());
+// of the file is a file cut short: reading past the end fails (which also
+// bounds a hostile count).
+void appendLines(GameFile& f, ListBox& list, long long count, const char* what) {
+    for (long long i = 0; i < count; ++i) f.item(list, what);
 }
 
 // Writing: a list read by selecting each item in turn, as a user's click
@@ -39,11 +39,13 @@ void itemsBySelection(GameFile& f, ListBox& list, bool skipEmpty) {
     }
 }
 
-// A block of items that a count line in front says how long it is.
-void countedList(GameFile& f, TextBox& count, ListBox& list, bool skipEmpty) {
+// A block of items that a count line in front says how long it is; `what`
+// names one item, `counted` the count.
+void countedList(GameFile& f, TextBox& count, ListBox& list, bool skipEmpty, const char* what,
+                 const char* counted) {
     f.text(count);
     if (f.reading())
-        appendLines(f, list, countFromText(count.text()));
+        appendLines(f, list, f.count(count, counted), what);
     else
         itemsBySelection(f, list, skipEmpty);
 }
@@ -51,8 +53,8 @@ void countedList(GameFile& f, TextBox& count, ListBox& list, bool skipEmpty) {
 // A lineup or the batting order: exactly nine lines.
 void nineItems(GameFile& f, ListBox& list, bool clearFirst) {
     if (f.reading()) {
-        if (clearFirst) list.clear();
-        appendLines(f, list, 9);
+        if (clearFirst && !f.checking()) list.clear();
+        appendLines(f, list, 9, "a player of a batting order");
         return;
     }
     for (int i = 0; i < 9; ++i) f.put(i < list.listCount() ? list.list(i) : std::string());
@@ -61,23 +63,19 @@ void nineItems(GameFile& f, ListBox& list, bool clearFirst) {
 // A statistics grid: its row count in front, then every cell row by row.
 void statsGrid(GameFile& f, Label& count, Grid& grid) {
     f.caption(count);
-    if (f.reading()) {
-        // Val(count) rows. Fewer lines than their cells is a file cut short:
-        // the cells that are there are filled, then reading past the end
-        // fails. The grid is never made larger than the file can fill, so a
-        // hostile count cannot exhaust memory.
-        long long rows = countFromText(count.caption());
-        const long long cols = grid.cols() > 0 ? grid.cols() : 1;
-        if (!f.has(rows * cols)) rows = static_cast<long long>(f.remaining()) / cols + 1;
-        grid.setRows(static_cast<int>(rows));
+    if (!f.reading()) {
+        for (int r = 0; r < grid.rows(); ++r)
+            for (int c = 0; c < grid.cols(); ++c) f.put(grid.textMatrix(r, c));
+        return;
     }
-    for (int r = 0; r < grid.rows(); ++r)
-        for (int c = 0; c < grid.cols(); ++c) {
-            if (f.reading())
-                grid.setTextMatrix(r, c, f.next());
-            else
-                f.put(grid.textMatrix(r, c));
-        }
+    // A count whose cells the rest of the file cannot hold is a file cut
+    // short; found while checking, before the grid takes a hostile size.
+    const long long rows = f.count(count, "a number of statistics rows");
+    if (!f.has(rows * grid.cols()))
+        throw f.pastEnd("a statistics cell");
+    if (!f.checking()) grid.setRows(static_cast<int>(rows));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < grid.cols(); ++c) f.cell(grid, r, c);
 }
 
 void sectionA(Game& g, GameFile& f) {
@@ -108,7 +106,8 @@ void sectionA(Game& g, GameFile& f) {
     // takes the place of the first of the entries there before.
     if (f.reading()) {
         for (int i = 0; i < 4; ++i) {
-            const std::string runner = f.next();
+            const std::string runner = f.next("a base runner");
+            if (f.checking()) continue;
             M.lb_BaseRunner.removeItem(0);
             M.lb_BaseRunner.addItem(runner);
         }
@@ -160,7 +159,7 @@ void sectionA(Game& g, GameFile& f) {
     for (Label* l : {&M.lbl_Result, &M.lbl_Result_2, &M.lbl_PureResult}) f.caption(*l);
 }
 
-void sectionB(Game& g, GameFile& f) {
+void sectionB(Game& g, GameFile& f, const TeamFiles* teams) {
     auto& M = g.Main();
     auto& P = g.PlayerDataForm();
     auto& S = g.StatsForm();
@@ -171,27 +170,29 @@ void sectionB(Game& g, GameFile& f) {
                                                      {&M.lb_IP_Visitor_ALL, &M.tb_lb_IP_Visitor_ALL_count}};
     for (auto [list, count] : innings) {
         if (f.reading())
-            appendLines(f, *list, countFromText(count->text()));
+            appendLines(f, *list, f.count(*count, "a number of innings-pitched entries"),
+                        "an innings-pitched entry");
         else
             itemsByIndex(f, *list);
     }
     // The batting order without the empty tenth entry it keeps in play.
     if (!f.reading() && M.lb_NowBatting.listCount() == 10) M.lb_NowBatting.removeItem(9);
     nineItems(f, M.lb_NowBatting, false);
-    countedList(f, M.tb_PitcherOwnedRunner, M.lb_PitcherOwnedRunner, false);
-    if (f.reading()) {
-        ReLoad_Visitor(g);
-        ReLoad_Home(g);
+    countedList(f, M.tb_PitcherOwnedRunner, M.lb_PitcherOwnedRunner, false, "a runner and his pitcher",
+                "a number of runners charged to pitchers");
+    if (f.reading() && !f.checking()) {
+        ReLoad_Visitor(g, teams->visitors);
+        ReLoad_Home(g, teams->home);
     }
     nineItems(f, P.lb_Team1Players, true);
     nineItems(f, P.lb_Team2Players, true);
-    countedList(f, P.tb_Roster1ListCount, P.lb_Team1Roster, true);
-    countedList(f, P.tb_Roster2ListCount, P.lb_Team2Roster, true);
+    countedList(f, P.tb_Roster1ListCount, P.lb_Team1Roster, true, "a bench player", "a number of bench players");
+    countedList(f, P.tb_Roster2ListCount, P.lb_Team2Roster, true, "a bench player", "a number of bench players");
     for (TextBox* t : {&P.tb_Team2PlayersValidate, &P.tb_Team1PlayersValidate, &P.tb_pitcher1, &P.tb_pitcher2})
         f.text(*t);
     for (Label* l : {&P.lbl_HomePitcher, &P.lbl_VisPitcher, &P.lbl_TeamName1, &P.lbl_TeamName2}) f.caption(*l);
-    countedList(f, P.tb_VisPitchersCount, P.lb_VisPitchers, true);
-    countedList(f, P.tb_HomePitchersCount, P.lb_HomePitchers, true);
+    countedList(f, P.tb_VisPitchersCount, P.lb_VisPitchers, true, "a pitcher", "a number of pitchers");
+    countedList(f, P.tb_HomePitchersCount, P.lb_HomePitchers, true, "a pitcher", "a number of pitchers");
     for (TextBox* t : {&M.sta, &M.stv, &M.tb_L_R}) f.text(*t);
     f.caption(P.lbl_BallparkPathPart2);
     f.caption(S.lbl_VisTeam);
@@ -201,7 +202,7 @@ void sectionB(Game& g, GameFile& f) {
     for (int r = 0; r <= 2; ++r)
         for (int c = 0; c <= 23; ++c) {
             if (f.reading())
-                S.grd_BoxScore.setTextMatrix(r, c, f.next());
+                f.cell(S.grd_BoxScore, r, c);
             else
                 f.put(S.grd_BoxScore.textMatrix(r, c));
         }
@@ -212,7 +213,7 @@ void sectionC(Game& g, GameFile& f) {
     auto& P = g.PlayerDataForm();
     auto& O = g.OptionsForm();
     f.caption(M.lbl_ResultsTicker_linecount);
-    if (f.reading()) {
+    if (f.reading() && !f.checking()) {
         // The ticker takes its colour again; the light and the buttons that
         // no saved value covers are set as a game in play has them.
         M.lb_ResultsTicker.setSelStart(0);
@@ -227,10 +228,10 @@ void sectionC(Game& g, GameFile& f) {
                        &M.tb_HomeFatigueCounter})
         f.text(*t);
     f.caption(M.lbl_PitcherFatigue);
-    if (f.reading()) M.lbl_PitcherFatigue.setCaption(FormatText(M.lbl_PitcherFatigue.caption(), ".000"));
+    if (f.reading() && !f.checking()) M.lbl_PitcherFatigue.setCaption(FormatText(M.lbl_PitcherFatigue.caption(), ".000"));
     f.enabled(M.Command4);
     f.text(M.tb_HitNRun);
-    if (f.reading()) M.tb_HitNRun.setText(Format(Val(M.tb_HitNRun.text()), "0"));
+    if (f.reading() && !f.checking()) M.tb_HitNRun.setText(Format(Val(M.tb_HitNRun.text()), "0"));
     f.option(P.Option1);
     f.option(P.Option2);
     f.enabled(P.Frame2);
@@ -268,9 +269,9 @@ void sectionC(Game& g, GameFile& f) {
 
 }  // namespace
 
-void WalkSavedGame(Game& g, GameFile& f) {
+void WalkSavedGame(Game& g, GameFile& f, const TeamFiles* teams) {
     sectionA(g, f);
-    sectionB(g, f);
+    sectionB(g, f, teams);
     sectionC(g, f);
 }
 

@@ -1,15 +1,29 @@
 #pragma once
+#include <vector>
+
+#include "teams/Teams.h"
 
 namespace qlb {
 
 class Game;
 class GameFile;
 
+// The two teams' master data files that a saved game names, read and
+// checked before the load changes anything.
+struct TeamFiles {
+    std::vector<PlayerLine> visitors, home;
+};
+
 // Walks the fixed part of a saved game (every value before the ticker
-// text) in file order: writes it when `f` is writing, restores it when `f`
-// is reading. The few places where restoring is more than the mirror of
-// writing (the team files re-read, the controls re-enabled, two values
-// reformatted) are part of the walk.
-void WalkSavedGame(Game& g, GameFile& f);
+// text) in file order: writes it when `f` is writing, checks it when `f`
+// is checking, restores it when `f` is applying. The few places where
+// restoring is more than the mirror of writing (the team grids refilled
+// from `teams`, the controls re-enabled, two values reformatted) are part of
+// the walk. `teams` is needed only to apply.
+void WalkSavedGame(Game& g, GameFile& f, const TeamFiles* teams = nullptr);
+
+// Puts a team's checked master data into its grid (the re-readers).
+void ReLoad_Visitor(Game& g, const std::vector<PlayerLine>& team);
+void ReLoad_Home(Game& g, const std::vector<PlayerLine>& team);
 
 }  // namespace qlb

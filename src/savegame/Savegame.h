@@ -15,11 +15,10 @@ void SaveSettings(Game& g);
 // --- Loading ----------------------------------------------------------------
 // The "Load Game" menu item: refused while a game is in progress or over.
 void mnu_LoadGame_Click(Game& g);
-// Reads a saved game file back into every window; "" does nothing.
+// Reads a saved game file back into every window; "" does nothing. The
+// whole file, the team files and the layout it names are checked first: a
+// file found bad shows its error and changes nothing.
 void LoadSettings(Game& g, const std::string& fileName);
-// Re-read a team's master data file, named by the team, into its grid.
-void ReLoad_Visitor(Game& g);
-void ReLoad_Home(Game& g);
 
 // --- Discarding -------------------------------------------------------------
 void DiscardGameForm_Form_Load(Game& g);

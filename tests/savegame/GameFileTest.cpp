@@ -65,7 +65,8 @@ TEST(GameFileValues, TextsThatDoNotConvertAreErrors) {
     EXPECT_THROW(booleanFromText("maybe"), RuntimeError);
     EXPECT_TRUE(booleanFromText("True"));
     EXPECT_FALSE(booleanFromText("False"));
-    EXPECT_EQ(countFromText("1e300"), 1'000'000'000'000LL);
-    EXPECT_EQ(countFromText("-4"), 0);
-    EXPECT_EQ(countFromText("7 lines"), 7);
+    // Counts: whole numbers only, as the writer writes them.
+    EXPECT_EQ(countFromText("7"), 7);
+    EXPECT_EQ(countFromText("0"), 0);
+    for (const char* text : {"1e300", "-4", "7 lines", "2.5", ""}) EXPECT_THROW(countFromText(text), RuntimeError) << text;
 }

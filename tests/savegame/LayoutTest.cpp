@@ -124,46 +124,62 @@ TEST_F(Layout, ABadTrailerChangesNothing) {
     }
 }
 
-// A short or broken marker block: the picture and every value before the
-// failing line are applied, then the message; the buffer keeps the text.
+// A short or broken marker block, or a marker off the field, is found
+// before anything changes: the picture, the markers, the layout's name and
+// the marker buffer stay; the message names the file and the marker line.
 // Lines beyond sixty are not read.
-TEST_F(Layout, TheMarkerBlockIsAppliedLineByLine) {
+TEST_F(Layout, ABadMarkerBlockChangesNothing) {
     const std::string picture = bmp();
     const struct {
         std::string block;
-        int applied;
-        bool fails;
+        std::string where;  // empty: the layout is read
     } cases[] = {
-        {block(59), 59, true},
-        {block(30) + "wall\r\n" + block(29), 30, true},
-        {"100\n200\n", 0, true},  // line ends without CR: one line that is no number
-        {block(70), 60, false},
+        {block(59), "park.bpk, marker line 60: a position on the field was expected"},
+        {block(30) + "wall\r\n" + block(29), "park.bpk, marker line 31: a position on the field was expected)"},
+        {"100\n200\n", "park.bpk, marker line 1: "},  // line ends without CR: one line that is no number
+        {block(40) + "1e30\r\n" + block(19), "park.bpk, marker line 41: "},
+        {block(12) + "-90000\r\n" + block(47), "park.bpk, marker line 13: "},
+        {block(70), ""},
     };
     for (const auto& c : cases) {
         TestGame fresh;
         fresh.start();
         auto& FM = fresh.g().Main();
-        const float rpoleTop = FM.lbl_Rpole.top();
-        writeFile(tmp.path / "park.bpk",
-                  picture + c.block + trailer(static_cast<std::int32_t>(picture.size())));
+        auto& FP = fresh.g().PlayerDataForm();
+        FP.tb_FieldMarkers.setText("kept");
+        const auto before = snapshot(fresh.g());
+        writeFile(tmp.path / "park.bpk", picture + c.block + trailer(static_cast<std::int32_t>(picture.size())));
         fresh.platform.openAnswers.push_back(tmp.path / "park.bpk");
         FM.cmb_SelectOption.setText("Load ballpark layout");
         FM.cmd_GO.Click();
-        EXPECT_EQ(fresh.platform.messages.size(), c.fails ? 1u : 0u) << c.applied;
-        EXPECT_NE(FM.Image1.picture().find("qlb-ballpark-"), std::string::npos);
-        if (c.applied > 0) EXPECT_EQ(FM.lbl_TopWall(0).top(), 1234.5f);
-        if (c.applied == 59) EXPECT_EQ(FM.lbl_Rpole.left(), 1234.5f + 58);
-        EXPECT_EQ(FM.lbl_Rpole.top(), c.applied == 60 ? 1234.5f + 59 : rpoleTop);
-        EXPECT_EQ(fresh.g().PlayerDataForm().tb_FieldMarkers.text().empty(), !c.fails);
+        if (c.where.empty()) {
+            EXPECT_TRUE(fresh.platform.messages.empty());
+            EXPECT_NE(FM.Image1.picture().find("qlb-ballpark-"), std::string::npos);
+            EXPECT_EQ(FM.lbl_TopWall(0).top(), 1234.5f);
+            EXPECT_EQ(FM.lbl_Rpole.top(), 1234.5f + 59);
+            EXPECT_EQ(FP.tb_FieldMarkers.text(), "");
+            continue;
+        }
+        ASSERT_EQ(fresh.platform.messages.size(), 1u) << c.where;
+        EXPECT_EQ(fresh.platform.messages[0].text.rfind("[ErrQLB001F-214]", 0), 0u);
+        EXPECT_NE(fresh.platform.messages[0].text.find(c.where), std::string::npos) << fresh.platform.messages[0].text;
+        auto after = snapshot(fresh.g());
+        after["Main.cmb_SelectOption"] = before.at("Main.cmb_SelectOption");
+        EXPECT_EQ(after, before) << c.where;
     }
 }
 
-TEST_F(Layout, APicturePartThatIsNoPictureLeavesTheFieldEmpty) {
+TEST_F(Layout, APicturePartThatIsNoPictureChangesNothing) {
     const auto before = markers();
+    const std::string shown = M.Image1.picture();
     writeFile(tmp.path / "park.bpk", "not a picture" + block(60) + trailer(13));
     openLayout(tmp.path / "park.bpk");
     ASSERT_EQ(t.platform.messages.size(), 1u);
-    EXPECT_EQ(M.Image1.picture(), "");
+    EXPECT_NE(t.platform.messages[0].text.find("481, Invalid picture (park.bpk, a picture was expected"),
+              std::string::npos)
+        << t.platform.messages[0].text;
+    EXPECT_EQ(M.Image1.picture(), shown);
+    EXPECT_EQ(P.lbl_BallparkPathPart2.caption(), "DEFAULT.bpk");
     EXPECT_EQ(markers(), before);
 }
 

@@ -64,63 +64,6 @@ TEST_F(LoadGame, ACancelledDialogChangesNothing) {
     EXPECT_TRUE(fresh.platform.messages.empty());
 }
 
-// A file cut short before its ticker: the error box, the lines read so far
-// in place, the innings lists still with their seed entry in front.
-TEST_F(LoadGame, AFileCutShortShowsItsErrorAndKeepsWhatWasRead) {
-    for (std::size_t keep : {std::size_t(0), std::size_t(150), std::size_t(saved.c1)}) {
-        TestGame t;
-        t.start();
-        SavedLines cut = saved;
-        cut.lines.resize(keep);
-        writeFile(tmp.path / "cut.qlb", cut.bytes());
-        loadGame(t, tmp.path / "cut.qlb");
-        ASSERT_EQ(t.platform.messages.size(), 1u) << keep;
-        EXPECT_EQ(t.platform.messages[0].text.rfind("[ErrQLB001F-169] The following error has occurred: 62", 0), 0u)
-            << t.platform.messages[0].text;
-        EXPECT_EQ(t.g().Main().lb_IP_Home.list(0), ".00");
-        if (keep >= 3) EXPECT_EQ(t.g().Main().lbl_Pitch.caption(), saved.lines[2]);
-    }
-}
-
-// Cut short inside a list block: the lines that are there are in the list
-// before the error box, as every line read goes into its field.
-TEST_F(LoadGame, AListBlockCutShortKeepsTheItemsRead) {
-    SavedLines cut = saved;
-    cut.lines[96] = "3";  // lb_IP_Home's count, line 97; its items start at line 190
-    cut.lines.resize(191);
-    load(cut.bytes());
-    ASSERT_EQ(errorCodes(), std::vector<std::string>{"[ErrQLB001F-169]"});
-    EXPECT_EQ(M.lb_IP_Home.items(), (std::vector<std::string>{".00", cut.lines[189], cut.lines[190]}));
-}
-
-// Cut short inside a statistics grid: the cells that are there are filled.
-TEST_F(LoadGame, AGridCutShortKeepsTheCellsRead) {
-    SavedLines cut = saved;
-    const int r1 = saved.ballpark + 2;  // the visitors' row count, the title row's cells behind it
-    cut.lines[r1] = "999999999";
-    cut.lines.resize(r1 + 1 + 20);       // the title row and two cells of row 1
-    load(cut.bytes());
-    ASSERT_EQ(errorCodes(), std::vector<std::string>{"[ErrQLB001F-169]"});
-    auto& grid = fresh.g().StatsForm().grd_VisStats;
-    EXPECT_EQ(grid.textMatrix(0, 17), saved.lines[r1 + 18]);
-    EXPECT_EQ(grid.textMatrix(1, 1), saved.lines[r1 + 20]);
-}
-
-// Values that do not convert stop the load with the error box.
-TEST_F(LoadGame, AValueThatDoesNotConvertStopsTheLoad) {
-    const int cases[] = {35, 37, 42};  // a card mark colour, cmd_Launch's Enabled, a base colour
-    for (int line : cases) {
-        TestGame t;
-        t.start();
-        SavedLines bad = saved;
-        bad.lines[line] = "green";
-        writeFile(tmp.path / "bad.qlb", bad.bytes());
-        loadGame(t, tmp.path / "bad.qlb");
-        ASSERT_EQ(t.platform.messages.size(), 1u) << line;
-        EXPECT_NE(t.platform.messages[0].text.find("[ErrQLB001F-169]"), std::string::npos);
-    }
-}
-
 TEST_F(LoadGame, BaseColoursComeBackAsNumbers) {
     saved.lines[42] = "65280";    // first base: &HFF00, occupied
     saved.lines[43] = "4210752";  // second base: &H404040, empty
@@ -132,13 +75,14 @@ TEST_F(LoadGame, BaseColoursComeBackAsNumbers) {
 
 // The team file is named by the file's team line: only a plain name of a
 // file right inside the teams folder is read; anything else is a file that
-// is not found, and the rest of the game loads.
+// is not found, and the game is not loaded.
 TEST_F(LoadGame, ATeamNameThatNamesNoTeamFileIsNotRead) {
     const char* names[] = {"Nowhere", "../teams/Brindlemoor", "..", "teams/Brindlemoor", "/etc/passwd",
                            "C:\\teams\\Brindlemoor", ""};
     for (const char* name : names) {
         TestGame t;
         t.start();
+        const auto before = snapshot(t.g());
         SavedLines bad = saved;
         bad.lines[0] = name;
         writeFile(tmp.path / "bad.qlb", bad.bytes());
@@ -146,9 +90,9 @@ TEST_F(LoadGame, ATeamNameThatNamesNoTeamFileIsNotRead) {
         ASSERT_EQ(t.platform.messages.size(), 1u) << name;
         EXPECT_EQ(t.platform.messages[0].text.rfind("[ErrQLB001F-171] The following error has occurred: 53", 0), 0u)
             << name;
-        EXPECT_EQ(t.g().PlayerDataForm().MSFlexGrid1.textMatrix(1, 1), "") << name;
-        EXPECT_EQ(t.g().PlayerDataForm().MSFlexGrid2.textMatrix(1, 2), "Quillembury") << name;
-        EXPECT_EQ(t.g().Main().lbl_VisitorScore.caption(), saved.lines[101]) << name;
+        EXPECT_NE(t.platform.messages[0].text.find("(bad.qlb, line 1: the name of a team file"), std::string::npos)
+            << t.platform.messages[0].text;
+        EXPECT_EQ(snapshot(t.g()), before) << name;
     }
 }
 
@@ -164,22 +108,29 @@ TEST_F(LoadGame, TheTickerComesBackLineByLine) {
     EXPECT_EQ(M.lb_ResultsTicker.selStart(), static_cast<int>(M.lb_ResultsTicker.text().size()));
 }
 
-// Once the ticker lines are being read, a failure is passed over quietly;
-// with no ticker lines the same failure shows the error box.
-TEST_F(LoadGame, ALayoutThatCannotBeReadIsQuietOnlyAfterTickerLines) {
-    saved.lines[saved.ballpark] = "missing.bpk";
-    load(saved.bytes());
-    EXPECT_TRUE(fresh.platform.messages.empty());
-    EXPECT_EQ(M.lb_IP_Home.listCount(), std::stoi(saved.lines[96]));  // the seed entry went
-
-    TestGame t;
-    t.start();
-    saved.lines.resize(saved.c1 + 106);
-    saved.lines[saved.c1] = "0";
-    writeFile(tmp.path / "no-ticker.qlb", saved.bytes());
-    loadGame(t, tmp.path / "no-ticker.qlb");
-    ASSERT_EQ(t.platform.messages.size(), 1u);
-    EXPECT_EQ(t.platform.messages[0].text.rfind("[ErrQLB001F-169] The following error has occurred: 53", 0), 0u);
+// A layout that cannot be read refuses the whole game, whether the file has
+// ticker lines or not.
+TEST_F(LoadGame, ALayoutThatCannotBeReadRefusesTheLoad) {
+    for (const char* ticker : {"", "0"}) {
+        TestGame t;
+        t.start();
+        const auto before = snapshot(t.g());
+        SavedLines bad = saved;
+        bad.lines[bad.ballpark] = "missing.bpk";
+        if (*ticker) {
+            bad.lines.resize(bad.c1 + 106);
+            bad.lines[bad.c1] = ticker;
+        }
+        writeFile(tmp.path / "bad.qlb", bad.bytes());
+        loadGame(t, tmp.path / "bad.qlb");
+        ASSERT_EQ(t.platform.messages.size(), 1u);
+        const std::string& text = t.platform.messages[0].text;
+        EXPECT_EQ(text.rfind("[ErrQLB001F-169] The following error has occurred: 53", 0), 0u) << text;
+        EXPECT_NE(text.find("bad.qlb, line " + std::to_string(bad.ballpark + 1) + ": the name of a ballpark layout"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(snapshot(t.g()), before);
+    }
 }
 
 // A layout named with a folder is looked for by its name in the ballparks

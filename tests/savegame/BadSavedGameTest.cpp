@@ -1,0 +1,154 @@
+// A saved game found bad changes nothing: the whole file and the files it
+// names are checked before the first field is touched.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "SavegameFixture.h"
+#include "core/Main.h"
+#include "core/PlayerDataForm.h"
+#include "savegame/Savegame.h"
+
+using namespace qlb;
+using namespace qlb::savegametest;
+
+namespace {
+
+struct BadFile {
+    const char* what;
+    std::string bytes;
+    std::string code;   // the error box's code and error number
+    std::string where;  // the file, the line and what was expected there
+};
+
+struct BadSavedGame : ::testing::Test {
+    TempFolder tmp;
+    SavedLines saved{savedGame()};
+
+    std::string savedGame() {
+        auto t = gameInProgress(11, 9);
+        saveGame(*t, tmp.path / "game.qlb");
+        return readFile(tmp.path / "game.qlb");
+    }
+    std::string line(int index) const { return "bad.qlb, line " + std::to_string(index + 1) + ": "; }
+
+    std::vector<BadFile> badFiles() const {
+        std::vector<BadFile> files;
+        const auto cut = [&](std::size_t keep) {
+            SavedLines c = saved;
+            c.lines.resize(keep);
+            return c.bytes();
+        };
+        const auto with = [&](int index, const std::string& value) {
+            SavedLines c = saved;
+            c.lines[index] = value;
+            return c.bytes();
+        };
+        files.push_back({"empty", "", "[ErrQLB001F-169] The following error has occurred: 62",
+                         line(0) + "a value was expected, but the file ends before it"});
+        files.push_back({"cut in the first section", cut(150), "[ErrQLB001F-169] The following error has occurred: 62",
+                         line(150) + "a value was expected, but the file ends before it"});
+        {
+            SavedLines c = saved;
+            c.lines[96] = "3";  // lb_IP_Home's count; its items start at line 190
+            c.lines.resize(191);
+            files.push_back({"cut in a list block", c.bytes(), "[ErrQLB001F-169] The following error has occurred: 62",
+                             line(191) + "an innings-pitched entry was expected"});
+        }
+        files.push_back({"cut before the ticker count", cut(saved.c1),
+                         "[ErrQLB001F-169] The following error has occurred: 62", line(saved.c1)});
+        {
+            SavedLines c = saved;
+            c.lines[c.c1] = std::to_string(c.tickerLines() + 50);
+            files.push_back({"cut in the ticker", c.bytes(), "[ErrQLB001F-169] The following error has occurred: 62",
+                             line(static_cast<int>(c.lines.size())) + "a ticker line was expected"});
+        }
+        files.push_back({"a colour that is a word", with(35, "green"),
+                         "[ErrQLB001F-169] The following error has occurred: 13", line(35) + "a colour number"});
+        files.push_back({"a count that is a word", with(96, "three"),
+                         "[ErrQLB001F-169] The following error has occurred: 13",
+                         line(96) + "a number of innings-pitched entries was expected"});
+        files.push_back({"a ticker count that is a word", with(saved.c1, "many"),
+                         "[ErrQLB001F-169] The following error has occurred: 13",
+                         line(saved.c1) + "a number of ticker lines was expected"});
+        {
+            // Lines of letters: text fields take anything, the first colour does not.
+            std::mt19937 random(7);
+            std::string garbage;
+            for (int i = 0; i < 800; ++i) {
+                for (int k = 0; k < 12; ++k) garbage += static_cast<char>('a' + random() % 26);
+                garbage += "\r\n";
+            }
+            files.push_back({"garbage", garbage, "[ErrQLB001F-169] The following error has occurred: 13",
+                             line(35) + "a colour number was expected"});
+        }
+        files.push_back({"a visiting team that is not there", with(0, "Nowhere"),
+                         "[ErrQLB001F-171] The following error has occurred: 53",
+                         line(0) + "the name of a team file in the teams folder was expected"});
+        files.push_back({"a home team that is not there", with(1, "Elsewhere"),
+                         "[ErrQLB001F-170] The following error has occurred: 53",
+                         line(1) + "the name of a team file in the teams folder was expected"});
+        return files;
+    }
+
+    // Offers each bad file to the game `make` sets up, through `load`, and
+    // expects the error box and every window exactly as before.
+    template <class Make, class Load>
+    void refusesEveryBadFile(Make make, Load load) {
+        for (const BadFile& bad : badFiles()) {
+            auto t = make();
+            const auto before = snapshot(t->g());
+            writeFile(tmp.path / "bad.qlb", bad.bytes);
+            load(*t, tmp.path / "bad.qlb");
+            ASSERT_EQ(t->platform.messages.size(), 1u) << bad.what;
+            const std::string& text = t->platform.messages[0].text;
+            EXPECT_EQ(text.rfind(bad.code, 0), 0u) << bad.what << ": " << text;
+            EXPECT_NE(text.find(bad.where), std::string::npos) << bad.what << ": " << text;
+            EXPECT_EQ(snapshot(t->g()), before) << bad.what;
+        }
+    }
+};
+
+}  // namespace
+
+// Teams loaded, lineups and pitchers set, no pitch yet: the load is
+// accepted, the file is refused, and the game can still be played.
+TEST_F(BadSavedGame, LeavesAGameSetUpButNotBegunAsItWas) {
+    refusesEveryBadFile([] { return gameInProgress(3, 0); }, loadGame);
+
+    auto t = gameInProgress(3, 0);
+    writeFile(tmp.path / "bad.qlb", "");
+    loadGame(*t, tmp.path / "bad.qlb");
+    t->platform.messages.clear();
+    playOne(*t);
+    EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messages[0].text;
+    EXPECT_EQ(t->g().Main().tb_GameInProgress.text(), "1");
+}
+
+// The menu refuses a load while a game is in progress; the reader itself,
+// handed a bad file then, still changes nothing.
+TEST_F(BadSavedGame, LeavesAGameInProgressAsItWas) {
+    refusesEveryBadFile([] { return gameInProgress(5, 7); },
+                        [](TestGame& t, const fs::path& file) { LoadSettings(t.g(), file.string()); });
+}
+
+// A team file that is there but holds no player is no team to play with.
+TEST_F(BadSavedGame, ATeamFileWithoutPlayersIsRefused) {
+    const fs::path program = tmp.path / "program";
+    fs::create_directories(program / "teams");
+    fs::copy(QLB_ASSETS_DIR "/ballparks", program / "ballparks");
+    fs::copy_file(QLB_ASSETS_DIR "/teams/Quillembury.csv", program / "teams" / "Quillembury.csv");
+    writeFile(program / "teams" / "Brindlemoor.csv", "\r\n");
+    ASSERT_EQ(saved.lines[0], "Brindlemoor");
+
+    TestGame t;
+    t.platform.folder = program;
+    t.start();
+    const auto before = snapshot(t.g());
+    writeFile(tmp.path / "bad.qlb", saved.bytes());
+    loadGame(t, tmp.path / "bad.qlb");
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].text.rfind("[ErrQLB001F-171]", 0), 0u) << t.platform.messages[0].text;
+    EXPECT_NE(t.platform.messages[0].text.find(line(0)), std::string::npos);
+    EXPECT_EQ(snapshot(t.g()), before);
+}
