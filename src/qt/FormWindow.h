@@ -33,9 +33,17 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override {
         // The game decides: the window runs its own close, which may refuse,
-        // hide the window, unload it or end the program.
+        // hide the window, unload it or end the program. A request from the
+        // window system runs after this event: the close may wait in a modal
+        // box, and Qt grants a second request arriving while the first one
+        // is still inside this handler by destroying the window under the
+        // game.
         e->ignore();
-        if (onClose) onClose();
+        if (!onClose) return;
+        if (e->spontaneous())
+            QMetaObject::invokeMethod(this, [this] { if (onClose) onClose(); }, Qt::QueuedConnection);
+        else
+            onClose();
     }
     void keyPressEvent(QKeyEvent* e) override {
         bool dialogKey = e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;

@@ -106,9 +106,10 @@ struct CloseKeysTest : ::testing::Test {
         QApplication::processEvents();
     }
 
+    // As the window system asks: the request reaches the window's handle.
     void closeFromWindowSystem(const Form& f) {
         QCloseEvent close;
-        QApplication::sendEvent(view->windowOf(f), &close);
+        QApplication::sendEvent(view->windowOf(f)->windowHandle(), &close);
         QApplication::processEvents();
     }
 };
