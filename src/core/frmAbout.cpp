@@ -26,6 +26,8 @@ frmAbout::frmAbout(Runtime& rt)
     cmdOK.setCaption("OK");
     cmdSysInfo.setGeometry(4560, 3780, 1335, 375);
     cmdSysInfo.setCaption("&System Info...");
+    defaultButton = &cmdOK;
+    cancelButton = &cmdOK;
 }
 
 }  // namespace qlb

@@ -69,6 +69,23 @@ void Form::unload() {
     changed();
 }
 
+void Form::requestClose() {
+    if (isShown() && CloseRequest) CloseRequest();
+}
+
+bool pressButton(Control* c) {
+    if (!c || !c->owner().isShown()) return false;
+    for (const Control* in = c; in; in = in->container())
+        if (!in->visible() || !in->enabled()) return false;
+    if (!c->Click) return false;
+    c->Click();
+    return true;
+}
+
+bool Form::pressDefault() { return pressButton(defaultButton); }
+
+bool Form::pressCancel() { return pressButton(cancelButton); }
+
 void Form::show() {
     touch();
     if (visible_) return;

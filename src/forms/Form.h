@@ -66,10 +66,25 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find(const std::string& name, int index = -1) const;
 
+    // The buttons Enter and Escape press while the window is active (a
+    // dialog's default and cancel buttons); none unless the window names them.
+    Control* defaultButton = nullptr;
+    Control* cancelButton = nullptr;
+    // The user asks the window system to close the shown window (its
+    // title-bar close, Alt+F4). The window never unloads itself on that
+    // request: CloseRequest runs the window's own way of closing, and a
+    // window without one ignores the request.
+    void requestClose();
+    // Enter and Escape: press the default or the cancel button when it is
+    // there to be pressed; false when nothing was pressed.
+    bool pressDefault();
+    bool pressCancel();
+
     // Events
     std::function<void()> Form_Load;
     std::function<void(int& cancel)> Form_QueryUnload;
     std::function<void(int& cancel)> Form_Unload;
+    std::function<void()> CloseRequest;
     MouseHandler MouseMove, MouseDown, MouseUp;
     std::function<void()> Click, DblClick;
     std::function<void(const std::string& data, float x, float y)> DragDrop;
@@ -107,5 +122,9 @@ private:
     bool designing_ = true;
     std::vector<Control*> controls_;
 };
+
+// Clicks `c` when the user could click it now: its window shown, the control
+// and every container holding it visible and enabled. False when it could not.
+bool pressButton(Control* c);
 
 }  // namespace qlb

@@ -24,9 +24,11 @@ QFont toQFont(const Font& f);
 int px(float twips);
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
-// A caption for a Qt button or menu, where '&' would mark a shortcut key:
-// the game's captions are shown as they are.
-inline QString caption(const std::string& s) { return qs(s).replace('&', "&&"); }
+// A button's, check box's or menu item's caption marks its access key with
+// '&' and writes a literal ampersand as "&&", as Qt reads its texts: Qt
+// underlines the key (as the platform's style does) and presses the control
+// on Alt and the key.
+inline QString caption(const std::string& s) { return qs(s); }
 inline std::string ss(const QString& s) { return s.toStdString(); }
 
 // "Teams (*.csv)|*.csv|All (*.*)|*.*" as Qt's "Teams (*.csv);;All (*.*)".

@@ -44,9 +44,12 @@ void FormView::build(QWidget* mainWindow) {
     window_ = new FormWindow(mainWindow, flags);
     window_->setObjectName(qs(form_.name()));
     window_->client->installEventFilter(this);
-    window_->onClose = [this] {
-        if (takesInput_ && !takesInput_()) return;
-        platform_.call([this] { form_.unload(); });
+    window_->onClose = [this] { platform_.call([this] { form_.requestClose(); }); };
+    window_->onKey = [this](int key) {
+        if (takesInput_ && !takesInput_()) return false;
+        bool pressed = false;
+        platform_.call([&] { pressed = key == Qt::Key_Escape ? form_.pressCancel() : form_.pressDefault(); });
+        return pressed;
     };
     // The user (or the window manager, framing the window) moved it: the
     // game reads where its windows are.

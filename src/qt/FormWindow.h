@@ -1,5 +1,6 @@
 #pragma once
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QWidget>
@@ -22,15 +23,35 @@ public:
     QWidget* client;
     QMenuBar* menuBar = nullptr;
     std::function<void()> onClose;
+    // Enter and Escape that no control of the window took; true when the
+    // window used the key.
+    std::function<bool(int key)> onKey;
     std::function<void()> onUserMove;
 
     int menuHeight() const { return menuBar ? menuBar->sizeHint().height() : 0; }
 
 protected:
     void closeEvent(QCloseEvent* e) override {
-        // The game decides: its unload may refuse, or end the program.
+        // The game decides: the window runs its own close, which may refuse,
+        // hide the window, unload it or end the program. A request from the
+        // window system runs after this event: the close may wait in a modal
+        // box, and Qt grants a second request arriving while the first one
+        // is still inside this handler by destroying the window under the
+        // game.
         e->ignore();
-        if (onClose) onClose();
+        if (!onClose) return;
+        if (e->spontaneous())
+            QMetaObject::invokeMethod(this, [this] { if (onClose) onClose(); }, Qt::QueuedConnection);
+        else
+            onClose();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        bool dialogKey = e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (dialogKey && e->modifiers() == Qt::NoModifier && onKey && onKey(e->key())) {
+            e->accept();
+            return;
+        }
+        QWidget::keyPressEvent(e);
     }
     void resizeEvent(QResizeEvent*) override {
         int top = menuHeight();

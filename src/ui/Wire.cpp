@@ -7,6 +7,7 @@
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
 #include "forms/ErrorBox.h"
+#include "ui/Closing.h"
 #include "ui/Dialogs.h"
 #include "ui/LabelButtons.h"
 #include "ui/Options.h"
@@ -72,6 +73,7 @@ void wireShell(Game& g) {
 
     wireShellLabelButtons(g);
     wireOptions(g);
+    wireWindowCloses(g);
 }
 
 }  // namespace qlb
