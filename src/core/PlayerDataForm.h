@@ -52,6 +52,7 @@ public:
     Label Label5{*this, "Label5"};    // close box "X"
     Label Label16{*this, "Label16"};  // "ABORT GAME"
     Label lbl_SetPitcher{*this, "lbl_SetPitcher"};  // "SET Pitcher(s)": never shown
+    CommandButton Command3{*this, "Command3"};       // the lineup extension check: never shown
     Timer Timer1{*this, "Timer1", 100, true};        // the bench tidier
     // Hidden working fields.
     TextBox tb_Player_LB_Selected{*this, "tb_Player_LB_Selected"};

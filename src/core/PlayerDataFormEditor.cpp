@@ -106,6 +106,9 @@ void PlayerDataForm::designEditor() {
     lbl_SetPitcher.setCaption("SET Pitcher(s)");
     lbl_SetPitcher.setVisible(false);
     lbl_SetPitcher.setEnabled(false);
+    Command3.setGeometry(8940, 10320, 1200, 375);
+    Command3.setCaption("Command3");
+    Command3.setVisible(false);
 
     for (TextBox* t : {&tb_Player_LB_Selected, &tb_Pitcher_LB_Selected, &tb_SwapGuy, &tb_SwapExt, &tb_dropped,
                        &tb_ExtDropped, &tb_ChangeRunner, &tb_Team1PlayersValidate, &tb_Team2PlayersValidate,

@@ -13,6 +13,30 @@
 #include "ui/Dialogs.h"
 
 namespace qlb {
+namespace {
+
+std::string lastChars(const std::string& s, size_t n) { return s.substr(s.size() - std::min(n, s.size())); }
+
+// The first repeat of a position in a lineup (letter case ignored) goes to
+// the end of the bench after the message; only the first is handled.
+void detectDupes(Game& g, ListBox& lineup, ListBox& bench) {
+    std::set<std::string> positions;
+    for (int i = 0; i < lineup.listCount(); ++i) {
+        const std::string entry = lineup.list(i);
+        if (entry.find('_') == std::string::npos) continue;
+        std::string key = extensionOf(entry);
+        std::transform(key.begin(), key.end(), key.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (positions.insert(key).second) continue;
+        ShowCustMsgBoxERR(g, "Duplicate player position detected.");
+        Center_Forms(g, g.CustMsgBoxERR(), g.Main());
+        bench.addItem(entry);
+        lineup.removeItem(i);
+        return;
+    }
+}
+
+}  // namespace
 
 void Label5_Click(Game& g) {
     guarded(g, "[ErrQLB008F-037]", [&] {
@@ -46,21 +70,49 @@ void Label5_Click(Game& g) {
 void DetectVisitorDupes(Game& g) {
     guarded(g, "[ErrQLB008F-031]", [&] {
         auto& P = g.PlayerDataForm();
-        auto& lineup = P.lb_Team1Players;
-        std::set<std::string> positions;  // letter case ignored
-        for (int i = 0; i < lineup.listCount(); ++i) {
-            const std::string entry = lineup.list(i);
-            if (entry.find('_') == std::string::npos) continue;
-            std::string key = extensionOf(entry);
-            std::transform(key.begin(), key.end(), key.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            if (positions.insert(key).second) continue;
-            ShowCustMsgBoxERR(g, "Duplicate player position detected.");
-            Center_Forms(g, g.CustMsgBoxERR(), g.Main());
-            P.lb_Team1Roster.addItem(entry);
-            lineup.removeItem(i);
-            return;
-        }
+        detectDupes(g, P.lb_Team1Players, P.lb_Team1Roster);
+    });
+}
+
+void DetectHomeDupes(Game& g) {
+    guarded(g, "[ErrQLB008F-032]", [&] {
+        auto& P = g.PlayerDataForm();
+        detectDupes(g, P.lb_Team2Players, P.lb_Team2Roster);
+    });
+}
+
+bool ValidPosition(const std::string& entry) {
+    static const std::set<std::string> kThreeChar = {"_1B", "_2B", "_3B", "_SS", "_LF", "_CF", "_RF", "_DH", "_Pi"};
+    return kThreeChar.count(lastChars(entry, 3)) > 0 || lastChars(entry, 2) == "_C";
+}
+
+void PlayerDataForm_Command3_Click(Game& g) {
+    guarded(g, "[ErrQLB008F-030]", [&] {
+        auto& P = g.PlayerDataForm();
+        const std::string rule =
+            "\r\n\r\nUpper case only. Valid position extensions are _P, _C, _1B, _2B, _3B, _SS, _LF, _CF, _RF, _DH, _Pi";
+        const struct {
+            ListBox& lineup;
+            TextBox& validate;
+            const char* text;
+        } lineups[] = {
+            {P.lb_Team2Players, P.tb_Team2PlayersValidate,
+             "One or more Home LINEUP players have invalid player position extension---fix these the in master data "
+             "file(s), then reload teams."},
+            {P.lb_Team1Players, P.tb_Team1PlayersValidate,
+             "One or more Visitor LINEUP players have invalid player position extension---fix these in the master "
+             "data file(s), then reload teams."},
+        };
+        for (const auto& l : lineups)
+            for (int i = 0; i < l.lineup.listCount(); ++i) {
+                // Selecting runs the list's click handling, which copies the
+                // entry into the field the test reads.
+                l.lineup.setListIndex(i);
+                if (!ValidPosition(l.validate.text())) {
+                    g.platform().messageBox(l.text + rule, mb::Exclamation, "Invalid position extension");
+                    return;
+                }
+            }
     });
 }
 

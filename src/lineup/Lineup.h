@@ -40,6 +40,13 @@ void DoUpdate(Game& g);
 void Option1_Click(Game& g);
 void Option2_Click(Game& g);
 void RemoveAllPitcherBattingNames(Game& g);
+// Nothing starts these two: the current pitchers' batting entries ("_Pi")
+// from the benches into the lineups, and the fielding side's lineup batting
+// entry renamed to its current pitcher (whose own entry then leaves the
+// bench through RemoveOldPitcherFromRoster).
+void Insert_InitialPitcherBatting(Game& g);
+void RemoveOldPitcherBatting(Game& g);
+void RemoveOldPitcherFromRoster(Game& g);
 
 // --- Position drops ----------------------------------------------------------
 void lbl_C_OLEDragDrop(Game& g, const std::string& data);
@@ -61,10 +68,18 @@ void lbl_SetPitcher_Click(Game& g, int changedSide);
 void Do_PlayerDataForm_Stuff(Game& g, int changedSide);
 void lbl_HomePitcher_Click(Game& g);
 void lbl_VisPitcher_MouseDown(Game& g);
+// Nothing starts these: the current pitcher's record number from his grid.
+void Find_VisPitcherRecord(Game& g);
+void Find_HomePitcherRecord(Game& g);
 
 // --- Closing and lineup checks ----------------------------------------------
 void Label5_Click(Game& g);
 void DetectVisitorDupes(Game& g);
+void DetectHomeDupes(Game& g);  // nothing starts it
+// Whether a lineup entry ends in a batting position's extension.
+bool ValidPosition(const std::string& entry);
+// The lineup extension check behind the window's never-visible Command3.
+void PlayerDataForm_Command3_Click(Game& g);
 
 // --- "ABORT GAME" and the window's pointer reset ----------------------------
 void Label16_Click(Game& g);

@@ -178,4 +178,23 @@ void lbl_VisPitcher_MouseDown(Game& g) {
     });
 }
 
+// The record number comes from the same row the mound drop takes: the
+// pitching line, so that a replaced pitcher's mark never falls on his batting
+// line or, for a line low in the file, on the pitcher before him.
+void Find_VisPitcherRecord(Game& g) {
+    guarded(g, "[ErrQLB008F-018]", [&] {
+        auto& P = g.PlayerDataForm();
+        if (int row = pitcherRow(P.MSFlexGrid1, P.lbl_VisPitcher.caption()); row >= 0)
+            P.tb_pitcher1.setText(P.MSFlexGrid1.textMatrix(row, 0));
+    });
+}
+
+void Find_HomePitcherRecord(Game& g) {
+    guarded(g, "[ErrQLB008F-020]", [&] {
+        auto& P = g.PlayerDataForm();
+        if (int row = pitcherRow(P.MSFlexGrid2, P.lbl_HomePitcher.caption()); row >= 0)
+            P.tb_pitcher2.setText(P.MSFlexGrid2.textMatrix(row, 0));
+    });
+}
+
 }  // namespace qlb

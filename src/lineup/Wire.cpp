@@ -48,6 +48,7 @@ void wireLineup(Game& g) {
     P.lbl_VisPitcher.MouseDown = onPress(lbl_VisPitcher_MouseDown);
 
     P.Label5.Click = on(Label5_Click);
+    P.Command3.Click = on(PlayerDataForm_Command3_Click);  // never visible
     wireLabelButton(g, P.Label5, {colours::White, true, false, false, "[ErrQLB008F-038]"});
     P.Label16.Click = on(Label16_Click);
     wireLabelButton(g, P.Label16,

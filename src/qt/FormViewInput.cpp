@@ -202,6 +202,12 @@ bool FormView::dragEvent(QObject* watched, QEvent* event) {
     if (!form_.isLoaded() || platform_.programEnded()) return false;
     Entry* source = entryAt(watched);
     if (!source && watched != window_->client) return false;
+    // A list is a drag source only: it takes no drop, neither through the
+    // game nor through the list widget's own item drops.
+    if (source && source->control->kind() == Kind::ListBox) {
+        event->ignore();
+        return true;
+    }
     auto* drop = static_cast<QDropEvent*>(event);
     auto* slot = source ? &source->control->DragDrop : &form_.DragDrop;
     bool enabled = !source || source->widget->isEnabled();

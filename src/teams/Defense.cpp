@@ -5,6 +5,7 @@
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
 #include "forms/ErrorBox.h"
+#include "lineup/Entries.h"
 #include "teams/Teams.h"
 #include "ui/Dialogs.h"
 
@@ -63,9 +64,12 @@ void putOnField(Game& g, const Side& side) {
             if (fielders[k - 1]->caption() == grid.textMatrix(r, 1))
                 M.tb_FieldPosition(k).setText(grid.textMatrix(r, 20));
 
+    // The pitcher's percentage comes from his pitching line ("P") when he has
+    // one, as the mound drop reads it: his batting line ("Pi") standing below
+    // it must not change the percentage at the next "Next Up...".
     M.lbl_Pitch.setCaption(side.pitcher.caption());
-    for (int r = 1; r <= lastPlayerRow(grid); ++r)
-        if (grid.textMatrix(r, 1) == M.lbl_Pitch.caption()) M.tb_FieldPosition(0).setText(grid.textMatrix(r, 20));
+    if (int r = pitcherRow(grid, M.lbl_Pitch.caption()); r >= 0)
+        M.tb_FieldPosition(0).setText(grid.textMatrix(r, 20));
 }
 
 }  // namespace

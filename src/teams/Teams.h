@@ -29,6 +29,14 @@ void Set_Headers(Game& g);   // toggles the visitor grid's title row
 void Set_Headers2(Game& g);  // toggles the home grid's title row
 void Batter_Headers(Game& g);
 void Pitcher_Headers(Game& g);
+// Nothing starts these: the title toggles again, and moves of a grid's
+// current player line one row down or up with the selection following it.
+void Refresh_Grid1_Headers(Game& g);
+void Refresh_Grid2_Headers(Game& g);
+void Grid1_MoveRowDown(Game& g);
+void Grid2_MoveRowDown(Game& g);
+void Move_Grid1_Row_Up(Game& g);
+void Grid2_MoveRowUp(Game& g);
 
 // --- Player data window: team lists ------------------------------------------
 void PlayerDataForm_Form_Load(Game& g);

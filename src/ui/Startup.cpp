@@ -134,4 +134,8 @@ void ExitGame(Game& g) {
     endProgram(g);
 }
 
+void End_Program(Game& g) {
+    guarded(g, "[ErrQLB001F-165]", [&] { endProgram(g); });
+}
+
 }  // namespace qlb

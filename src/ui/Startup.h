@@ -17,5 +17,7 @@ void Transparent_Labels(Game& g);
 void Main_Form_Unload(Game& g, int& cancel);
 void mnu_Exit_Click(Game& g);
 void ExitGame(Game& g);
+// Ends the program at once, unloading nothing; nothing starts it.
+void End_Program(Game& g);
 
 }  // namespace qlb

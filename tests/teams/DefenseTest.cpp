@@ -82,7 +82,7 @@ TEST_F(Defense, EndingsDecideThePositionsExactly) {
     EXPECT_EQ(M.lbl_Catch.caption(), "");  // "_c" and "_ss" put nobody on the field
     EXPECT_EQ(M.lbl_SS.caption(), "");
     EXPECT_EQ(M.lbl_Pitch.caption(), "Bat");
-    EXPECT_EQ(M.tb_FieldPosition(0).text(), ".7");  // his later line gives it
+    EXPECT_EQ(M.tb_FieldPosition(0).text(), ".7");  // his pitching line gives it
 }
 
 TEST_F(Defense, VisitorsAndClearing) {
