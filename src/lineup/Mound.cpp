@@ -178,22 +178,29 @@ void lbl_VisPitcher_MouseDown(Game& g) {
     });
 }
 
-// The record number comes from the same row the mound drop takes: the
-// pitching line, so that a replaced pitcher's mark never falls on his batting
-// line or, for a line low in the file, on the pitcher before him.
+namespace {
+
+// Rows 1 to 32 only, where the mound drop searches 49, and the last row
+// with the name wins: the pitcher's batting line when it stands below his
+// pitching line. Nothing calls these look-ups.
+void findPitcherRecord(const Grid& grid, const std::string& pitcher, TextBox& record) {
+    for (int row = 1; row <= 32; ++row)
+        if (grid.textMatrix(row, 1) == pitcher) record.setText(grid.textMatrix(row, 0));
+}
+
+}  // namespace
+
 void Find_VisPitcherRecord(Game& g) {
     guarded(g, "[ErrQLB008F-018]", [&] {
         auto& P = g.PlayerDataForm();
-        if (int row = pitcherRow(P.MSFlexGrid1, P.lbl_VisPitcher.caption()); row >= 0)
-            P.tb_pitcher1.setText(P.MSFlexGrid1.textMatrix(row, 0));
+        findPitcherRecord(P.MSFlexGrid1, P.lbl_VisPitcher.caption(), P.tb_pitcher1);
     });
 }
 
 void Find_HomePitcherRecord(Game& g) {
     guarded(g, "[ErrQLB008F-020]", [&] {
         auto& P = g.PlayerDataForm();
-        if (int row = pitcherRow(P.MSFlexGrid2, P.lbl_HomePitcher.caption()); row >= 0)
-            P.tb_pitcher2.setText(P.MSFlexGrid2.textMatrix(row, 0));
+        findPitcherRecord(P.MSFlexGrid2, P.lbl_HomePitcher.caption(), P.tb_pitcher2);
     });
 }
 

@@ -23,6 +23,7 @@
 #include "forms/Grid.h"
 #include "qt/CommonDialogs.h"
 #include "qt/Convert.h"
+#include "ui/About.h"
 
 namespace qlb::qt {
 namespace {
@@ -101,7 +102,9 @@ int QtPlatform::messageBox(const std::string& text, int style, const std::string
     default: break;
     }
     bool yesNo = (style & 0x7) == mb::YesNo;
-    QMessageBox box(icon, qs(title), qs(text), yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
+    // A box without a title of its own carries the program's, not the
+    // executable's name that the window system would show.
+    QMessageBox box(icon, qs(title.empty() ? std::string(kAppTitle) : title), qs(text), yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     int answer = box.exec();

@@ -60,7 +60,7 @@ TEST_F(EditorTest, LineupExtensionCheckNamesTheFirstLineupWithABadEntry) {
     EXPECT_FALSE(P.Command3.visible());
 }
 
-TEST_F(EditorTest, PitcherRecordLookUpsTakeThePitchingLine) {
+TEST_F(EditorTest, PitcherRecordLookUpsTakeTheLastMatchingRowOfTheFirst32) {
     auto put = [](Grid& grid, int row, const char* name, const char* pos) {
         grid.setTextMatrix(row, 0, std::to_string(row));
         grid.setTextMatrix(row, 1, name);
@@ -69,14 +69,14 @@ TEST_F(EditorTest, PitcherRecordLookUpsTakeThePitchingLine) {
     put(P.MSFlexGrid1, 10, "Vp", "P");
     put(P.MSFlexGrid1, 12, "Vp", "Pi");
     put(P.MSFlexGrid2, 5, "Hp", "Pi");
-    put(P.MSFlexGrid2, 40, "Hp", "P");
+    put(P.MSFlexGrid2, 40, "Hp", "P");  // below row 32: not seen
     P.lbl_VisPitcher.setCaption("Vp");
     P.lbl_HomePitcher.setCaption("Hp");
     Find_VisPitcherRecord(g);
     Find_HomePitcherRecord(g);
-    EXPECT_EQ(P.tb_pitcher1.text(), "10");
-    EXPECT_EQ(P.tb_pitcher2.text(), "40");
+    EXPECT_EQ(P.tb_pitcher1.text(), "12");
+    EXPECT_EQ(P.tb_pitcher2.text(), "5");
     P.lbl_HomePitcher.setCaption("Nobody");
     Find_HomePitcherRecord(g);
-    EXPECT_EQ(P.tb_pitcher2.text(), "40");
+    EXPECT_EQ(P.tb_pitcher2.text(), "5");
 }

@@ -239,3 +239,18 @@ TEST_F(CloseKeysTest, AStandardMessageBoxCarriesExactlyTheTitleItIsGiven) {
     EXPECT_EQ(title, "Quillembury Baseball");
     EXPECT_EQ(shownTitle, "Quillembury Baseball");
 }
+
+TEST_F(CloseKeysTest, AStandardMessageBoxWithoutATitleCarriesTheProgramsTitle) {
+    QString title;
+    // Waits for the box itself, however long it takes to show.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            box->accept();
+        }
+    });
+    watch.start(5);
+    platform.messageBox("Fix this error in the master data file.", mb::OkOnly | mb::Critical, "");
+    EXPECT_EQ(title, "Quillembury Baseball");
+}
