@@ -10,6 +10,7 @@ namespace qlb {
 
 int FakePlatform::messageBox(const std::string& text, int style, const std::string& title) {
     messages.push_back({text, style, title});
+    if (whileShown) whileShown(messages.back());
     if (answers.empty()) return mb::Ok;
     int a = answers.front();
     answers.pop_front();

@@ -29,6 +29,9 @@ public:
     // (mb::Ok when none is planned).
     std::vector<Shown> messages;
     std::deque<int> answers;
+    // Runs while a box is up, before it is answered: what the user could
+    // see then (a file on the disk, a window).
+    std::function<void(const Shown&)> whileShown;
     int messageBox(const std::string& text, int style, const std::string& title) override;
 
     // Modal windows: each one shown takes the next responder (which acts as
