@@ -15,6 +15,7 @@
 #include "core/Main.h"
 #include "core/StatsForm.h"
 #include "forms/Rng.h"
+#include "qt/Convert.h"
 #include "qt/QtPlatform.h"
 #include "stats/Stats.h"
 #include "wiring/Wiring.h"
@@ -29,6 +30,7 @@ namespace {
 struct PrintingPlatform : qt::QtPlatform {
     std::vector<PrintedPicture> page;
     std::vector<std::string> messages;
+    ScreenInfo screen() override { return {1600 * 15, 1000 * 15, 15, 15}; }
     bool choosePrinter() override { return true; }
     void printPictures(const std::vector<PrintedPicture>& pictures) override { page = pictures; }
     int messageBox(const std::string& text, int, const std::string&) override {
@@ -99,7 +101,14 @@ TEST_F(PrintTest, PrintingLeavesTheTemporaryFolderAlone) {
     S.grd_VisStats.addItem("\tAda Quill\t1");
     StatsForm_cmd_Print_Click(game);
 
-    EXPECT_EQ(platform.page.size(), 3u);
+    // The page still gets the three grids' real pictures, each as wide as
+    // its grid's columns.
+    ASSERT_EQ(platform.page.size(), 3u);
+    const QImage visitors = QImage::fromData(QByteArray::fromStdString(platform.page[0].png), "PNG");
+    int width = 0;
+    for (int col = 0; col < S.grd_VisStats.cols(); ++col) width += qt::px(S.grd_VisStats.colWidth(col));
+    EXPECT_EQ(visitors.width(), width + 1);
+    EXPECT_EQ(visitors.height(), qt::px(240) * 2 + 1);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(contentOf(victim), "not a picture");
     EXPECT_EQ(namesIn(temp), before);
