@@ -17,6 +17,7 @@
 #include "core/PlayerDataForm.h"
 #include "field/FieldInternal.h"
 #include "field/Field.h"
+#include "forms/AtomicFile.h"
 #include "forms/NumberText.h"
 #include "forms/TextFile.h"
 
@@ -253,20 +254,16 @@ void mnu_SaveLayout_Click(Game& g) {
             block += numberTextSingle(line.top ? line.marker->top() : line.marker->left()) + "\r\n";
         P.tb_FieldMarkers.setText(block);
 
-        if (!g.platform().convertPicture(M.Image1.picture(), *file)) throw invalidPicture();
-        std::error_code ec;
-        const auto pictureLength = fs::file_size(*file, ec);
-        if (ec) throw fileAccess();
-        if (pictureLength > static_cast<std::uintmax_t>(std::numeric_limits<std::int32_t>::max()))
+        // The whole file is made in memory and written in one step over
+        // the layout it replaces: a save that fails keeps the earlier one.
+        auto content = g.platform().bmpPicture(M.Image1.picture());
+        if (!content) throw invalidPicture();
+        if (content->size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
             throw errors::overflow();
-        std::ofstream out(*file, std::ios::binary | std::ios::app);
-        out.write(block.data(), static_cast<std::streamsize>(block.size()));
-        const auto p = static_cast<std::uint32_t>(pictureLength);
-        const char trailer[4] = {static_cast<char>(p & 0xFF), static_cast<char>((p >> 8) & 0xFF),
-                                 static_cast<char>((p >> 16) & 0xFF), static_cast<char>((p >> 24) & 0xFF)};
-        out.write(trailer, 4);
-        out.close();
-        if (!out) throw fileAccess();
+        const auto p = static_cast<std::uint32_t>(content->size());
+        *content += block;
+        for (int shift = 0; shift < 32; shift += 8) *content += static_cast<char>((p >> shift) & 0xFF);
+        writeFileAtomically(*file, *content);
         P.tb_FieldMarkers.setText("");
         g.platform().messageBox("Layout has been saved", mb::Information | mb::SystemModal, "Layout Saved");
     });

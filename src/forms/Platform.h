@@ -36,10 +36,10 @@ struct FileDialogRequest {
     int flags = 0;
 };
 
-// A picture to print and where its top-left corner goes, in twips from the
-// top-left corner of the printable area.
+// A picture to print, as the bytes of a PNG file, and where its top-left
+// corner goes, in twips from the top-left corner of the printable area.
 struct PrintedPicture {
-    std::filesystem::path file;
+    std::string png;
     float left = 0, top = 0;
 };
 
@@ -70,21 +70,20 @@ public:
     // Prints the pictures, each at its place and its own size, on one page,
     // and ends the document.
     virtual void printPictures(const std::vector<PrintedPicture>& pictures) = 0;
-    // Saves a picture of the whole grid (every row and column, as the grid
-    // draws them, not only what shows on the screen) into a picture file;
-    // false when it cannot.
-    virtual bool saveGridPicture(const Grid& grid, const std::filesystem::path& file) = 0;
+    // A picture of the whole grid (every row and column, as the grid draws
+    // them, not only what shows on the screen) as the bytes of a PNG file;
+    // empty when it cannot be made. It stays in memory: no file of a fixed
+    // name that another copy of the program, or a planted link, could meet.
+    virtual std::optional<std::string> gridPicture(const Grid& grid) = 0;
 
     // Pictures. Whether the picture loader reads `file`: the format comes
     // from the content, whatever the name says. A platform without a picture
     // loader reads none.
     virtual bool isPicture(const std::filesystem::path& /*file*/) { return false; }
-    // Saves the picture in `from`, at its own pixel size, as a Windows BMP
-    // file `to` (replaced when it exists); false when `from` is no picture or
-    // `to` cannot be written.
-    virtual bool convertPicture(const std::filesystem::path& /*from*/, const std::filesystem::path& /*to*/) {
-        return false;
-    }
+    // The picture in `from`, at its own pixel size, as the bytes of a
+    // Windows BMP file; empty when `from` is no picture. The caller writes
+    // the bytes where they belong.
+    virtual std::optional<std::string> bmpPicture(const std::filesystem::path& /*from*/) { return std::nullopt; }
 
     virtual ScreenInfo screen() = 0;
     virtual bool ctrlF12Held() = 0;

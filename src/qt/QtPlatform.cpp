@@ -1,6 +1,7 @@
 #include "qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
@@ -152,12 +153,22 @@ bool QtPlatform::isPicture(const std::filesystem::path& file) {
     return reader.canRead();
 }
 
-bool QtPlatform::convertPicture(const std::filesystem::path& from, const std::filesystem::path& to) {
+namespace {
+
+// An image as the bytes of a picture file of the given format.
+std::optional<std::string> encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format)) return std::nullopt;
+    return bytes.toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> QtPlatform::bmpPicture(const std::filesystem::path& from) {
     QImageReader reader(toQString(from));
     reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
-    if (image.isNull()) return false;
-    return image.save(toQString(to), "BMP");
+    return encoded(reader.read(), "BMP");
 }
 
 QPrinter& QtPlatform::printer() {
@@ -179,7 +190,7 @@ void QtPlatform::printPictures(const std::vector<PrintedPicture>& pictures) {
     // picture keeps the size it has on a 96-dpi screen.
     double dpi = printer().resolution();
     for (const auto& picture : pictures) {
-        QImage image(toQString(picture.file));
+        QImage image = QImage::fromData(QByteArray::fromStdString(picture.png), "PNG");
         if (image.isNull()) continue;
         QRectF place(picture.left / 1440.0 * dpi, picture.top / 1440.0 * dpi, image.width() * dpi / 96.0,
                      image.height() * dpi / 96.0);
@@ -188,7 +199,7 @@ void QtPlatform::printPictures(const std::vector<PrintedPicture>& pictures) {
     painter.end();
 }
 
-bool QtPlatform::saveGridPicture(const Grid& grid, const std::filesystem::path& file) {
+std::optional<std::string> QtPlatform::gridPicture(const Grid& grid) {
     // The whole grid, drawn as the view draws it: every row and every column
     // that has a width, title cells on the button face, thin grey lines.
     const int rowHeight = px(240);
@@ -199,7 +210,7 @@ bool QtPlatform::saveGridPicture(const Grid& grid, const std::filesystem::path& 
         width += widths.back();
     }
     int height = rowHeight * grid.rows();
-    if (width <= 0 || height <= 0) return false;
+    if (width <= 0 || height <= 0) return std::nullopt;
     QImage image(width + 1, height + 1, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -226,7 +237,7 @@ bool QtPlatform::saveGridPicture(const Grid& grid, const std::filesystem::path& 
         }
     }
     painter.end();
-    return image.save(toQString(file), "PNG");
+    return encoded(image, "PNG");
 }
 
 ScreenInfo QtPlatform::screen() {

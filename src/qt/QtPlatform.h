@@ -26,9 +26,9 @@ public:
     std::optional<Colour> chooseColour(Colour initial) override;
     bool choosePrinter() override;
     void printPictures(const std::vector<PrintedPicture>& pictures) override;
-    bool saveGridPicture(const Grid& grid, const std::filesystem::path& file) override;
+    std::optional<std::string> gridPicture(const Grid& grid) override;
     bool isPicture(const std::filesystem::path& file) override;
-    bool convertPicture(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    std::optional<std::string> bmpPicture(const std::filesystem::path& from) override;
     ScreenInfo screen() override;
     bool ctrlF12Held() override;
     bool setHandCursor() override;

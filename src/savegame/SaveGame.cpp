@@ -7,7 +7,7 @@
 #include "core/StatsForm.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
-#include "forms/TextFile.h"
+#include "forms/AtomicFile.h"
 #include "savegame/GameFile.h"
 #include "savegame/SavedGameInternal.h"
 #include "savegame/Savegame.h"
@@ -110,7 +110,9 @@ void SaveSettings(Game& g) {
         WalkSavedGame(g, out);
         if (M.lb_ResultsTicker.text() != ticker) M.lb_ResultsTicker.setText(ticker);
         out.putRaw(ticker + "\r\n");
-        writeTextFile(*file, out.text());
+        // Written whole beside the game saved before, then put in its place:
+        // a save that fails or is cut off never costs the earlier game.
+        writeFileAtomically(*file, out.text());
 
         g.platform().messageBox("Game has been saved", mb::Information | mb::SystemModal, "Game Saved");
         M.lbl_SaveGame.setCaption("1");

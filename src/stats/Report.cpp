@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/Game.h"
 #include "core/StatsForm.h"
+#include "forms/AtomicFile.h"
 #include "forms/ErrorBox.h"
 #include "forms/Platform.h"
 #include "stats/Stats.h"
@@ -59,15 +59,11 @@ std::string TimeStamp(std::chrono::system_clock::time_point now) {
     return stamp;
 }
 
+// The report's lines, gathered whole before the file is written.
 class ReportWriter {
 public:
-    explicit ReportWriter(const std::filesystem::path& file) : out_(file, std::ios::binary | std::ios::trunc) {
-        if (!out_) throw RuntimeError(75, "Path/File access error");
-    }
-    void line(const std::string& text) {
-        out_ << text << "\r\n";
-        if (!out_) throw RuntimeError(57, "Device I/O error");
-    }
+    void line(const std::string& text) { text_ += text + "\r\n"; }
+    const std::string& text() const { return text_; }
     void teamTable(const Grid& grid, const char* colour) {
         line(std::string(kTableStart) + "800>");
         for (int r = 0; r < grid.rows(); ++r) {
@@ -94,7 +90,7 @@ public:
     }
 
 private:
-    std::ofstream out_;
+    std::string text_;
 };
 
 // The report's own error box: the Program Error text without a code.
@@ -116,12 +112,15 @@ void saveReport(Game& g) {
     request.flags = kSaveFlags;
     auto file = g.platform().saveFile(request);
     if (!file || file->empty()) return;  // cancelled: nothing written, nothing said
-    ReportWriter report(*file);
+    ReportWriter report;
     report.line(html(S.lbl_VisTeam.caption()) + "_at_" + html(S.lbl_HomeTeam.caption()) + "_" +
                 html(S.tb_TimeStamp.text()));
     report.teamTable(S.grd_VisStats, "#FF0000");
     report.teamTable(S.grd_HomeStats, "#0000FF");
     report.lineScore(S.grd_BoxScore);
+    // Into its place in one step, an earlier report replaced only by a
+    // complete one: the success box then tells of a file that is all there.
+    writeFileAtomically(*file, report.text());
     g.platform().messageBox("FileSave complete.", kInformationSystemModal, "FileSave Complete");
 }
 
@@ -161,18 +160,13 @@ void StatsForm_cmd_Print_Click(Game& g) {
     std::vector<PrintedPicture> pictures;
     for (const auto& p : placed) {
         try {
-            auto file = std::filesystem::temp_directory_path() / ("qlb_" + p.grid.name() + ".png");
-            if (platform.saveGridPicture(p.grid, file)) pictures.push_back({file, 500, p.top});
+            if (auto png = platform.gridPicture(p.grid)) pictures.push_back({std::move(*png), 500, p.top});
         } catch (const std::exception&) {
         }
     }
     try {
         platform.printPictures(pictures);
     } catch (const std::exception&) {
-    }
-    for (const auto& p : pictures) {
-        std::error_code ignored;
-        std::filesystem::remove(p.file, ignored);
     }
 }
 

@@ -24,7 +24,7 @@ public:
     std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
     bool choosePrinter() override { return false; }
     void printPictures(const std::vector<PrintedPicture>&) override {}
-    bool saveGridPicture(const Grid&, const std::filesystem::path&) override { return false; }
+    std::optional<std::string> gridPicture(const Grid&) override { return std::nullopt; }
     bool isPicture(const std::filesystem::path& file) override {
         std::ifstream in(file, std::ios::binary);
         char head[2] = {};

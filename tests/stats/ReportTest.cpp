@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
+#include "FileSizeLimit.h"
 #include "StatsFixture.h"
 #include "forms/TextFile.h"
 
@@ -127,13 +130,16 @@ TEST_F(ReportTest, CancelKeepsTheNewStampAndWritesNothing) {
 }
 
 TEST_F(ReportTest, FileThatCannotBeCreatedShowsTheErrorWithoutACode) {
-    t.platform.saveAnswers.push_back(std::filesystem::temp_directory_path() / "qlb_no_such_dir" / "r.html");
+    const auto nowhere = std::filesystem::temp_directory_path() / "qlb_no_such_dir" / "r.html";
+    t.platform.saveAnswers.push_back(nowhere);
     S.Command1.Click();
     ASSERT_EQ(t.platform.messages.size(), 1u);
     EXPECT_EQ(t.platform.messages[0].title, "Program Error");
     EXPECT_EQ(t.platform.messages[0].style, mb::Critical);
-    EXPECT_EQ(t.platform.messages[0].text.rfind("The following error has occurred: 75, Path/File access error\n\n"
-                                                "Please send any numeric error codes to ",
+    EXPECT_EQ(t.platform.messages[0].text.rfind("The following error has occurred: 75, Path/File access error: " +
+                                                    nowhere.string() +
+                                                    "\n\n"
+                                                    "Please send any numeric error codes to ",
                                                 0),
               0u);
 }
@@ -176,4 +182,72 @@ TEST_F(StatsTest, ReportAndPrintWaitForAVisitingRow) {
     EXPECT_EQ(S.tb_TimeStamp.text(), "");
     EXPECT_EQ(t.platform.printerDialogs, 0);
     EXPECT_TRUE(S.isShown());
+}
+
+namespace {
+
+// A report saved into a folder of its own, over an earlier report.
+struct ReportOverAnother : ReportTest {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qlb-report-test-" + std::to_string(getpid()));
+    std::filesystem::path target = folder / "box.html";
+
+    void SetUp() override {
+        ReportTest::SetUp();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(target, std::ios::binary) << "the earlier report";
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        ReportTest::TearDown();
+    }
+    std::vector<std::string> namesInFolder() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+        return names;
+    }
+};
+
+}  // namespace
+
+// "FileSave complete." comes when the whole report is in its place, never
+// before: the file the user is told about is already complete.
+TEST_F(ReportOverAnother, TheSuccessBoxComesWhenTheFileIsComplete) {
+    t.platform.saveAnswers.push_back(file);
+    S.Command1.Click();
+    const std::string report = readTextFile(file);
+
+    std::string onDiskWhileShown;
+    t.platform.whileShown = [&](const FakePlatform::Shown&) { onDiskWhileShown = readTextFile(target); };
+    t.platform.saveAnswers.push_back(target);
+    S.Command1.Click();
+    EXPECT_EQ(onDiskWhileShown, report);
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"box.html"});
+}
+
+// The disk takes all of the report but its last 16 bytes: the error box,
+// no success, and the earlier report as it was.
+TEST_F(ReportOverAnother, AReportCutShortIsAnErrorAndKeepsTheEarlierOne) {
+    t.platform.saveAnswers.push_back(file);
+    S.Command1.Click();
+    const std::size_t size = readTextFile(file).size();
+
+    const std::string said = withFileSizeLimit(size - 16, [&] {
+        t.platform.messages.clear();
+        t.platform.saveAnswers.push_back(target);
+        S.Command1.Click();
+        std::string out;
+        for (const auto& m : t.platform.messages) out += m.title + ": " + m.text + "\n";
+        return out;
+    });
+
+    EXPECT_EQ(said.rfind("Program Error: The following error has occurred: 75, Path/File access error: " +
+                             target.string() + "\n\n",
+                         0),
+              0u)
+        << said;
+    EXPECT_EQ(said.find("FileSave complete."), std::string::npos) << said;
+    EXPECT_EQ(readTextFile(target), "the earlier report");
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"box.html"});
 }

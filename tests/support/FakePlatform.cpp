@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "forms/Form.h"
@@ -10,6 +11,7 @@ namespace qlb {
 
 int FakePlatform::messageBox(const std::string& text, int style, const std::string& title) {
     messages.push_back({text, style, title});
+    if (whileShown) whileShown(messages.back());
     if (answers.empty()) return mb::Ok;
     int a = answers.front();
     answers.pop_front();
@@ -61,10 +63,10 @@ void FakePlatform::printPictures(const std::vector<PrintedPicture>& pictures) {
     printed.insert(printed.end(), pictures.begin(), pictures.end());
 }
 
-bool FakePlatform::saveGridPicture(const Grid& grid, const std::filesystem::path&) {
-    if (!gridPicturesWork) return false;
+std::optional<std::string> FakePlatform::gridPicture(const Grid& grid) {
+    if (!gridPicturesWork) return std::nullopt;
     gridPictures.push_back(grid.name());
-    return true;
+    return "picture of " + grid.name();
 }
 
 namespace {
@@ -83,21 +85,17 @@ bool FakePlatform::isPicture(const std::filesystem::path& file) {
     return head == "BM" || head == "\xFF\xD8";
 }
 
-bool FakePlatform::convertPicture(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (!isPicture(from)) return false;
-    conversions.emplace_back(from, to);
-    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+std::optional<std::string> FakePlatform::bmpPicture(const std::filesystem::path& from) {
+    if (!isPicture(from)) return std::nullopt;
     if (headOf(from) == "BM") {
         std::ifstream in(from, std::ios::binary);
-        out << in.rdbuf();
-    } else {
-        // A 1 x 1 picture, 24 bits, one white pixel.
-        static const unsigned char bmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0,
-                                            0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0,
-                                            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 0};
-        out.write(reinterpret_cast<const char*>(bmp), sizeof bmp);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    return static_cast<bool>(out);
+    // A 1 x 1 picture, 24 bits, one white pixel.
+    static const unsigned char bmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0,
+                                        0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0,
+                                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 0};
+    return std::string(reinterpret_cast<const char*>(bmp), sizeof bmp);
 }
 
 bool FakePlatform::setHandCursor() {

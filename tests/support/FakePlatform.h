@@ -29,6 +29,9 @@ public:
     // (mb::Ok when none is planned).
     std::vector<Shown> messages;
     std::deque<int> answers;
+    // Runs while a box is up, before it is answered: what the user could
+    // see then (a file on the disk, a window).
+    std::function<void(const Shown&)> whileShown;
     int messageBox(const std::string& text, int style, const std::string& title) override;
 
     // Modal windows: each one shown takes the next responder (which acts as
@@ -55,18 +58,18 @@ public:
     }
     std::vector<PrintedPicture> printed;
     void printPictures(const std::vector<PrintedPicture>& pictures) override;
-    // Grid pictures: the names of the grids drawn; with `gridPicturesWork`
-    // false none can be made.
+    // Grid pictures: the names of the grids drawn; a picture is the text
+    // "picture of " and the grid's name. With `gridPicturesWork` false none
+    // can be made.
     std::vector<std::string> gridPictures;
     bool gridPicturesWork = true;
-    bool saveGridPicture(const Grid& grid, const std::filesystem::path& file) override;
+    std::optional<std::string> gridPicture(const Grid& grid) override;
 
     // Pictures: a file is a picture when it starts like a BMP or a JPEG
-    // file. Converting copies a BMP file unchanged and turns anything else
-    // that is a picture into a 1 x 1 BMP picture; every conversion is kept.
+    // file. As a BMP picture, a BMP file stays as it is and anything else
+    // that is a picture becomes a 1 x 1 BMP picture.
     bool isPicture(const std::filesystem::path& file) override;
-    bool convertPicture(const std::filesystem::path& from, const std::filesystem::path& to) override;
-    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> conversions;
+    std::optional<std::string> bmpPicture(const std::filesystem::path& from) override;
 
     ScreenInfo screenInfo{21600, 13500, 15, 15};
     ScreenInfo screen() override { return screenInfo; }

@@ -1,0 +1,71 @@
+#include "forms/AtomicFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "forms/RuntimeError.h"
+
+namespace qlb {
+namespace fs = std::filesystem;
+namespace {
+
+RuntimeError cannotWrite(const fs::path& file) { return {75, "Path/File access error: " + file.string()}; }
+
+// A file that did not exist before, in `folder`, open for writing. Made
+// with O_EXCL, so neither an existing file nor a link planted under the
+// same name is ever opened; its name is short and random, so it fits any
+// folder and two programs saving into one folder never meet.
+int createNewFile(const fs::path& folder, fs::path& made) {
+    static std::mt19937_64 names{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        made = folder / (".qlb-" + std::to_string(names()) + ".tmp");
+        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+void writeFileAtomically(const fs::path& file, std::string_view bytes) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    fs::path temporary;
+    const int fd = createNewFile(folder, temporary);
+    if (fd < 0) throw cannotWrite(file);
+
+    // A file replaced keeps who may read it: a game kept private stays so.
+    struct stat old{};
+    bool ok = ::stat(file.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || ::fchmod(fd, old.st_mode & 07777) == 0;
+    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        throw cannotWrite(file);
+    }
+    // The new name on the disk as well. The file is complete and in its
+    // place already, so a folder that cannot be flushed is no failure.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+}  // namespace qlb
