@@ -3,7 +3,9 @@
 // moving and "Next Up..." takes the game on.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <ostream>
 
 #include "SampleGame.h"
 #include "core/Main.h"
@@ -33,6 +35,8 @@ struct Stage {
     std::function<bool(Main&)> underWay;
     std::function<void(Main&)> breakIt;
 };
+
+void PrintTo(const Stage& stage, std::ostream* os) { *os << stage.name; }
 
 bool flyOutInTheAir(Main& M) {
     const double goFo = Val(M.tb_GoFo.text());
@@ -74,9 +78,11 @@ void expectPlayEnded(SampleGame& game) {
 
 }  // namespace
 
-TEST(PlayErrors, AnErrorInAnyStageOfAPlayEndsThePlay) {
-    for (const Stage& stage : kStages) {
-        SCOPED_TRACE(stage.name);
+class PlayErrorInStage : public ::testing::TestWithParam<Stage> {};
+
+TEST_P(PlayErrorInStage, EndsThePlay) {
+    const Stage& stage = GetParam();
+    {
         SampleGame game(31);
         ASSERT_TRUE(game.setUp());
         bool broken = false;
@@ -102,6 +108,14 @@ TEST(PlayErrors, AnErrorInAnyStageOfAPlayEndsThePlay) {
         EXPECT_TRUE(game.playPlateAppearance());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, PlayErrorInStage, ::testing::ValuesIn(kStages),
+                         [](const ::testing::TestParamInfo<Stage>& info) {
+                             std::string name;
+                             for (char c : std::string(info.param.name))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
 
 TEST(PlayErrors, AWallMillionsOfTwipsAwayShowsItsErrorAndThePlayStillEnds) {
     SampleGame game(5);
