@@ -18,6 +18,11 @@ public:
     Label lbl_PitcherSuccess;  // P, the average against the pitcher
     TextBox tb_running_eff;    // R, the batter's own steal rate
     Label lbl_genNum;          // the swing's roll, thousandths
+    // Set by the bunt button while it loads the dialog to show it: only
+    // that load gives the batter card the record the chance assumes. The
+    // dialog centring reloads a hidden instance too, and those loads
+    // change nothing the game keeps.
+    bool openingForPlay = false;
 };
 
 }  // namespace qlb

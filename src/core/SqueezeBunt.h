@@ -18,6 +18,11 @@ public:
     Label lbl_PitcherSuccess;  // P, the average against the pitcher
     Label lbl_running;         // the steal rate of the runner on third
     Label lbl_genNum;          // the swing's roll, thousandths
+    // Set by the squeeze button while it loads the dialog to show it: only
+    // that load names the runner in tb_ManRunning. The dialog centring
+    // reloads a hidden instance too, and those loads change nothing the
+    // game keeps.
+    bool openingForPlay = false;
 };
 
 }  // namespace qlb

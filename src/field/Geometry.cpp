@@ -1,5 +1,6 @@
 #include "field/Field.h"
 #include "field/FieldInternal.h"
+#include "flow/Flow.h"
 #include "forms/NumberText.h"
 
 namespace qlb {
@@ -78,10 +79,10 @@ void wireField(Game& g) {
         });
     };
 
-    M.Timer1.Tick = [&g] { Timer1_Timer(g); };
-    M.Timer2.Tick = [&g] { Timer2_Timer(g); };
-    M.Timer4.Tick = [&g] { Timer4_Timer(g); };
-    M.Timer6.Tick = [&g] { Timer6_Timer(g); };
+    M.Timer1.Tick = [&g] { PlayEvent(g, [&g] { Timer1_Timer(g); }); };
+    M.Timer2.Tick = [&g] { PlayEvent(g, [&g] { Timer2_Timer(g); }); };
+    M.Timer4.Tick = [&g] { PlayEvent(g, [&g] { Timer4_Timer(g); }); };
+    M.Timer6.Tick = [&g] { PlayEvent(g, [&g] { Timer6_Timer(g); }); };
     M.cmd_Launch.Click = [&g] { cmd_Launch_Click(g); };
     M.mnu_SaveLayout.Click = [&g] { mnu_SaveLayout_Click(g); };
 }

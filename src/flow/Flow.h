@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace qlb {
 
@@ -21,6 +22,14 @@ void FormIsOpen(Game& g);
 void LineupAtBat(Game& g);
 // The 1 ms game poller: innings clock, game-over watch, Ctrl+F12.
 void Timer3_Timer(Game& g);
+// Runs one event that carries a play on ("SWING", a tick of the pitch, the
+// flight or the roll). When it showed an error box, the play ends there
+// unless the ball still moves on to finish it (EndPlayAfterError).
+void PlayEvent(Game& g, const std::function<void()>& event);
+// After an error box: a play left with no ball moving and both play
+// buttons off ends here. The ball is put away and "Next Up..." is usable,
+// as at the end of any play; nothing is scored or posted.
+void EndPlayAfterError(Game& g);
 
 // --- End of a play -----------------------------------------------------------
 // The end-of-play hub: ticker line, play log, separator, stretch offer,

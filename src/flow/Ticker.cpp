@@ -90,6 +90,7 @@ void lb_ResultsTicker_Change(Game& g) {
 }
 
 void ResultsTicker(Game& g) {
+    bool handedBack = false;
     guarded(g, "[ErrQLB001F-156]", [&] {
         auto& M = g.Main();
         auto& T = M.lb_ResultsTicker;
@@ -118,7 +119,10 @@ void ResultsTicker(Game& g) {
         // Runs scored before the play reached the hub (ground-ball outs,
         // errors, bunts) may have ended the game.
         EndOfGame(g);
+        handedBack = true;
     });
+    // Every play ends here: a hub that failed still ends it.
+    if (!handedBack) EndPlayAfterError(g);
 }
 
 void ResultsTicker_StolenBase(Game& g) {

@@ -8,6 +8,7 @@ std::string programErrorText(const std::string& code, int number, const std::str
 }
 
 void showProgramError(Runtime& rt, const std::string& code, int number, const std::string& description) {
+    rt.countProgramError();
     rt.platform().messageBox(programErrorText(code, number, description), mb::Critical, "Program Error");
 }
 

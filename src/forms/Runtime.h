@@ -30,12 +30,17 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     FormObserver* observer() const { return observer_; }
     void setObserver(FormObserver* o) { observer_ = o; }
+    // "Program Error" boxes shown so far: a handler can tell whether the
+    // procedures it ran met an error, though each one's guard swallowed it.
+    unsigned programErrorsShown() const { return programErrors_; }
+    void countProgramError() { ++programErrors_; }
 
 private:
     Platform& platform_;
     Rng& rng_;
     Scheduler scheduler_;
     FormObserver* observer_ = nullptr;
+    unsigned programErrors_ = 0;
 };
 
 }  // namespace qlb

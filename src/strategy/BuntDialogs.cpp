@@ -26,10 +26,13 @@ void Bunt_Form_Load(Game& g) {
         if (gameInProgress) {
             // A batter who never stole, or was never caught, is given a
             // record that keeps his rate between 0 and 1; the card keeps it
-            // for the rest of his plate appearance.
-            if (value(M.Text1(14)) == 0) M.Text1(14).setText("1");
-            if (value(M.Text1(15)) == 0) M.Text1(15).setText("2");
-            const double sb = value(M.Text1(14)), cs = value(M.Text1(15));
+            // for the rest of his plate appearance once the bunt is offered.
+            const double sb = value(M.Text1(14)) == 0 ? 1 : value(M.Text1(14));
+            const double cs = value(M.Text1(15)) == 0 ? 2 : value(M.Text1(15));
+            if (B.openingForPlay) {
+                if (value(M.Text1(14)) == 0) M.Text1(14).setText("1");
+                if (value(M.Text1(15)) == 0) M.Text1(15).setText("2");
+            }
             B.tb_running_eff.setText(numberText(divide(sb, sb + cs)));
         }
         B.lbl_BatterSuccess.setCaption(numberText(value(M.Text1(18))));
@@ -58,13 +61,12 @@ void SqueezeBunt_Form_Load(Game& g) {
     });
 }
 
-// The rate of the runner named in tb_ManRunning from one grid's first 32
-// rows, rounded as that grid's rates are.
-void rateFromGrid(Game& g, Grid& grid, const char* rounding) {
-    auto& M = g.Main();
+// The rate of the named runner from one grid's first 32 rows, rounded as
+// that grid's rates are.
+void rateFromGrid(Game& g, Grid& grid, const std::string& runner, const char* rounding) {
     auto& Q = g.SqueezeBunt();
     for (int r = 1; r <= 32; ++r) {
-        if (grid.textMatrix(r, 1) != M.tb_ManRunning.text()) continue;
+        if (grid.textMatrix(r, 1) != runner) continue;
         Q.lbl_running.setCaption(numberText(stealRate(Val(grid.textMatrix(r, 15)), Val(grid.textMatrix(r, 16)))));
         Q.lbl_running.setCaption(numberText(Val(Format(value(Q.lbl_running), rounding))));
     }
@@ -122,11 +124,13 @@ void Running_Efficiency(Game& g) {
     guarded(g, "[ErrQLB012F-002]", [&] {
         auto& M = g.Main();
         auto& P = g.PlayerDataForm();
-        M.tb_ManRunning.setText(M.lbl_3Brunner.caption());
+        const std::string runner = M.lbl_3Brunner.caption();
+        // A hidden reload works out the same rate but names nobody.
+        if (g.SqueezeBunt().openingForPlay) M.tb_ManRunning.setText(runner);
         // Both grids are searched whatever the batting side; a match in the
         // home grid overrides one in the visitors'.
-        rateFromGrid(g, P.MSFlexGrid1, ".00");
-        rateFromGrid(g, P.MSFlexGrid2, "#.000");
+        rateFromGrid(g, P.MSFlexGrid1, runner, ".00");
+        rateFromGrid(g, P.MSFlexGrid2, runner, "#.000");
     });
 }
 

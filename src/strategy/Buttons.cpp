@@ -15,9 +15,27 @@ using namespace strategy;
 
 namespace {
 
+constexpr double kHitNRunMode = 1, kBuntMode = 777, kSqueezeMode = 555;
+
 // "Next Up..." is disabled from its click until the end of the play: while
 // it is, a batter is in the box.
 bool batterInTheBox(const Main& M) { return !M.lbl_Command3.enabled(); }
+
+// The bases change only by a play. No play may be called once another is
+// chosen for this batter (committed for the swing, or the bunt dialog still
+// open), while a ball is in play (neither play button usable), or while a
+// ground-ball error or a stretch still has runners to move; "Next Up..."
+// offers them again. A chosen play's own button may still reopen it, to
+// weigh it afresh or call it off. `ownMode` is the play mode code the
+// button commits (0 for the steal and the intentional walk).
+bool playsLocked(Game& g, double ownMode) {
+    const auto& M = g.Main();
+    const double mode = value(M.tb_HitNRun);
+    if (mode != 0 && mode != ownMode) return true;
+    if (ownMode != kBuntMode && g.Bunt().isShown()) return true;
+    if (!M.lbl_Command3.enabled() && !M.lbl_Command1.enabled()) return true;
+    return M.tmr_ERR_groundout.enabled() || M.Timer7.enabled();
+}
 
 // The steal's outcome has been told: the cards' statistics and the result
 // cells lose whatever marks the last at-bat left on them.
@@ -36,6 +54,7 @@ void cmd_IntBB_Click(Game& g) {
     guarded(g, "[ErrQLB001F-012]", [&] {
         const Bases b = bases(g.Main());
         if (b.first && b.second && b.third) return;
+        if (playsLocked(g, 0)) return;
         g.BBForm().load();
         g.BBForm().showModal();
     });
@@ -51,6 +70,7 @@ void Command1_Click(Game& g) {
         if (b.first && b.second) return;
         if (b.third) return;
         if (!b.first && !b.second) return;
+        if (playsLocked(g, 0)) return;
         M.Command1.setEnabled(false);
         S.openingForSteal = true;
         S.load();
@@ -69,6 +89,7 @@ void Command4_Click(Game& g) {
         if (b.third) return;
         if (!b.first && !b.second) return;
         if (!batterInTheBox(M)) return;
+        if (playsLocked(g, kHitNRunMode)) return;
         M.Command4.setBackColor(colours::Yellow);
         g.HitNRun().load();
         g.HitNRun().showModal();
@@ -82,8 +103,11 @@ void Command5_Click(Game& g) {
         g.Bunt().unload();
         if (occupied(M.lbl_3B)) return;
         if (!batterInTheBox(M)) return;
+        if (playsLocked(g, kBuntMode)) return;
         M.Command5.setBackColor(colours::Yellow);
+        g.Bunt().openingForPlay = true;
         g.Bunt().load();
+        g.Bunt().openingForPlay = false;
         // Modeless: the main window stays usable while the bunt is weighed.
         g.Bunt().show();
     });
@@ -95,8 +119,11 @@ void Command6_Click(Game& g) {
         g.SqueezeBunt().unload();
         if (!occupied(M.lbl_3B)) return;
         if (!batterInTheBox(M)) return;
+        if (playsLocked(g, kSqueezeMode)) return;
         M.Command6.setBackColor(colours::Yellow);
+        g.SqueezeBunt().openingForPlay = true;
         g.SqueezeBunt().load();
+        g.SqueezeBunt().openingForPlay = false;
         g.SqueezeBunt().showModal();
     });
 }

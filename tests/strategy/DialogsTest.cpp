@@ -137,13 +137,15 @@ TEST_F(BuntDialogs, WithoutAGameInProgressTheCardIsLeftAlone) {
     EXPECT_EQ(g.Bunt().lbl_SuccessValue.caption(), ".128");
 }
 
-TEST_F(BuntDialogs, TheDialogCentringReloadsTheBuntFiguresForTheNewBatter) {
+TEST_F(BuntDialogs, TheDialogCentringReloadsTheBuntFiguresForTheNewBatterButLeavesHisCard) {
     M.Text1(14).setText("0");
     M.Text1(15).setText("");
     g.Bunt().unload();  // as "Next Up..." does
     t.clock().advance(100);
-    EXPECT_EQ(M.Text1(14).text(), "1");
-    EXPECT_EQ(M.Text1(15).text(), "2");
+    ASSERT_TRUE(g.Bunt().isLoaded());
+    EXPECT_EQ(g.Bunt().tb_running_eff.text(), "0.333333333333333");
+    EXPECT_EQ(M.Text1(14).text(), "0");
+    EXPECT_EQ(M.Text1(15).text(), "");
 }
 
 TEST_F(BuntDialogs, TheSqueezeChanceTakesTheRateOfTheRunnerOnThird) {
