@@ -6,9 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <random>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -74,19 +72,15 @@ void showPicture(Game& g, const std::string& file) {
     }
 }
 
-// A new file in the system's temporary folder for the picture part. Its name
-// is new for every read: the view reads a picture again only when the image
-// names another file, and two runs of the program must not share one.
-fs::path newPictureFile() {
-    static std::mt19937_64 names{std::random_device{}()};
+// The picture part goes into a new file of its own in the system's
+// temporary folder. Its name is new for every read: the view reads a picture
+// again only when the image names another file, and two runs of the program
+// must not share one.
+fs::path extractPicture(std::string_view picture) {
     std::error_code ec;
-    fs::path folder = fs::temp_directory_path(ec);
+    const fs::path folder = fs::temp_directory_path(ec);
     if (ec) throw fileAccess();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path file = folder / ("qlb-ballpark-" + std::to_string(names()) + ".bmp");
-        if (!fs::exists(file, ec)) return file;
-    }
-    throw fileAccess();
+    return writeNewFile(folder, "qlb-ballpark-", ".bmp", picture);
 }
 
 // A fault of a layout file, naming the file and what was expected.
@@ -141,8 +135,7 @@ BallparkLayout readLayout(Game& g, const fs::path& file) {
         if (!onTheField(M, markers[k], lines[k].top)) throw badFile(offTheField(), file, where);
     }
 
-    BallparkLayout layout(newPictureFile(), markers);
-    writeTextFile(layout.picture(), std::string_view(bytes).substr(0, p));
+    BallparkLayout layout(extractPicture(std::string_view(bytes).substr(0, p)), markers);
     if (!g.platform().isPicture(layout.picture()))
         throw badFile(invalidPicture(), file, "a picture was expected in its first " + std::to_string(p) + " bytes");
     return layout;

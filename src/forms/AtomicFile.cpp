@@ -17,13 +17,14 @@ RuntimeError cannotWrite(const fs::path& file) { return {75, "Path/File access e
 
 // A file that did not exist before, in `folder`, open for writing. Made
 // with O_EXCL, so neither an existing file nor a link planted under the
-// same name is ever opened; its name is short and random, so it fits any
-// folder and two programs saving into one folder never meet.
-int createNewFile(const fs::path& folder, fs::path& made) {
+// same name is ever opened; its name is random, so two programs writing
+// into one folder never meet.
+int createNewFile(const fs::path& folder, const std::string& prefix, const std::string& suffix, mode_t mode,
+                  fs::path& made) {
     static std::mt19937_64 names{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        made = folder / (".qlb-" + std::to_string(names()) + ".tmp");
-        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        made = folder / (prefix + std::to_string(names()) + suffix);
+        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -46,7 +47,7 @@ bool writeAll(int fd, std::string_view bytes) {
 void writeFileAtomically(const fs::path& file, std::string_view bytes) {
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     fs::path temporary;
-    const int fd = createNewFile(folder, temporary);
+    const int fd = createNewFile(folder, ".qlb-", ".tmp", 0666, temporary);
     if (fd < 0) throw cannotWrite(file);
 
     // A file replaced keeps who may read it: a game kept private stays so.
@@ -66,6 +67,20 @@ void writeFileAtomically(const fs::path& file, std::string_view bytes) {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+fs::path writeNewFile(const fs::path& folder, const std::string& prefix, const std::string& suffix,
+                      std::string_view bytes) {
+    fs::path made;
+    const int fd = createNewFile(folder, prefix, suffix, 0600, made);
+    if (fd < 0) throw cannotWrite(folder / (prefix + suffix));
+    bool ok = writeAll(fd, bytes);
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(made.c_str());
+        throw cannotWrite(made);
+    }
+    return made;
 }
 
 }  // namespace qlb

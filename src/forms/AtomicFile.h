@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace qlb {
@@ -11,5 +12,13 @@ namespace qlb {
 // midway) leaves an existing `file` as it was. A failure removes the new
 // file and throws RuntimeError 75 "Path/File access error" naming `file`.
 void writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Writes `bytes` into a file that did not exist before, in `folder`, named
+// `prefix`, a random number and `suffix`, readable by this user alone, and
+// returns its path. Never opens an existing file or a link put in its way,
+// so it is safe in a folder that others can write, such as the temporary
+// one. A failure removes the file and throws RuntimeError 75.
+std::filesystem::path writeNewFile(const std::filesystem::path& folder, const std::string& prefix,
+                                   const std::string& suffix, std::string_view bytes);
 
 }  // namespace qlb
