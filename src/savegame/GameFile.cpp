@@ -1,5 +1,6 @@
 #include "savegame/GameFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -75,27 +76,31 @@ long long countFromText(const std::string& text) {
     return static_cast<long long>(v);
 }
 
-GameFile::GameFile(std::string_view bytes) : reading_(true) {
-    const std::string text = decodeText(bytes);
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) {
-            lines_.push_back(text.substr(at));  // a last line without its line end
-            break;
-        }
-        lines_.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-}
+GameFile::GameFile(std::string_view bytes) : reading_(true), in_(decodeText(bytes)) {}
+
+// A line runs to its CR LF or, the last one, to the end of the text; the
+// empty piece after a final CR LF is no line.
+std::size_t GameFile::lineEnd(std::size_t at) const { return std::min(in_.find("\r\n", at), in_.size()); }
 
 std::string GameFile::next() {
-    if (at_ >= lines_.size()) throw RuntimeError(62, "Input past end of file");
-    return lines_[at_++];
+    if (at_ >= in_.size()) throw RuntimeError(62, "Input past end of file");
+    const std::size_t end = lineEnd(at_);
+    std::string line = in_.substr(at_, end - at_);
+    at_ = end + 2;
+    return line;
 }
 
 bool GameFile::has(long long count) const {
-    return count <= 0 || static_cast<unsigned long long>(count) <= lines_.size() - at_;
+    std::size_t at = at_;
+    for (long long k = 0; k < count; ++k, at = lineEnd(at) + 2)
+        if (at >= in_.size()) return false;
+    return true;
+}
+
+std::size_t GameFile::remaining() const {
+    std::size_t n = 0;
+    for (std::size_t at = at_; at < in_.size(); at = lineEnd(at) + 2) ++n;
+    return n;
 }
 
 void GameFile::put(const std::string& value) { out_ += escaped(value) + "\r\n"; }

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace qlb {
 
@@ -35,7 +34,7 @@ public:
     // Reading: whether `count` more lines are there.
     bool has(long long count) const;
     // Reading: how many lines are left.
-    std::size_t remaining() const { return lines_.size() - at_; }
+    std::size_t remaining() const;
     // Writing: a value as the next line.
     void put(const std::string& value);
     // Writing: text written as it is, its own line breaks included.
@@ -56,8 +55,12 @@ public:
 
 private:
     bool reading_ = false;
-    std::vector<std::string> lines_;
+    // Reading: the file's text and where its next line starts. Lines are cut
+    // out as they are read, so a file of many short lines costs no more
+    // memory than its text.
+    std::string in_;
     std::size_t at_ = 0;
+    std::size_t lineEnd(std::size_t at) const;
     std::string out_;
 };
 

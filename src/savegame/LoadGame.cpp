@@ -22,6 +22,10 @@ namespace qlb {
 namespace fs = std::filesystem;
 namespace {
 
+// A saved game is a few kilobytes of fixed values and the ticker: 16 MB
+// hold a long extra-inning game's play-by-play many times over.
+constexpr std::uintmax_t kSavedGameFileLimit = 16u << 20;
+
 // A team's master data file: the team's name and ".csv" in the teams
 // folder. The name comes from a saved game file, so it may name nothing
 // else: no folder, no "..", and a plain file right inside the folder.
@@ -40,7 +44,7 @@ fs::path teamFile(Game& g, const std::string& team) {
 // The grid is filled as the load dialog fills it, except for its title row:
 // the file holds players only, so the titles shown stay as they are.
 void reloadTeam(Game& g, const std::string& team, Grid& grid) {
-    const auto lines = ReadMasterData(readBytes(teamFile(g, team)));
+    const auto lines = ReadMasterDataFile(teamFile(g, team));
     std::vector<std::string> titles;
     for (int c = 0; c < grid.cols(); ++c) titles.push_back(grid.rows() > 0 ? grid.textMatrix(0, c) : "");
     FillTeamGrid(grid, lines);
@@ -104,7 +108,7 @@ void LoadSettings(Game& g, const std::string& fileName) {
     guarded(g, "[ErrQLB001F-169]", [&] {
         if (fileName.empty()) return;
         auto& M = g.Main();
-        GameFile in(readBytes(fileName));
+        GameFile in(readBytes(fileName, kSavedGameFileLimit));
         StopFieldAnimations(g);
         startState(g);
         WalkSavedGame(g, in);
