@@ -1,7 +1,7 @@
 #include "forms/TextFile.h"
 
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 #include "forms/RuntimeError.h"
 
@@ -20,11 +20,69 @@ void appendUtf8(std::string& out, char32_t cp) {
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+
+// UTF-16 code units after the mark; a lone surrogate or an odd last byte
+// becomes the replacement character.
+std::string fromUtf16(std::string_view bytes, bool bigEndian) {
+    auto unit = [&](std::size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? (char32_t{a} << 8 | b) : (char32_t{b} << 8 | a);
+    };
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i + 1 < n; i += 2) {
+        char32_t u = unit(i);
+        if (u >= 0xD800 && u < 0xDC00 && i + 3 < n) {
+            const char32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low < 0xE000) {
+                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        if (u >= 0xD800 && u < 0xE000) u = 0xFFFD;
+        appendUtf8(out, u);
+    }
+    if (n % 2 != 0) appendUtf8(out, 0xFFFD);
+    return out;
+}
+
+RuntimeError tooLarge(const std::filesystem::path& file, std::optional<std::uintmax_t> size, std::uintmax_t maxBytes) {
+    const std::string held = size ? std::to_string(*size) + " bytes" : "more than " + std::to_string(maxBytes) + " bytes";
+    return {7, "File too large: \"" + file.string() + "\" is " + held + "; at most " + std::to_string(maxBytes) +
+                   " bytes are read"};
+}
+
+// Opens a file to read after checking its size, so an oversize file is
+// refused before any of it is read. A file whose size cannot be told (a
+// device, a pipe) is opened too: its reader stops at the limit.
+std::ifstream openToRead(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                         std::optional<std::uintmax_t>& size) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw errors::fileNotFound();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) {
+        const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
+        if (!ec) size = bytes;
+    }
+    if (size && *size > maxBytes) throw tooLarge(file, size, maxBytes);
+    return in;
 }
 
 }  // namespace
@@ -43,6 +101,9 @@ bool isValidUtf8(std::string_view s) {
 }
 
 std::string decodeText(std::string_view bytes) {
+    if (bytes.starts_with(kUtf16LeMark)) return fromUtf16(bytes.substr(kUtf16LeMark.size()), false);
+    if (bytes.starts_with(kUtf16BeMark)) return fromUtf16(bytes.substr(kUtf16BeMark.size()), true);
+    if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
     if (isValidUtf8(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
@@ -54,13 +115,70 @@ std::string decodeText(std::string_view bytes) {
     return out;
 }
 
-std::string readBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw errors::fileNotFound();
-    return std::string(std::istreambuf_iterator<char>(in), {});
+std::string readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    std::optional<std::uintmax_t> size;
+    std::ifstream in = openToRead(file, maxBytes, size);
+    std::string bytes;
+    if (size) bytes.reserve(static_cast<std::size_t>(*size));
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > maxBytes) throw tooLarge(file, std::nullopt, maxBytes);
+    }
+    return bytes;
 }
 
-std::string readTextFile(const std::filesystem::path& file) { return decodeText(readBytes(file)); }
+std::string readTextFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    return decodeText(readBytes(file, maxBytes));
+}
+
+std::optional<std::string> readLeadingLines(std::istream& in, std::size_t lines, std::uintmax_t maxBytes) {
+    std::streambuf& buf = *in.rdbuf();
+    std::string bytes;
+    // A UTF-16 mark makes the units two bytes wide; any other first bytes
+    // are units of one byte.
+    int unitBytes = 1;
+    bool bigEndian = false;
+    if (const int first = buf.sgetc(); first == 0xFF || first == 0xFE) {
+        bytes += static_cast<char>(buf.sbumpc());
+        const int second = buf.sgetc();
+        if (second == (first == 0xFF ? 0xFE : 0xFF)) {
+            bytes += static_cast<char>(buf.sbumpc());
+            unitBytes = 2;
+            bigEndian = first == 0xFE;
+        }
+    }
+    std::size_t ended = 0;
+    char32_t previous = 0;
+    while (ended < lines && bytes.size() <= maxBytes) {
+        char32_t unit = 0;
+        bool whole = true;
+        for (int k = 0; k < unitBytes; ++k) {
+            const int c = buf.sbumpc();
+            if (c == std::char_traits<char>::eof()) {
+                whole = false;
+                break;
+            }
+            bytes += static_cast<char>(c);
+            const bool high = unitBytes == 2 && (bigEndian ? k == 0 : k == 1);
+            unit |= static_cast<char32_t>(c) << (high ? 8 : 0);
+        }
+        if (!whole) break;
+        // The LF of a CR LF belongs to the line end the CR began.
+        if (unit == '\r' || (unit == '\n' && previous != '\r')) ++ended;
+        previous = unit == '\n' && previous == '\r' ? 0 : unit;
+    }
+    if (bytes.size() > maxBytes) return std::nullopt;
+    return bytes;
+}
+
+std::string readLeadingLines(const std::filesystem::path& file, std::size_t lines, std::uintmax_t maxBytes) {
+    std::optional<std::uintmax_t> size;
+    std::ifstream in = openToRead(file, maxBytes, size);
+    auto bytes = readLeadingLines(in, lines, maxBytes);
+    if (!bytes) throw tooLarge(file, std::nullopt, maxBytes);
+    return std::move(*bytes);
+}
 
 void writeTextFile(const std::filesystem::path& file, std::string_view text) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

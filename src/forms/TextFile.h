@@ -1,19 +1,41 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace qlb {
 
-// Bytes as text: kept when they are valid UTF-8, otherwise read as
+// Bytes as text. A UTF-8 byte-order mark is dropped; UTF-16 (little- or
+// big-endian) with its byte-order mark is converted to UTF-8. Bytes without
+// a mark are kept when they are valid UTF-8, otherwise read as
 // Windows-1252 and converted to UTF-8.
 std::string decodeText(std::string_view bytes);
 bool isValidUtf8(std::string_view bytes);
 
+// The largest file any reader takes in: a ballpark layout file, a picture
+// of several megabytes with its marker lines behind it. Readers of kinds of
+// file whose real files are smaller pass their own, smaller limit.
+inline constexpr std::uintmax_t kMaxFileBytes = 32u << 20;
+
 // Whole files. Reading a missing file throws RuntimeError 53 "File not
-// found"; a file that cannot be written throws 75 "Path/File access error".
-std::string readBytes(const std::filesystem::path& file);
-std::string readTextFile(const std::filesystem::path& file);
+// found"; a file larger than `maxBytes` is refused before it is read, with
+// RuntimeError 7 whose description names the file and its size. A file that
+// cannot be written throws 75 "Path/File access error".
+std::string readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes = kMaxFileBytes);
+std::string readTextFile(const std::filesystem::path& file, std::uintmax_t maxBytes = kMaxFileBytes);
 void writeTextFile(const std::filesystem::path& file, std::string_view text);
+
+// The bytes of the first `lines` lines of a text, line ends included (CR LF,
+// CR alone or LF alone ends a line; in UTF-16 with its byte-order mark the
+// line ends are UTF-16 units), the mark included. Nothing behind the last
+// of those lines is read. Undecoded: decodeText makes text of them.
+// From a stream: nullopt when those lines hold more than `maxBytes` bytes.
+std::optional<std::string> readLeadingLines(std::istream& in, std::size_t lines, std::uintmax_t maxBytes);
+// From a file: a missing file, or a file larger than `maxBytes`, fails as
+// readBytes fails.
+std::string readLeadingLines(const std::filesystem::path& file, std::size_t lines, std::uintmax_t maxBytes);
 
 }  // namespace qlb

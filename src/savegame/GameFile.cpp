@@ -1,5 +1,6 @@
 #include "savegame/GameFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -80,34 +81,33 @@ long long countFromText(const std::string& text) {
 }
 
 GameFile::GameFile(std::string_view bytes, std::string name, Reading how)
-    : reading_(true), checking_(how == Reading::Check), name_(std::move(name)) {
-    const std::string text = decodeText(bytes);
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) {
-            lines_.push_back(text.substr(at));  // a last line without its line end
-            break;
-        }
-        lines_.push_back(text.substr(at, end - at));
-        at = end + 2;
+    : reading_(true), checking_(how == Reading::Check), name_(std::move(name)), in_(decodeText(bytes)) {
+    // A line runs to its CR LF or, the last one, to the end of the text; the
+    // empty piece after a final CR LF is no line.
+    for (std::size_t at = 0; at < in_.size(); ++lineCount_) {
+        const std::size_t end = in_.find("\r\n", at);
+        at = end == std::string::npos ? in_.size() : end + 2;
     }
 }
 
 std::string GameFile::next(const char* what) {
-    if (at_ >= lines_.size()) throw errorAt(RuntimeError(62, "Input past end of file"), at_ + 1, what);
-    return lines_[at_++];
+    if (at_ >= lineCount_) throw errorAt(RuntimeError(62, "Input past end of file"), at_ + 1, what);
+    const std::size_t end = std::min(in_.find("\r\n", pos_), in_.size());
+    std::string line = in_.substr(pos_, end - pos_);
+    pos_ = end + 2;
+    ++at_;
+    return line;
 }
 
 RuntimeError GameFile::errorAt(const RuntimeError& e, std::size_t line, const std::string& what) const {
     std::string where = name_.empty() ? "" : name_ + ", ";
     where += "line " + std::to_string(line) + ": " + what + " was expected";
-    if (line > lines_.size()) where += ", but the file ends before it";
+    if (line > lineCount_) where += ", but the file ends before it";
     return RuntimeError(e.number, e.description + " (" + where + ")");
 }
 
 RuntimeError GameFile::pastEnd(const std::string& what) const {
-    return errorAt(RuntimeError(62, "Input past end of file"), lines_.size() + 1, what);
+    return errorAt(RuntimeError(62, "Input past end of file"), lineCount_ + 1, what);
 }
 
 template <class Convert>
@@ -152,7 +152,7 @@ void GameFile::cell(Grid& grid, int row, int col) {
 }
 
 bool GameFile::has(long long count) const {
-    return count <= 0 || static_cast<unsigned long long>(count) <= lines_.size() - at_;
+    return count <= 0 || static_cast<unsigned long long>(count) <= lineCount_ - at_;
 }
 
 void GameFile::put(const std::string& value) { out_ += escaped(value) + "\r\n"; }

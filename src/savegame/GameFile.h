@@ -97,7 +97,12 @@ private:
     bool reading_ = false;
     bool checking_ = false;
     std::string name_;
-    std::vector<std::string> lines_;
+    // Reading: the file's text, how many lines it holds, and where the next
+    // line starts. Lines are cut out as they are read, so a file of many
+    // short lines costs no more memory than its text.
+    std::string in_;
+    std::size_t lineCount_ = 0;
+    std::size_t pos_ = 0;
     std::size_t at_ = 0;
     std::string out_;
     std::unordered_map<const Control*, Read> read_;

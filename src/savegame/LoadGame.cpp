@@ -23,6 +23,10 @@ namespace qlb {
 namespace fs = std::filesystem;
 namespace {
 
+// A saved game is a few kilobytes of fixed values and the ticker: 16 MB
+// hold a long extra-inning game's play-by-play many times over.
+constexpr std::uintmax_t kSavedGameFileLimit = 16u << 20;
+
 // A team's master data file: the team's name and ".csv" in the teams
 // folder. The name comes from a saved game file, so it may name nothing
 // else: no folder, no "..", and a plain file right inside the folder.
@@ -49,7 +53,7 @@ struct BadTeamFile : RuntimeError {
 std::vector<PlayerLine> checkedTeam(Game& g, const GameFile& f, const Label& holder, const char* code) {
     const std::string& team = f.value(holder);
     try {
-        auto lines = ReadMasterData(readBytes(teamFile(g, team)));
+        auto lines = ReadMasterDataFile(teamFile(g, team));
         if (lines.empty() || lines.front()[0].empty()) throw errors::subscript();
         return lines;
     } catch (const RuntimeError& e) {
@@ -155,7 +159,7 @@ void mnu_LoadGame_Click(Game& g) {
 void LoadSettings(Game& g, const std::string& fileName) {
     guarded(g, "[ErrQLB001F-169]", [&] {
         if (fileName.empty()) return;
-        const std::string bytes = readBytes(fileName);
+        const std::string bytes = readBytes(fileName, kSavedGameFileLimit);
         const std::string name = fs::path(fileName).filename().string();
         std::optional<CheckedGame> checked;
         try {

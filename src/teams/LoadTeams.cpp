@@ -8,7 +8,6 @@
 #include "flow/Flow.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
-#include "forms/TextFile.h"
 #include "teams/Teams.h"
 #include "ui/Dialogs.h"
 
@@ -39,7 +38,7 @@ void loadTeam(Game& g, const TeamLoad& team) {
     request.initialDir = M.CommonDialog1_InitDir;
     auto file = g.platform().openFile(request);
     if (!file) return;  // a cancel ends the load quietly
-    const auto lines = ReadMasterData(readBytes(*file));
+    const auto lines = ReadMasterDataFile(*file);
 
     auto& P = g.PlayerDataForm();
     Grid& grid = P.*team.grid;

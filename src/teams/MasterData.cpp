@@ -40,6 +40,10 @@ std::vector<PlayerLine> ReadMasterData(std::string_view bytes) {
     return lines;
 }
 
+std::vector<PlayerLine> ReadMasterDataFile(const std::filesystem::path& file) {
+    return ReadMasterData(readLeadingLines(file, kGridLines, kMasterDataFileLimit));
+}
+
 void FillTeamGrid(Grid& grid, const std::vector<PlayerLine>& lines) {
     grid.clear();
     grid.setRows(kGridLines + 1);

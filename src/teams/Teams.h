@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,15 @@ using PlayerLine = std::array<std::string, 20>;
 // alone or LF alone ends a line), split at every comma, no quoting, nothing
 // trimmed; at most the first 49 lines are kept. Never fails.
 std::vector<PlayerLine> ReadMasterData(std::string_view bytes);
+
+// A real master data file holds 49 lines of twenty short fields, a few
+// kilobytes; a file larger than this is no team and is refused unread.
+inline constexpr std::uintmax_t kMasterDataFileLimit = 1u << 20;
+// Reads a master data file as ReadMasterData reads its bytes, taking in only
+// the lines a team uses: nothing after the 49th line is read. A missing
+// file throws RuntimeError 53; an oversize one RuntimeError 7 naming the
+// file and its size.
+std::vector<PlayerLine> ReadMasterDataFile(const std::filesystem::path& file);
 
 // Puts a read team into a team grid as a load leaves it: every cell emptied,
 // 50 rows by 21 columns, line n in row n, record numbers "1".."49" in

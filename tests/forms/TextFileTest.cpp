@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "forms/RuntimeError.h"
+#include "forms/TextFile.h"
+
+using namespace qlb;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Text as UTF-16 units (little-endian unless told otherwise), without a mark.
+std::string utf16(const std::u16string& text, bool bigEndian = false) {
+    std::string out;
+    for (char16_t u : text) {
+        const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+        out += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return out;
+}
+
+struct DecodeCase {
+    const char* name;
+    std::string bytes;
+    std::string text;
+};
+
+TEST(TextDecoding, ByteOrderMarksSayTheEncoding) {
+    const std::vector<DecodeCase> cases = {
+        {"UTF-8 mark dropped", "\xEF\xBB\xBFZo\xC3\xAB", "Zo\xC3\xAB"},
+        {"UTF-8 mark alone", "\xEF\xBB\xBF", ""},
+        {"UTF-8 mark before Windows-1252", "\xEF\xBB\xBFZo\xEB", "Zo\xC3\xAB"},
+        {"mark inside the text is kept", "A\xEF\xBB\xBF", "A\xEF\xBB\xBF"},
+        {"UTF-16LE", "\xFF\xFE" + utf16(u"Zo\u00EB,T\r\n\u20AC"), "Zo\xC3\xAB,T\r\n\xE2\x82\xAC"},
+        {"UTF-16BE", "\xFE\xFF" + utf16(u"Zo\u00EB,T\r\n", true), "Zo\xC3\xAB,T\r\n"},
+        {"UTF-16 surrogate pair", "\xFF\xFE" + utf16(u"\U0001F600"), "\xF0\x9F\x98\x80"},
+        {"UTF-16 lone surrogate and odd byte", "\xFF\xFE" + utf16(u"\xD800" u"A") + "B", "\xEF\xBF\xBD" "A\xEF\xBF\xBD"},
+        {"UTF-16 mark alone", "\xFF\xFE", ""},
+        {"no mark: Windows-1252 as before", "\xFF\xFF", "\xC3\xBF\xC3\xBF"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decodeText(c.bytes), c.text) << c.name;
+}
+
+struct LinesCase {
+    const char* name;
+    std::string bytes;
+    std::size_t lines;
+    std::string taken;  // the bytes read; the stream is left right behind them
+};
+
+TEST(LeadingLines, AreReadAndNothingBehindThem) {
+    std::string many;
+    for (int i = 1; i <= 10'000; ++i) many += "Player" + std::to_string(i) + ",T,C\r\n";
+    const std::string first49 = many.substr(0, many.find("Player50,") - 1);  // up to the 49th CR
+    const std::string le = "\xFF\xFE" + utf16(u"A\r\nB\rC\nD\r\n");
+    const std::vector<LinesCase> cases = {
+        {"10,000 CR LF lines", many, 49, first49},
+        {"LF and CR alone end lines", "A\nB\rC\nD", 2, "A\nB\r"},
+        {"CR LF is one line end", "A\r\n\nB", 2, "A\r\n\n"},
+        {"fewer lines than asked", "A\r\nB", 49, "A\r\nB"},
+        {"UTF-16 units, not bytes", le, 3, "\xFF\xFE" + utf16(u"A\r\nB\rC\n")},
+        {"a 0x0A byte inside a UTF-16 unit ends nothing", "\xFF\xFE" + utf16(u"\u0A0D\u0D0A\n"), 1,
+         "\xFF\xFE" + utf16(u"\u0A0D\u0D0A\n")},
+        {"a lone FF byte is text", "\xFF" "A\nB", 1, "\xFF" "A\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.bytes);
+        auto taken = readLeadingLines(in, c.lines, 1 << 20);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(*taken, c.taken);
+        in.clear();
+        EXPECT_EQ(static_cast<std::size_t>(in.tellg()), c.taken.size());
+    }
+    std::istringstream in(std::string(5000, 'x') + "\r\n");
+    EXPECT_FALSE(readLeadingLines(in, 1, 4096)) << "a first line beyond the limit";
+}
+
+// A file larger than the limit is refused before it is read: a sparse file
+// is as large as it says without costing disk. Devices of endless bytes
+// are refused when the limit is reached.
+TEST(FileLimits, AnOversizeFileIsRefusedWithItsNameAndSize) {
+    const fs::path file = fs::temp_directory_path() / "qlb_textfile_oversize.txt";
+    {
+        std::ofstream(file, std::ios::binary) << "A\r\n";
+    }
+    fs::resize_file(file, kMaxFileBytes + 1);
+    auto refused = [](auto&& read, const std::string& held) {
+        try {
+            read();
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number, 7);
+            EXPECT_NE(e.description.find(held), std::string::npos) << e.description;
+        }
+    };
+    const std::string size = std::to_string(kMaxFileBytes + 1) + " bytes";
+    refused([&] { readBytes(file); }, "\"" + file.string() + "\" is " + size);
+    refused([&] { readTextFile(file); }, size);
+    refused([&] { readLeadingLines(file, 1, 1 << 20); }, size);
+    fs::resize_file(file, 4096);
+    EXPECT_EQ(readBytes(file, 4096).size(), 4096u) << "a file of the limit's size is read";
+    fs::remove(file);
+
+    refused([] { readBytes("/dev/zero", 4096); }, "\"/dev/zero\" is more than 4096 bytes");
+    refused([] { readLeadingLines(fs::path("/dev/zero"), 49, 4096); }, "more than 4096 bytes");
+}
+
+}  // namespace
