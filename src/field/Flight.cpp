@@ -51,7 +51,8 @@ void popupShrink(Main& M) {
     if (M.Ob.height() < 66) M.Ob.setHeight(65);
 }
 
-// Steps 1 to 9 of a tick: true when the flight has ended.
+// Moves the ball one tick along its path, by the kind of ball in the air
+// (a hit, a fly ball, a pop-up); true when the flight has ended.
 bool moveByKind(Game& g) {
     auto& M = g.Main();
     M.Ob2.setVisible(true);

@@ -56,7 +56,9 @@ void missingTeamData(Game& g) {
     ExitGame(g);
 }
 
-// Steps 1 to 3 run even when the click is refused.
+// Puts away what the last pitch left behind (flight values, the pitch
+// marker, a committed hit-and-run or bunt); runs even when the click is
+// refused.
 void clearPreviousPitch(Game& g) {
     auto& M = g.Main();
     auto& P = g.PlayerDataForm();
@@ -79,7 +81,9 @@ bool anotherWindowOpen(Game& g) {
            windowShown(g, "StealForm") || windowShown(g, "frmAbout") || windowShown(g, "DiscardGameForm");
 }
 
-// Steps 8 to 22: the batter steps in. A failure here is a lineup fault.
+// The batter steps in: the lineups are checked, the first batter of a game
+// starts it, the batting order moves on and the cards are filled. A failure
+// here is a lineup fault.
 void putBatterUp(Game& g) {
     auto& M = g.Main();
     auto& P = g.PlayerDataForm();
