@@ -3,10 +3,12 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "forms/Platform.h"
 #include "forms/RuntimeError.h"
 
+class QEventLoop;
 class QPrinter;
 
 namespace qlb::qt {
@@ -38,9 +40,13 @@ public:
     std::filesystem::path programFolder() override;
     std::chrono::system_clock::time_point now() override;
 
-    // What advances the game's timers; a modal wait keeps calling it, since
-    // Qt does not fire a timer again while its own handler is still running.
-    void setTicker(std::function<void()> tick) { ticker_ = std::move(tick); }
+    // What wakes the game's timers when they are due: a modal wait asks it
+    // to go on waking them, since Qt does not fire a timer again while its
+    // own handler is still running, and the last standard dialog asks it as
+    // it closes.
+    void setTimerWaker(std::function<void()> arm) { armTimers_ = std::move(arm); }
+    // A window was shown, hidden or unloaded: a modal wait on it may be over.
+    void windowChanged();
 
     // While a standard dialog (message box, file, colour or printer dialog)
     // waits for the user, the game's timers stand still, as they do in the
@@ -61,14 +67,21 @@ protected:
 private:
     struct StandardDialog {
         explicit StandardDialog(QtPlatform& p) : platform(p) { ++platform.dialogsOpen_; }
-        ~StandardDialog() { --platform.dialogsOpen_; }
+        ~StandardDialog() {
+            if (--platform.dialogsOpen_ == 0 && platform.armTimers_) platform.armTimers_();
+        }
         QtPlatform& platform;
     };
     void reportFault(const QString& what);
     QPrinter& printer();
     std::optional<std::filesystem::path> runFileDialog(const FileDialogRequest& r, bool save);
 
-    std::function<void()> ticker_;
+    struct ModalWait {
+        Form* form;
+        QEventLoop* loop;
+    };
+    std::function<void()> armTimers_;
+    std::vector<ModalWait> modalWaits_;
     bool ended_ = false;
     bool f12Down_ = false;
     int dialogsOpen_ = 0;
