@@ -74,7 +74,7 @@ void FormView::syncRichText(Entry& e) {
     std::vector<Run> runs = rich.runs();
     const std::size_t old = e.richText.size();
     const bool grows = text.size() >= old && text.compare(0, old, e.richText) == 0;
-    if (!grows || old == 0) {
+    if (!grows) {
         edit->clear();
         e.richText.clear();
         e.richRuns.clear();
