@@ -30,12 +30,20 @@ void GameClock::arm() {
     // While a standard dialog waits the timers stand still; its closing
     // arms the clock again.
     if (!elapsed_.isValid() || platform_.programEnded() || platform_.ticksPaused()) return;
-    const Scheduler::Ms next = scheduler_.nextWake(frame);
+    const Scheduler::Ms next = scheduler_.nextWake(floor);
     if (next < 0) {
         timer_.stop();
         return;
     }
     timer_.start(static_cast<int>(std::clamp<Scheduler::Ms>(next - now(), 0, 1 << 30)));
+}
+
+void GameClock::gameRan() {
+    if (!elapsed_.isValid() || platform_.programEnded() || platform_.ticksPaused()) return;
+    // After its own wake the clock arms again: this only brings a wake
+    // forward.
+    const Scheduler::Ms due = scheduler_.nextDue();
+    if (due >= 0 && due <= now()) timer_.start(0);
 }
 
 void GameClock::wake() {

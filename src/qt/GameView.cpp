@@ -19,7 +19,7 @@ GameView::GameView(Game& game, QtPlatform& platform)
     game_.setObserver(this);
     for (Form* f : game_.forms())
         if (f->isLoaded()) formChanged(*f);
-    platform_.setTimerWaker([this] { clock_.arm(); });
+    platform_.setClock(&clock_);
     // The player data window takes no input while the game disables it.
     auto& playerData = game_.PlayerDataForm();
     byForm_[&playerData]->setTakesInput([&playerData] { return playerData.windowEnabled; });
@@ -30,7 +30,7 @@ GameView::GameView(Game& game, QtPlatform& platform)
 }
 
 GameView::~GameView() {
-    platform_.setTimerWaker(nullptr);
+    platform_.setClock(nullptr);
     game_.PlayerDataForm().StartDrag = nullptr;
     if (game_.observer() == this) game_.setObserver(nullptr);
     // The other windows belong to the main window's widget: they go first.

@@ -98,7 +98,7 @@ void QtPlatform::runModal(Form& form) {
             std::vector<ModalWait>& waits;
             ~Done() { waits.pop_back(); }
         } done{modalWaits_};
-        if (armTimers_) armTimers_();
+        if (clock_) clock_->arm();
         loop.exec();
     }
     // The program ended while the window waited: the handler that opened it
@@ -222,6 +222,7 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F12 && !key->isAutoRepeat()) f12Down_ = event->type() == QEvent::KeyPress;
+        if (clock_) clock_->gameRan();  // the poller reads the keys
     } else if (event->type() == QEvent::ApplicationDeactivate) {
         f12Down_ = false;  // its release goes to another program
     }

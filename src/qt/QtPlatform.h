@@ -7,6 +7,7 @@
 
 #include "forms/Platform.h"
 #include "forms/RuntimeError.h"
+#include "qt/GameClock.h"
 
 class QEventLoop;
 class QPrinter;
@@ -40,11 +41,11 @@ public:
     std::filesystem::path programFolder() override;
     std::chrono::system_clock::time_point now() override;
 
-    // What wakes the game's timers when they are due: a modal wait asks it
-    // to go on waking them, since Qt does not fire a timer again while its
-    // own handler is still running, and the last standard dialog asks it as
-    // it closes.
-    void setTimerWaker(std::function<void()> arm) { armTimers_ = std::move(arm); }
+    // The clock of the game's timers: a modal wait asks it to go on waking
+    // them, since Qt does not fire a timer again while its own handler is
+    // still running, and so does the last standard dialog as it closes; it
+    // hears of every call into the game and of every key.
+    void setClock(GameClock* clock) { clock_ = clock; }
     // A window was shown, hidden or unloaded: a modal wait on it may be over.
     void windowChanged();
 
@@ -68,7 +69,7 @@ private:
     struct StandardDialog {
         explicit StandardDialog(QtPlatform& p) : platform(p) { ++platform.dialogsOpen_; }
         ~StandardDialog() {
-            if (--platform.dialogsOpen_ == 0 && platform.armTimers_) platform.armTimers_();
+            if (--platform.dialogsOpen_ == 0 && platform.clock_) platform.clock_->arm();
         }
         QtPlatform& platform;
     };
@@ -80,7 +81,7 @@ private:
         Form* form;
         QEventLoop* loop;
     };
-    std::function<void()> armTimers_;
+    GameClock* clock_ = nullptr;
     std::vector<ModalWait> modalWaits_;
     bool ended_ = false;
     bool f12Down_ = false;
@@ -93,6 +94,7 @@ void QtPlatform::call(F&& f) {
     if (ended_) return;
     try {
         f();
+        if (clock_) clock_->gameRan();
     } catch (const ProgramEnd&) {
         endProgram();
     } catch (const std::exception& e) {
