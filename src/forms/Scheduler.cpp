@@ -8,12 +8,26 @@ namespace qlb {
 
 void Scheduler::remove(Timer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
 
-void Scheduler::restart(Timer* t) { t->due = now_ + t->interval(); }
+void Scheduler::restart(Timer* t) {
+    const Ms from = clock_ ? std::max(now_, clock_->now()) : now_;
+    t->due = from + t->interval();
+    if (clock_) clock_->timerRestarted();
+}
 
 Scheduler::Ms Scheduler::nextDue() const {
     Ms best = -1;
     for (Timer* t : timers_)
         if (t->running() && !t->busy && (best < 0 || t->due < best)) best = t->due;
+    return best;
+}
+
+Scheduler::Ms Scheduler::nextWake(Ms resolution) const {
+    Ms best = -1;
+    for (Timer* t : timers_) {
+        if (!t->running() || t->busy) continue;
+        const Ms by = t->due + std::max<Ms>(0, resolution - t->interval());
+        if (best < 0 || by < best) best = by;
+    }
     return best;
 }
 
@@ -26,7 +40,7 @@ Timer* Scheduler::nextTimer(Ms limit) const {
 
 void Scheduler::advanceTo(Ms target) {
     while (Timer* t = nextTimer(target)) {
-        if (realTime_) now_ = std::max(now_, target);
+        if (clock_) now_ = std::max(now_, target);
         else if (t->due > now_) now_ = t->due;
         t->busy = true;
         struct Done {

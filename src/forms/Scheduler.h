@@ -6,6 +6,16 @@ namespace qlb {
 
 class Timer;
 
+// The real clock the view runs the timers on.
+class RealClock {
+public:
+    virtual ~RealClock() = default;
+    virtual std::int64_t now() = 0;
+    // A timer's countdown restarted: it may be due before the clock means to
+    // wake next.
+    virtual void timerRestarted() = 0;
+};
+
 // Drives the timers. Time is in milliseconds; the view advances it with the
 // real clock, tests advance it virtually, so a game runs the same way in
 // both. A timer whose handler is still running (waiting in a modal window)
@@ -29,14 +39,20 @@ public:
     void restart(Timer* t);
     // The time of the next due tick, or -1 when no timer is running.
     Ms nextDue() const;
+    // The time by which the next tick must come when a timer shorter than
+    // `resolution` ms may wait that long (it fires at any earlier wake, as
+    // it is due by then); -1 when no timer is running.
+    Ms nextWake(Ms resolution) const;
     // On the real clock late ticks are not caught up one by one: a timer
-    // that is overdue fires once and counts its next interval from now.
-    void setRealTime(bool v) { realTime_ = v; }
+    // that is overdue fires once and counts its next interval from now. A
+    // countdown restarts from the clock's time, not from the last tick, and
+    // the clock hears of it. Null goes back to virtual time.
+    void setRealClock(RealClock* clock) { clock_ = clock; }
 
 private:
     Timer* nextTimer(Ms limit) const;
     Ms now_ = 0;
-    bool realTime_ = false;
+    RealClock* clock_ = nullptr;
     std::vector<Timer*> timers_;
 };
 

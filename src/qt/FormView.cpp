@@ -91,6 +91,7 @@ void FormView::buildWidget(Entry& e) {
             auto* edit = new QTextEdit(parent);
             edit->setReadOnly(true);
             edit->setAcceptRichText(false);
+            edit->setUndoRedoEnabled(false);  // only the game writes it
             e.input = edit->viewport();
             w = edit;
         } else if (t.multiLine) {

@@ -60,7 +60,8 @@ private:
         QMenu* menu = nullptr;      // a menu holding items
         bool updating = false;      // the view is writing the model into the widget
         int lastTopRow = -1;
-        // What a rich text box shows now, so an unchanged one is not redrawn.
+        // What a rich text box shows now, so that only what changed is
+        // redrawn.
         std::string richText;
         std::vector<RichTextBox::Run> richRuns;
     };
@@ -87,6 +88,8 @@ private:
     void syncCombo(Entry& e);
     void syncGrid(Entry& e);
     void syncRichText(Entry& e);
+    void scheduleRichText(Entry& e);
+    void flushRichTexts();
     void scheduleGrid(Entry& e);
     void flushGrids();
 
@@ -104,6 +107,8 @@ private:
     std::unordered_map<const QObject*, Entry*> byInput_;
     std::unordered_set<Entry*> dirtyGrids_;
     bool gridFlushQueued_ = false;
+    std::unordered_set<Entry*> dirtyRichTexts_;
+    bool richTextFlushQueued_ = false;
     Press press_;
     std::function<bool()> takesInput_;
 };

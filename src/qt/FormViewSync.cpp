@@ -89,6 +89,7 @@ void FormView::formChanged() {
     if (!form_.isLoaded()) {
         synced_ = false;
         dirtyGrids_.clear();
+        dirtyRichTexts_.clear();
         if (window_->isVisible()) window_->hide();
         return;
     }
@@ -185,10 +186,12 @@ void FormView::sync(Entry& e) {
     case Kind::TextBox: {
         auto& t = static_cast<TextBox&>(c);
         applyLook(w, c, QPalette::Base, QPalette::Text);
-        QString text = qs(t.text());
         if (dynamic_cast<RichTextBox*>(&c)) {
-            syncRichText(e);
-        } else if (t.multiLine) {
+            scheduleRichText(e);
+            break;
+        }
+        QString text = qs(t.text());
+        if (t.multiLine) {
             auto* edit = static_cast<QPlainTextEdit*>(w);
             if (edit->toPlainText() != text) edit->setPlainText(text);
             edit->setReadOnly(t.locked);
@@ -255,31 +258,6 @@ void FormView::syncMenu(Entry& e) {
     }
     e.action->setEnabled(m.enabled());
     e.action->setVisible(m.visible());
-}
-
-void FormView::syncRichText(Entry& e) {
-    auto& rich = static_cast<RichTextBox&>(*e.control);
-    auto* edit = static_cast<QTextEdit*>(e.widget);
-    const std::string& text = rich.text();
-    std::vector<RichTextBox::Run> runs = rich.runs();
-    if (text != e.richText || runs != e.richRuns) {
-        e.richText = text;
-        e.richRuns = runs;
-        edit->clear();
-        QTextCursor cursor(edit->document());
-        QTextCharFormat format;
-        for (const auto& run : runs) {
-            format.setForeground(toQColor(run.colour));
-            QString piece = QString::fromUtf8(text.data() + run.start, run.length);
-            piece.remove(QChar('\r'));
-            cursor.insertText(piece, format);
-        }
-    }
-    // The game moves the selection to the newest line: keep it in sight.
-    QTextCursor at(edit->document());
-    at.setPosition(std::min(rich.selStart(), edit->document()->characterCount() - 1));
-    edit->setTextCursor(at);
-    edit->ensureCursorVisible();
 }
 
 void FormView::syncList(Entry& e) {

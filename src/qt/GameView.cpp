@@ -7,7 +7,8 @@
 
 namespace qlb::qt {
 
-GameView::GameView(Game& game, QtPlatform& platform) : game_(game), platform_(platform) {
+GameView::GameView(Game& game, QtPlatform& platform)
+    : game_(game), platform_(platform), clock_(game.scheduler(), platform) {
     QWidget* mainWindow = nullptr;
     for (Form* f : game_.forms()) {
         auto view = std::make_unique<FormView>(*f, platform_, mainWindow);
@@ -18,10 +19,7 @@ GameView::GameView(Game& game, QtPlatform& platform) : game_(game), platform_(pl
     game_.setObserver(this);
     for (Form* f : game_.forms())
         if (f->isLoaded()) formChanged(*f);
-    clock_.setInterval(1);
-    clock_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&clock_, &QTimer::timeout, [this] { tick(); });
-    platform_.setTicker([this] { tick(); });
+    platform_.setClock(&clock_);
     // The player data window takes no input while the game disables it.
     auto& playerData = game_.PlayerDataForm();
     byForm_[&playerData]->setTakesInput([&playerData] { return playerData.windowEnabled; });
@@ -32,25 +30,14 @@ GameView::GameView(Game& game, QtPlatform& platform) : game_(game), platform_(pl
 }
 
 GameView::~GameView() {
-    clock_.stop();
-    platform_.setTicker(nullptr);
+    platform_.setClock(nullptr);
     game_.PlayerDataForm().StartDrag = nullptr;
     if (game_.observer() == this) game_.setObserver(nullptr);
     // The other windows belong to the main window's widget: they go first.
     while (!views_.empty()) views_.pop_back();
 }
 
-void GameView::start() {
-    game_.scheduler().setRealTime(true);
-    startedAt_ = game_.scheduler().now();
-    elapsed_.start();
-    clock_.start();
-}
-
-void GameView::tick() {
-    if (!elapsed_.isValid() || platform_.ticksPaused()) return;
-    platform_.call([this] { game_.scheduler().advanceTo(startedAt_ + elapsed_.elapsed()); });
-}
+void GameView::start() { clock_.start(); }
 
 QWidget* GameView::windowOf(const Form& form) const {
     auto it = byForm_.find(&form);
@@ -65,6 +52,7 @@ QWidget* GameView::widgetOf(const Control& control) const {
 void GameView::formChanged(Form& form) {
     auto it = byForm_.find(&form);
     if (it != byForm_.end()) it->second->formChanged();
+    platform_.windowChanged();
 }
 
 void GameView::controlChanged(Control& control) {

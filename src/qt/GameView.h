@@ -1,11 +1,10 @@
 #pragma once
-#include <QElapsedTimer>
-#include <QTimer>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "forms/Runtime.h"
+#include "qt/GameClock.h"
 
 class QWidget;
 
@@ -39,15 +38,11 @@ public:
     void controlChanged(Control& control) override;
 
 private:
-    void tick();
-
     Game& game_;
     QtPlatform& platform_;
     std::vector<std::unique_ptr<FormView>> views_;
     std::unordered_map<const Form*, FormView*> byForm_;
-    QTimer clock_;
-    QElapsedTimer elapsed_;
-    std::int64_t startedAt_ = 0;
+    GameClock clock_;
 };
 
 }  // namespace qlb::qt

@@ -1,6 +1,5 @@
 #include "qt/PaintedControl.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -99,11 +98,12 @@ void PaintedControl::paintShape(QPainter& p, const Shape& s) {
 }
 
 void PaintedControl::paintPicture(QPainter& p, const std::string& path, bool stretch) {
+    // The game shows a new picture under a new name (a picture taken out of
+    // a layout file gets a name of its own), so the name alone says when to
+    // read the file again; a paint never asks the file system.
     QString file = qs(path);
-    QDateTime written = file.isEmpty() ? QDateTime() : QFileInfo(file).lastModified();
-    if (file != picturePath_ || written != pictureTime_) {
+    if (file != picturePath_) {
         picturePath_ = file;
-        pictureTime_ = written;
         picture_ = file.isEmpty() ? QPixmap() : QPixmap(file);
         stretched_ = QPixmap();
     }

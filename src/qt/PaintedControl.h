@@ -1,5 +1,4 @@
 #pragma once
-#include <QDateTime>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -27,7 +26,6 @@ private:
 
     Control& control_;
     QString picturePath_;
-    QDateTime pictureTime_;  // a file written anew under the same name is read again
     QPixmap picture_;
     QPixmap stretched_;  // the picture at the control's size, made once per size
 };

@@ -115,19 +115,25 @@ int QtPlatform::messageBox(const std::string& text, int style, const std::string
 
 void QtPlatform::runModal(Form& form) {
     if (form.isShown() && !ended_) {
+        // The wait ends when the window is hidden or unloaded (windowChanged)
+        // or the program ends; the game's timers run on meanwhile.
         QEventLoop loop;
-        QTimer tick;
-        tick.setInterval(1);
-        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-            if (ticker_) ticker_();
-            if (!form.isShown() || ended_) loop.quit();
-        });
-        tick.start();
+        modalWaits_.push_back({&form, &loop});
+        struct Done {
+            std::vector<ModalWait>& waits;
+            ~Done() { waits.pop_back(); }
+        } done{modalWaits_};
+        if (clock_) clock_->arm();
         loop.exec();
     }
     // The program ended while the window waited: the handler that opened it
     // must not go on.
     if (ended_) throw ProgramEnd{};
+}
+
+void QtPlatform::windowChanged() {
+    for (const ModalWait& wait : modalWaits_)
+        if (!wait.form->isShown()) wait.loop->quit();
 }
 
 std::optional<std::filesystem::path> QtPlatform::openFile(const FileDialogRequest& request) {
@@ -254,6 +260,7 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F12 && !key->isAutoRepeat()) f12Down_ = event->type() == QEvent::KeyPress;
+        if (clock_) clock_->gameRan();  // the poller reads the keys
     } else if (event->type() == QEvent::ApplicationDeactivate) {
         f12Down_ = false;  // its release goes to another program
     }

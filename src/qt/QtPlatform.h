@@ -3,10 +3,13 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "forms/Platform.h"
 #include "forms/RuntimeError.h"
+#include "qt/GameClock.h"
 
+class QEventLoop;
 class QPrinter;
 
 namespace qlb::qt {
@@ -38,9 +41,13 @@ public:
     std::filesystem::path programFolder() override;
     std::chrono::system_clock::time_point now() override;
 
-    // What advances the game's timers; a modal wait keeps calling it, since
-    // Qt does not fire a timer again while its own handler is still running.
-    void setTicker(std::function<void()> tick) { ticker_ = std::move(tick); }
+    // The clock of the game's timers: a modal wait asks it to go on waking
+    // them, since Qt does not fire a timer again while its own handler is
+    // still running, and so does the last standard dialog as it closes; it
+    // hears of every call into the game and of every key.
+    void setClock(GameClock* clock) { clock_ = clock; }
+    // A window was shown, hidden or unloaded: a modal wait on it may be over.
+    void windowChanged();
 
     // While a standard dialog (message box, file, colour or printer dialog)
     // waits for the user, the game's timers stand still, as they do in the
@@ -61,14 +68,21 @@ protected:
 private:
     struct StandardDialog {
         explicit StandardDialog(QtPlatform& p) : platform(p) { ++platform.dialogsOpen_; }
-        ~StandardDialog() { --platform.dialogsOpen_; }
+        ~StandardDialog() {
+            if (--platform.dialogsOpen_ == 0 && platform.clock_) platform.clock_->arm();
+        }
         QtPlatform& platform;
     };
     void reportFault(const QString& what);
     QPrinter& printer();
     std::optional<std::filesystem::path> runFileDialog(const FileDialogRequest& r, bool save);
 
-    std::function<void()> ticker_;
+    struct ModalWait {
+        Form* form;
+        QEventLoop* loop;
+    };
+    GameClock* clock_ = nullptr;
+    std::vector<ModalWait> modalWaits_;
     bool ended_ = false;
     bool f12Down_ = false;
     int dialogsOpen_ = 0;
@@ -80,6 +94,7 @@ void QtPlatform::call(F&& f) {
     if (ended_) return;
     try {
         f();
+        if (clock_) clock_->gameRan();
     } catch (const ProgramEnd&) {
         endProgram();
     } catch (const std::exception& e) {

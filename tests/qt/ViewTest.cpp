@@ -270,6 +270,7 @@ TEST(RichText, ShowsTheColouredRunsOfTheText) {
     form.ticker.setSelStart(7);
     form.ticker.setSelLength(3);
     form.ticker.setSelColor(colours::Red);
+    QApplication::processEvents();
 
     auto* edit = static_cast<QTextEdit*>(view.widgetOf(form.ticker));
     EXPECT_EQ(edit->toPlainText(), "Single\nOut\n");

@@ -1,0 +1,119 @@
+// Keeping a rich text box (the results ticker) in step with the game. The
+// ticker grows by a line a play, and a loaded game appends thousands of
+// lines one by one: the view shows the text once per turn of the event loop
+// and then adds only what changed, since laying the whole text out again
+// costs in proportion to its length.
+#include <QTextEdit>
+#include <QTimer>
+#include <string_view>
+
+#include "qt/Convert.h"
+#include "qt/FormView.h"
+
+namespace qlb::qt {
+
+namespace {
+
+using Run = RichTextBox::Run;
+
+// Text as the widget holds it: line breaks are single "\n".
+QString shown(std::string_view bytes) {
+    QString s = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    s.remove(QChar('\r'));
+    return s;
+}
+
+QTextCharFormat inColour(Colour c) {
+    QTextCharFormat format;
+    format.setForeground(toQColor(c));
+    return format;
+}
+
+// The stretches of [0, upTo) whose colour is not the same in both colourings
+// (each covers the text from 0 without a gap), with their new colour.
+std::vector<Run> recoloured(const std::vector<Run>& was, const std::vector<Run>& now, int upTo) {
+    std::vector<Run> out;
+    std::size_t i = 0, j = 0;
+    int at = 0;
+    while (at < upTo && i < was.size() && j < now.size()) {
+        const int end = std::min({was[i].start + was[i].length, now[j].start + now[j].length, upTo});
+        if (was[i].colour != now[j].colour) {
+            if (!out.empty() && out.back().start + out.back().length == at && out.back().colour == now[j].colour)
+                out.back().length += end - at;
+            else
+                out.push_back(Run{at, end - at, now[j].colour});
+        }
+        at = end;
+        if (at == was[i].start + was[i].length) ++i;
+        if (at == now[j].start + now[j].length) ++j;
+    }
+    return out;
+}
+
+}  // namespace
+
+void FormView::scheduleRichText(Entry& e) {
+    dirtyRichTexts_.insert(&e);
+    if (richTextFlushQueued_) return;
+    richTextFlushQueued_ = true;
+    QTimer::singleShot(0, this, [this] { flushRichTexts(); });
+}
+
+void FormView::flushRichTexts() {
+    richTextFlushQueued_ = false;
+    auto dirty = std::move(dirtyRichTexts_);
+    dirtyRichTexts_.clear();
+    if (!synced_ || !form_.isLoaded()) return;
+    for (Entry* e : dirty) syncRichText(*e);
+}
+
+void FormView::syncRichText(Entry& e) {
+    auto& rich = static_cast<RichTextBox&>(*e.control);
+    auto* edit = static_cast<QTextEdit*>(e.widget);
+    const std::string& text = rich.text();
+    std::vector<Run> runs = rich.runs();
+    const std::size_t old = e.richText.size();
+    const bool grows = text.size() >= old && text.compare(0, old, e.richText) == 0;
+    if (!grows) {
+        edit->clear();
+        e.richText.clear();
+        e.richRuns.clear();
+    }
+    if (text != e.richText || runs != e.richRuns) {
+        QTextCursor cursor(edit->document());
+        cursor.beginEditBlock();
+        // What was shown and changed colour since.
+        const int kept = static_cast<int>(e.richText.size());
+        int from = 0, position = 0;
+        for (const Run& r : recoloured(e.richRuns, runs, kept)) {
+            position += shown(std::string_view(text).substr(from, r.start - from)).size();
+            const int length = shown(std::string_view(text).substr(r.start, r.length)).size();
+            cursor.setPosition(position);
+            cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(inColour(r.colour));
+            from = r.start + r.length;
+            position += length;
+        }
+        // What was added at the end, in its colours.
+        cursor.movePosition(QTextCursor::End);
+        for (const Run& r : runs) {
+            const int start = std::max(r.start, kept), end = r.start + r.length;
+            if (end <= start) continue;
+            cursor.insertText(shown(std::string_view(text).substr(start, end - start)), inColour(r.colour));
+        }
+        cursor.endEditBlock();
+        e.richText = text;
+        e.richRuns = std::move(runs);
+    }
+    // The game moves the selection to the newest line: keep it in sight.
+    const std::size_t selStart = static_cast<std::size_t>(rich.selStart());
+    const int end = edit->document()->characterCount() - 1;
+    const int at = selStart >= text.size() ? end
+                                            : std::min<int>(shown(std::string_view(text).substr(0, selStart)).size(), end);
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(at);
+    edit->setTextCursor(cursor);
+    edit->ensureCursorVisible();
+}
+
+}  // namespace qlb::qt
