@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QColorDialog>
 #include <QFile>
 #include <QMouseEvent>
@@ -96,11 +97,15 @@ TEST_F(DrawingTest, ATeamGridKeepsItsTitleRowAndRecordColumnInSightWhenScrolled)
     for (int row = 0; row < grid.rows(); ++row)
         for (int col = 0; col < grid.cols(); ++col)
             grid.setTextMatrix(row, col, row == 0 ? "T" + std::to_string(col) : std::to_string(row * 100 + col));
-    QApplication::processEvents();
     auto* table = static_cast<qt::GridTable*>(widget(grid));
-    ASSERT_TRUE(table->isVisible());
     QScrollBar* down = table->verticalScrollBar();
     QScrollBar* across = table->horizontalScrollBar();
+    // The table lays its scroll bars out a moment after its sizes change.
+    QElapsedTimer waited;
+    waited.start();
+    while ((down->maximum() == 0 || across->maximum() == 0) && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(table->isVisible());
     ASSERT_GT(down->maximum(), 0);
     ASSERT_GT(across->maximum(), 0);
     QRect titleRow(0, 0, table->viewport()->width(), table->rowHeight(0));
