@@ -26,6 +26,7 @@
 #include "qt/QtPlatform.h"
 #include "ui/About.h"
 #include "wiring/Wiring.h"
+#include "ViewSupport.h"
 
 using namespace qlb;
 
@@ -37,15 +38,7 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
 
 namespace {
 
-struct App {
-    App() {
-        static int argc = 1;
-        static char name[] = "test_qt";
-        static char* argv[] = {name, nullptr};
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
-};
+using viewtest::App;
 
 // The real platform on a wide screen, with the sample team files picked in
 // the file dialogs and scripted answers for the modal windows given one.
@@ -67,24 +60,7 @@ struct ScriptedPlatform : qt::QtPlatform {
     }
 };
 
-struct CloseKeysTest : ::testing::Test {
-    App app;
-    ScriptedPlatform platform;
-    SeededRng rng{7};
-    Game game{platform, rng};
-    std::unique_ptr<qt::GameView> view;
-
-    void SetUp() override {
-        wireGame(game);
-        view = std::make_unique<qt::GameView>(game, platform);
-        platform.call([&] {
-            game.Main().load();
-            game.Main().show();
-        });
-        view->start();
-        QApplication::processEvents();
-    }
-    void TearDown() override { view.reset(); }
+struct CloseKeysTest : viewtest::ViewFixture<ScriptedPlatform> {
 
     // "New Game" with both sample teams, pitchers not batting and both
     // starters on the mound: the player data window is shown, ready to close.

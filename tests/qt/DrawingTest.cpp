@@ -26,66 +26,22 @@
 #include "qt/GridTable.h"
 #include "qt/QtPlatform.h"
 #include "wiring/Wiring.h"
+#include "ViewSupport.h"
 
 using namespace qlb;
 using qlb::qt::px;
 
 namespace {
 
-struct App {
-    App() {
-        static int argc = 1;
-        static char name[] = "test_qt";
-        static char* argv[] = {name, nullptr};
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
-};
+using viewtest::App;
+using viewtest::send;
 
-struct QuietPlatform : qt::QtPlatform {
-    std::vector<std::string> messages;
-    int messageBox(const std::string& text, int, const std::string&) override {
-        messages.push_back(text);
-        return mb::Ok;
-    }
-    ScreenInfo screen() override { return {1600 * 15, 1000 * 15, 15, 15}; }
-};
-
-struct DrawingTest : ::testing::Test {
-    App app;
-    QuietPlatform platform;
-    SeededRng rng{7};
-    Game game{platform, rng};
-    std::unique_ptr<qt::GameView> view;
-
-    void SetUp() override {
-        wireGame(game);
-        view = std::make_unique<qt::GameView>(game, platform);
-        platform.call([&] {
-            game.Main().load();
-            game.Main().show();
-        });
-        view->start();
-        QApplication::processEvents();
-    }
-    void TearDown() override { view.reset(); }
-
-    QWidget* widget(const Control& c) { return view->widgetOf(c); }
+struct DrawingTest : viewtest::ViewFixture<viewtest::RecordingPlatform> {
     void showPlayerData() {
         platform.call([&] { game.PlayerDataForm().show(); });
         QApplication::processEvents();
     }
 };
-
-// Mouse input as the window system delivers it, to the top-level window.
-void send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QWindow* window = w->window()->windowHandle();
-    ASSERT_NE(window, nullptr);
-    QPoint inWindow = w->mapTo(w->window(), at);
-    QMouseEvent e(type, QPointF(inWindow), QPointF(inWindow), QPointF(w->mapToGlobal(at)), button, held,
-                  Qt::NoModifier);
-    QApplication::sendEvent(window, &e);
-}
 
 QImage strip(const QImage& image, QRect r) { return image.copy(r); }
 

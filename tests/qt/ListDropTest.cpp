@@ -13,31 +13,15 @@
 #include "qt/GameView.h"
 #include "qt/QtPlatform.h"
 #include "wiring/Wiring.h"
+#include "ViewSupport.h"
 
 using namespace qlb;
-
-namespace {
-
-struct WidePlatform : qt::QtPlatform {
-    std::vector<std::string> messages;
-    int messageBox(const std::string& text, int, const std::string&) override {
-        messages.push_back(text);
-        return mb::Ok;
-    }
-    ScreenInfo screen() override { return {1600 * 15, 1000 * 15, 15, 15}; }
-};
-
-}  // namespace
 
 // A text dragged from anywhere onto the visiting pitchers list is refused
 // and loses no pitcher, even where a handler on the list would take it.
 TEST(ListDrop, TheVisitingPitchersListRefusesADrop) {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!QApplication::instance()) new QApplication(argc, argv);
-    WidePlatform platform;
+    viewtest::App app;
+    viewtest::RecordingPlatform platform;
     SeededRng rng{7};
     Game game{platform, rng};
     wireGame(game);

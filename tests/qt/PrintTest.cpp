@@ -19,6 +19,7 @@
 #include "qt/QtPlatform.h"
 #include "stats/Stats.h"
 #include "wiring/Wiring.h"
+#include "ViewSupport.h"
 
 using namespace qlb;
 namespace fs = std::filesystem;
@@ -27,27 +28,13 @@ namespace {
 
 // The real pictures of the grids; the printer chosen without a dialog and
 // the page taken instead of printed.
-struct PrintingPlatform : qt::QtPlatform {
+struct PrintingPlatform : viewtest::RecordingPlatform {
     std::vector<PrintedPicture> page;
-    std::vector<std::string> messages;
-    ScreenInfo screen() override { return {1600 * 15, 1000 * 15, 15, 15}; }
     bool choosePrinter() override { return true; }
     void printPictures(const std::vector<PrintedPicture>& pictures) override { page = pictures; }
-    int messageBox(const std::string& text, int, const std::string&) override {
-        messages.push_back(text);
-        return mb::Ok;
-    }
 };
 
-struct App {
-    App() {
-        static int argc = 1;
-        static char name[] = "test_qt";
-        static char* argv[] = {name, nullptr};
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
-};
+using viewtest::App;
 
 struct PrintTest : ::testing::Test {
     App app;

@@ -13,6 +13,7 @@
 #include "forms/Runtime.h"
 #include "qt/FormView.h"
 #include "qt/QtPlatform.h"
+#include "ViewSupport.h"
 
 using namespace qlb;
 
@@ -30,15 +31,7 @@ struct Change {
     int position, removed, added;
 };
 
-struct App {
-    App() {
-        static int argc = 1;
-        static char name[] = "test_qt";
-        static char* argv[] = {name, nullptr};
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
-};
+using viewtest::App;
 
 struct TickerSyncTest : ::testing::Test, FormObserver {
     TickerSyncTest() {

@@ -24,71 +24,18 @@
 #include "qt/QtPlatform.h"
 #include "ui/Dialogs.h"
 #include "wiring/Wiring.h"
+#include "ViewSupport.h"
 
 using namespace qlb;
 using qlb::qt::px;
 
 namespace {
 
-struct App {
-    App() {
-        static int argc = 1;
-        static char name[] = "test_qt";
-        static char* argv[] = {name, nullptr};
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
-};
-
-// The real platform, but on a wide screen and with message boxes recorded
-// instead of waiting for a user.
-struct TestPlatform : qt::QtPlatform {
-    std::vector<std::string> messages;
-    int messageBox(const std::string& text, int, const std::string&) override {
-        messages.push_back(text);
-        return mb::Ok;
-    }
-    ScreenInfo screen() override { return {1600 * 15, 1000 * 15, 15, 15}; }
-};
-
-struct ViewTest : ::testing::Test {
-    App app;
-    TestPlatform platform;
-    SeededRng rng{7};
-    Game game{platform, rng};
-    std::unique_ptr<qt::GameView> view;
-
-    void SetUp() override {
-        wireGame(game);
-        view = std::make_unique<qt::GameView>(game, platform);
-        platform.call([&] {
-            game.Main().load();
-            game.Main().show();
-        });
-        view->start();
-        QApplication::processEvents();
-    }
-    void TearDown() override { view.reset(); }
-
-    QWidget* widget(const Control& c) { return view->widgetOf(c); }
-};
-
-// Mouse input as the window system delivers it: to the top-level window,
-// which finds the widget under the pointer, so disabled widgets, grabs and
-// propagation behave as they do for a user.
-void send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QWindow* window = w->window()->windowHandle();
-    ASSERT_NE(window, nullptr);
-    QPoint inWindow = w->mapTo(w->window(), at);
-    QMouseEvent e(type, QPointF(inWindow), QPointF(inWindow), QPointF(w->mapToGlobal(at)), button, held,
-                  Qt::NoModifier);
-    QApplication::sendEvent(window, &e);
-}
-
-void click(QWidget* w, QPoint at) {
-    send(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    send(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-}
+using viewtest::App;
+using viewtest::click;
+using viewtest::send;
+using TestPlatform = viewtest::RecordingPlatform;
+using ViewTest = viewtest::ViewFixture<TestPlatform>;
 
 TEST_F(ViewTest, MainWindowShowsItsControlsWhereTheModelSays) {
     auto& M = game.Main();
