@@ -27,7 +27,9 @@ std::vector<std::string> crlfLines(const std::string& text) {
 // A box score after the top of the third: one visiting batter, no home row;
 // the names come from team files and carry markup characters.
 struct ReportTest : StatsTest {
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "qlb_report_test.html";
+    // A name of this process's own: the tests of this fixture run side by side.
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("qlb_report_test_" + std::to_string(getpid()) + ".html");
 
     void SetUp() override {
         StatsTest::SetUp();
