@@ -88,10 +88,10 @@ private:
     void syncCombo(Entry& e);
     void syncGrid(Entry& e);
     void syncRichText(Entry& e);
-    void scheduleRichText(Entry& e);
-    void flushRichTexts();
-    void scheduleGrid(Entry& e);
-    void flushGrids();
+    // Grids and rich text boxes change piece by piece, hundreds of times in
+    // a row: they are drawn once, when the game returns to the event loop.
+    void syncLater(Entry& e);
+    void flushDeferred();
 
     bool mouseEvent(QObject* watched, QMouseEvent* event);
     bool dragEvent(QObject* watched, QEvent* event);
@@ -105,10 +105,8 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Control*, Entry*> byControl_;
     std::unordered_map<const QObject*, Entry*> byInput_;
-    std::unordered_set<Entry*> dirtyGrids_;
-    bool gridFlushQueued_ = false;
-    std::unordered_set<Entry*> dirtyRichTexts_;
-    bool richTextFlushQueued_ = false;
+    std::unordered_set<Entry*> deferred_;
+    bool flushQueued_ = false;
     Press press_;
     std::function<bool()> takesInput_;
 };

@@ -4,7 +4,6 @@
 // and then adds only what changed, since laying the whole text out again
 // costs in proportion to its length.
 #include <QTextEdit>
-#include <QTimer>
 #include <string_view>
 
 #include "qt/Convert.h"
@@ -51,21 +50,6 @@ std::vector<Run> recoloured(const std::vector<Run>& was, const std::vector<Run>&
 }
 
 }  // namespace
-
-void FormView::scheduleRichText(Entry& e) {
-    dirtyRichTexts_.insert(&e);
-    if (richTextFlushQueued_) return;
-    richTextFlushQueued_ = true;
-    QTimer::singleShot(0, this, [this] { flushRichTexts(); });
-}
-
-void FormView::flushRichTexts() {
-    richTextFlushQueued_ = false;
-    auto dirty = std::move(dirtyRichTexts_);
-    dirtyRichTexts_.clear();
-    if (!synced_ || !form_.isLoaded()) return;
-    for (Entry* e : dirty) syncRichText(*e);
-}
 
 void FormView::syncRichText(Entry& e) {
     auto& rich = static_cast<RichTextBox&>(*e.control);

@@ -88,8 +88,7 @@ const QSize kDesignFrame(2 + 2, 18 + 2 + 2);
 void FormView::formChanged() {
     if (!form_.isLoaded()) {
         synced_ = false;
-        dirtyGrids_.clear();
-        dirtyRichTexts_.clear();
+        deferred_.clear();
         if (window_->isVisible()) window_->hide();
         return;
     }
@@ -144,7 +143,7 @@ void FormView::controlChanged(Control& c) {
     auto it = byControl_.find(&c);
     if (it == byControl_.end()) return;
     if (c.kind() == Kind::Grid)
-        scheduleGrid(*it->second);
+        syncLater(*it->second);
     else
         sync(*it->second);
 }
@@ -187,7 +186,7 @@ void FormView::sync(Entry& e) {
         auto& t = static_cast<TextBox&>(c);
         applyLook(w, c, QPalette::Base, QPalette::Text);
         if (dynamic_cast<RichTextBox*>(&c)) {
-            scheduleRichText(e);
+            syncLater(e);
             break;
         }
         QString text = qs(t.text());
@@ -287,25 +286,28 @@ void FormView::syncCombo(Entry& e) {
     if (combo->currentText() != text) combo->setEditText(text);
 }
 
-void FormView::scheduleGrid(Entry& e) {
-    // A grid changes cell by cell, hundreds of times in a row: draw it once
-    // when the game returns to the event loop.
-    dirtyGrids_.insert(&e);
-    if (gridFlushQueued_) return;
-    gridFlushQueued_ = true;
-    QTimer::singleShot(0, this, [this] { flushGrids(); });
+void FormView::syncLater(Entry& e) {
+    deferred_.insert(&e);
+    if (flushQueued_) return;
+    flushQueued_ = true;
+    QTimer::singleShot(0, this, [this] { flushDeferred(); });
 }
 
-void FormView::flushGrids() {
-    gridFlushQueued_ = false;
-    auto dirty = std::move(dirtyGrids_);
-    dirtyGrids_.clear();
+void FormView::flushDeferred() {
+    flushQueued_ = false;
+    auto dirty = std::move(deferred_);
+    deferred_.clear();
     if (!synced_ || !form_.isLoaded()) return;
-    for (Entry* e : dirty) syncGrid(*e);
+    for (Entry* e : dirty) {
+        if (e->control->kind() == Kind::Grid)
+            syncGrid(*e);
+        else
+            syncRichText(*e);
+    }
 }
 
 void FormView::syncGrid(Entry& e) {
-    dirtyGrids_.erase(&e);
+    deferred_.erase(&e);
     auto& g = static_cast<Grid&>(*e.control);
     auto* table = static_cast<GridTable*>(e.widget);
     QRect r(px(g.left()), px(g.top()), px(g.width()), px(g.height()));
