@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "field/Field.h"
 #include "flow/Flow.h"
+#include "flow/PlayPhase.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
 #include "stats/Stats.h"
@@ -127,11 +128,14 @@ void Timer3_Timer(Game& g) {
         if (M.lbl_GameOver.visible()) {
             CalcIP_Final(g);
             M.Timer3.setEnabled(false);
+            // The final innings disable the player data window, and a
+            // disabled window cannot be closed: it goes now, so that the
+            // statistics and "Discard Game" stay within reach.
+            if (g.PlayerDataForm().isShown()) g.PlayerDataForm().hide();
         }
-        if (g.platform().ctrlF12Held()) {
-            M.lbl_Command3.setEnabled(true);
-            M.lbl_Command1.setEnabled(false);
-        }
+        // The key hands control back to "Next Up..."; the play it
+        // interrupts ends first, so none of it happens under the next batter.
+        if (g.platform().ctrlF12Held()) RecoverPlay(g);
     });
 }
 

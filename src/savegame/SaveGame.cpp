@@ -5,6 +5,7 @@
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
+#include "flow/PlayPhase.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
 #include "forms/AtomicFile.h"
@@ -61,6 +62,12 @@ void mnu_SaveGame_Click(Game& g) {
         auto& M = g.Main();
         if (M.lbl_GameOver.visible()) return;
         if (Val(M.tb_GameInProgress.text()) != 1) return;
+        // A game saved in mid-play would load stalled, that play lost.
+        if (PlayUnderWay(g)) {
+            g.platform().messageBox("A play is under way. Save the game after the play.", mb::Exclamation,
+                                    "Save Game");
+            return;
+        }
         for (const char* name :
              {"DiscardGameForm", "frmAbout", "OptionsForm", "PlayerDataForm", "StatsForm", "StealForm"})
             if (windowShown(g, name)) return;

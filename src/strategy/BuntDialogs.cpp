@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/PlayerDataForm.h"
 #include "core/SqueezeBunt.h"
+#include "flow/PlayPhase.h"
 #include "forms/ErrorBox.h"
 #include "forms/Grid.h"
 #include "strategy/StrategyInternal.h"
@@ -111,6 +112,9 @@ void wirePlayDialog(Game& g, const PlayDialog& d) {
     wireLabelButton(g, go, {colours::White, false, false, true, c[7], nullptr, c[8]});
     go.MouseDown = [&g, &go, &form, mode, code = c[6]](int, int, float, float) {
         guarded(g, code, [&] {
+            // The bunt dialog stays open across "SWING"; once the pitch is
+            // on its way, or the batter gone, it no longer changes the play.
+            if (!BatterMayBePlayedFor(g)) return;
             go.setBorderStyle(1);
             form.hide();
             g.Main().tb_HitNRun.setText(mode);

@@ -1,11 +1,12 @@
-// The strategy buttons of the main window. A click whose base state does
-// not fit the play does nothing and says nothing.
+// The strategy buttons of the main window. A click whose base state or
+// play phase does not fit the play does nothing and says nothing.
 #include "core/BBForm.h"
 #include "core/Bunt.h"
 #include "core/Game.h"
 #include "core/HitNRun.h"
 #include "core/SqueezeBunt.h"
 #include "core/StealForm.h"
+#include "flow/PlayPhase.h"
 #include "forms/ErrorBox.h"
 #include "strategy/Strategy.h"
 #include "strategy/StrategyInternal.h"
@@ -17,24 +18,15 @@ namespace {
 
 constexpr double kHitNRunMode = 1, kBuntMode = 777, kSqueezeMode = 555;
 
-// "Next Up..." is disabled from its click until the end of the play: while
-// it is, a batter is in the box.
-bool batterInTheBox(const Main& M) { return !M.lbl_Command3.enabled(); }
-
-// The bases change only by a play. No play may be called once another is
-// chosen for this batter (committed for the swing, or the bunt dialog still
-// open), while a ball is in play (neither play button usable), or while a
-// ground-ball error or a stretch still has runners to move; "Next Up..."
-// offers them again. A chosen play's own button may still reopen it, to
-// weigh it afresh or call it off. `ownMode` is the play mode code the
-// button commits (0 for the steal and the intentional walk).
-bool playsLocked(Game& g, double ownMode) {
-    const auto& M = g.Main();
-    const double mode = value(M.tb_HitNRun);
+// One play per batter: none may be called once another is chosen for him
+// (committed for the swing, or the bunt dialog still open). A chosen play's
+// own button may still reopen it, to weigh it afresh or call it off.
+// `ownMode` is the play mode code the button commits (0 for the steal and
+// the intentional walk).
+bool anotherPlayChosen(Game& g, double ownMode) {
+    const double mode = value(g.Main().tb_HitNRun);
     if (mode != 0 && mode != ownMode) return true;
-    if (ownMode != kBuntMode && g.Bunt().isShown()) return true;
-    if (!M.lbl_Command3.enabled() && !M.lbl_Command1.enabled()) return true;
-    return M.tmr_ERR_groundout.enabled() || M.Timer7.enabled();
+    return ownMode != kBuntMode && g.Bunt().isShown();
 }
 
 // The steal's outcome has been told: the cards' statistics and the result
@@ -54,7 +46,7 @@ void cmd_IntBB_Click(Game& g) {
     guarded(g, "[ErrQLB001F-012]", [&] {
         const Bases b = bases(g.Main());
         if (b.first && b.second && b.third) return;
-        if (playsLocked(g, 0)) return;
+        if (!BatterMayBePlayedFor(g) || anotherPlayChosen(g, 0)) return;
         g.BBForm().load();
         g.BBForm().showModal();
     });
@@ -70,7 +62,7 @@ void Command1_Click(Game& g) {
         if (b.first && b.second) return;
         if (b.third) return;
         if (!b.first && !b.second) return;
-        if (playsLocked(g, 0)) return;
+        if (!RunnerMaySteal(g) || anotherPlayChosen(g, 0)) return;
         M.Command1.setEnabled(false);
         S.openingForSteal = true;
         S.load();
@@ -88,8 +80,7 @@ void Command4_Click(Game& g) {
         if (b.first && b.second) return;
         if (b.third) return;
         if (!b.first && !b.second) return;
-        if (!batterInTheBox(M)) return;
-        if (playsLocked(g, kHitNRunMode)) return;
+        if (!BatterMayBePlayedFor(g) || anotherPlayChosen(g, kHitNRunMode)) return;
         M.Command4.setBackColor(colours::Yellow);
         g.HitNRun().load();
         g.HitNRun().showModal();
@@ -102,8 +93,7 @@ void Command5_Click(Game& g) {
         auto& M = g.Main();
         g.Bunt().unload();
         if (occupied(M.lbl_3B)) return;
-        if (!batterInTheBox(M)) return;
-        if (playsLocked(g, kBuntMode)) return;
+        if (!BatterMayBePlayedFor(g) || anotherPlayChosen(g, kBuntMode)) return;
         M.Command5.setBackColor(colours::Yellow);
         g.Bunt().openingForPlay = true;
         g.Bunt().load();
@@ -118,8 +108,7 @@ void Command6_Click(Game& g) {
         auto& M = g.Main();
         g.SqueezeBunt().unload();
         if (!occupied(M.lbl_3B)) return;
-        if (!batterInTheBox(M)) return;
-        if (playsLocked(g, kSqueezeMode)) return;
+        if (!BatterMayBePlayedFor(g) || anotherPlayChosen(g, kSqueezeMode)) return;
         M.Command6.setBackColor(colours::Yellow);
         g.SqueezeBunt().openingForPlay = true;
         g.SqueezeBunt().load();

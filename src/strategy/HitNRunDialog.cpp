@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/HitNRun.h"
 #include "core/PlayerDataForm.h"
+#include "flow/PlayPhase.h"
 #include "forms/ErrorBox.h"
 #include "forms/Grid.h"
 #include "strategy/StrategyInternal.h"
@@ -109,6 +110,8 @@ void wireHitNRunDialog(Game& g) {
     // its figure for the swing.
     H.lbl_GoForIt.MouseDown = [&g](int, int, float, float) {
         guarded(g, "[ErrQLB011F-010]", [&] {
+            // Left open across "SWING", the dialog no longer changes the play.
+            if (!BatterMayBePlayedFor(g)) return;
             g.HitNRun().lbl_GoForIt.setBorderStyle(1);
             g.HitNRun().hide();
             g.Main().tb_HitNRun.setText("1");

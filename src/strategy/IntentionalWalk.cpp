@@ -3,6 +3,7 @@
 #include "core/BBForm.h"
 #include "core/Game.h"
 #include "flow/Flow.h"
+#include "flow/PlayPhase.h"
 #include "forms/ErrorBox.h"
 #include "strategy/StrategyInternal.h"
 #include "ui/Dialogs.h"
@@ -34,6 +35,8 @@ constexpr WalkCase kWalkCases[] = {
 void lbl_GoForIt_Click(Game& g) {
     guarded(g, "[ErrQLB009F-007]", [&] {
         auto& M = g.Main();
+        // A dialog still open when its batter's turn has gone walks nobody.
+        if (!BatterMayBePlayedFor(g)) return;
         M.tb_IntBB.setText(numberText(value(M.tb_IntBB) + 1));
         M.cmd_IntBB.setEnabled(false);
         M.lbl_Command1.setEnabled(false);

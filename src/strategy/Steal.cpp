@@ -4,6 +4,7 @@
 #include "core/PlayerDataForm.h"
 #include "core/StealForm.h"
 #include "flow/Flow.h"
+#include "flow/PlayPhase.h"
 #include "forms/ErrorBox.h"
 #include "forms/Grid.h"
 #include "strategy/StrategyInternal.h"
@@ -46,6 +47,9 @@ void endHalfAfterCaughtStealing(Game& g) {
     M.lbl_Command1.setEnabled(false);
     M.lbl_Command3.setEnabled(true);
     M.lbl_Batter.setCaption("");
+    // Handed back as the end-of-play hub hands back: the batter's turn
+    // ended with the half, and the lineups may change at the change of sides.
+    if (!M.lbl_GameOver.visible()) g.PlayerDataForm().windowEnabled = true;
 }
 
 void caughtStealing(Game& g, Label& base) {
@@ -122,6 +126,7 @@ void lbl_AttemptSteal_Click(Game& g) {
         M.Command1.setEnabled(true);
         const Bases b = bases(M);
         if (!b.firstOnly() && !b.secondOnly()) return;
+        if (!RunnerMaySteal(g)) return;
         const bool safe = value(S.lbl_StealPct) * 1000 >= value(S.tb_RandNumSteal);
         S.unload();
         if (b.firstOnly()) {

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
+#include "flow/PlayPhase.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
 #include "teams/Teams.h"
@@ -81,8 +82,10 @@ void PositionPlayerData(Game& g) {
         auto& M = g.Main();
         auto& P = g.PlayerDataForm();
         Keep_Form_On_Top(P, true);
-        // Only between plate appearances.
+        // Only between plate appearances, with nothing of the last play
+        // still to happen: a play may disable the window under the user.
         if (!M.lbl_Command3.enabled() || M.lbl_Command1.enabled()) return;
+        if (!PlayerDataMayShow(g)) return;
         const double atBat = Val(M.tb_AtBat.text());
         if (atBat != 1 && atBat != 2) return;
         Grid& grid = atBat == 2 ? P.MSFlexGrid1 : P.MSFlexGrid2;  // the fielding team's

@@ -1,6 +1,7 @@
 #include "core/Game.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
+#include "flow/PlayPhase.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
 #include "forms/RuntimeError.h"
@@ -36,7 +37,9 @@ void lb_NowBatting_MouseDown(Game& g) {
         const int selected = M.lb_NowBatting.listIndex();
         const std::string entry = selected < 0 ? std::string() : M.lb_NowBatting.list(selected);
         if (entry.empty()) return;
-        if (M.lbl_Command1.enabled()) return;  // a batter waits for the pitch
+        // Not with a batter waiting for the pitch, nor while a play could
+        // disable the window under the user.
+        if (!PlayerDataMayShow(g)) return;
         M.cmd_GO.setEnabled(false);
         Batter_Headers(g);
         const double atBat = Val(M.tb_AtBat.text());

@@ -8,6 +8,7 @@
 #include "core/StatsForm.h"
 #include "core/frmAbout.h"
 #include "field/Field.h"
+#include "flow/PlayPhase.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
 #include "savegame/Savegame.h"
@@ -51,6 +52,8 @@ void lineupsRosters(Game& g) {
         P.hide();
         return;
     }
+    // Not while a play could disable the window under the user.
+    if (!PlayerDataMayShow(g)) return;
     P.show();
     for (ListBox* l : {&P.lb_Team1Roster, &P.lb_Team1Players, &P.lb_Team2Roster, &P.lb_Team2Players})
         l->setListIndex(-1);

@@ -1,0 +1,75 @@
+// The one answer to "where does the plate appearance stand", read afresh
+// from the game's own fields on every question.
+#include "flow/PlayPhase.h"
+
+#include "core/Game.h"
+#include "core/Main.h"
+#include "core/PlayerDataForm.h"
+#include "field/Field.h"
+#include "flow/Flow.h"
+#include "forms/NumberText.h"
+
+namespace qlb {
+namespace {
+
+bool ballMoving(const Main& M) {
+    return M.Timer4.enabled() || M.Timer1.enabled() || M.Timer2.enabled() || M.Timer6.enabled();
+}
+
+bool gameInProgress(const Main& M) { return Val(M.tb_GameInProgress.text()) == 1; }
+
+// Before the first batter the play panel comes on only once both starting
+// pitchers stand on the mound; once the game has begun it is off only for a
+// ground-ball error's wait, which the runner timers tell apart.
+bool gameSetUp(const Main& M) { return gameInProgress(M) || M.pbx_Controls.enabled(); }
+
+}  // namespace
+
+PlayPhase CurrentPlayPhase(Game& g) {
+    const auto& M = g.Main();
+    if (M.lbl_GameOver.visible()) return PlayPhase::GameOver;
+    if (!gameSetUp(M)) return PlayPhase::NotSetUp;
+    // SWING disables both play buttons for the whole play; the end-of-play
+    // hub hands "Next Up..." back, sometimes while the ball still rolls.
+    if (ballMoving(M) || (!M.lbl_Command3.enabled() && !M.lbl_Command1.enabled())) return PlayPhase::BallInPlay;
+    if (M.tmr_ERR_groundout.enabled() || M.Timer7.enabled()) return PlayPhase::RunnersWaiting;
+    if (Val(M.tb_OUTS.text()) > 2) return PlayPhase::HalfOver;
+    if (M.lbl_Command1.enabled()) return PlayPhase::BatterUp;
+    return PlayPhase::BetweenBatters;
+}
+
+bool BatterMayBePlayedFor(Game& g) { return CurrentPlayPhase(g) == PlayPhase::BatterUp; }
+
+bool RunnerMaySteal(Game& g) {
+    const PlayPhase p = CurrentPlayPhase(g);
+    return p == PlayPhase::BetweenBatters || p == PlayPhase::BatterUp;
+}
+
+bool PlayUnderWay(Game& g) {
+    const PlayPhase p = CurrentPlayPhase(g);
+    return p == PlayPhase::BallInPlay || p == PlayPhase::RunnersWaiting || p == PlayPhase::HalfOver;
+}
+
+bool PlayerDataMayShow(Game& g) {
+    const PlayPhase p = CurrentPlayPhase(g);
+    if (p != PlayPhase::NotSetUp && p != PlayPhase::BetweenBatters) return false;
+    return g.PlayerDataForm().windowEnabled;
+}
+
+void RecoverPlay(Game& g) {
+    auto& M = g.Main();
+    if (M.lbl_GameOver.visible()) return;
+    StopFieldAnimations(g);
+    M.tmr_ERR_groundout.setEnabled(false);
+    M.Timer7.setEnabled(false);
+    if (gameInProgress(M)) M.pbx_Controls.setEnabled(true);
+    // Handed back as a play an error box cut short: ball put away, "Next
+    // Up..." usable, the player data window usable again.
+    M.lbl_Command1.setEnabled(false);
+    M.lbl_Command3.setEnabled(false);
+    EndPlayAfterError(g);
+    // A third out already counted still changes the sides.
+    WhosAtBat(g);
+}
+
+}  // namespace qlb
