@@ -37,8 +37,8 @@ void lb_NowBatting_MouseDown(Game& g) {
         const int selected = M.lb_NowBatting.listIndex();
         const std::string entry = selected < 0 ? std::string() : M.lb_NowBatting.list(selected);
         if (entry.empty()) return;
-        // Not with a batter waiting for the pitch, nor while a play could
-        // disable the window under the user.
+        if (M.lbl_Command1.enabled()) return;  // a batter waits for the pitch
+        // Nor while a play could disable the window under the user.
         if (!PlayerDataMayShow(g)) return;
         M.cmd_GO.setEnabled(false);
         Batter_Headers(g);

@@ -29,6 +29,8 @@ struct Buttons : StrategyTest {
 
 }  // namespace
 
+// Between plays only the steal is offered: the intentional walk, like the
+// plays for the swing, needs a batter in the box.
 TEST_F(Buttons, EachOpensItsDialogOnlyInTheBaseStatesItFits) {
     struct Case {
         const char* third;
@@ -45,9 +47,9 @@ TEST_F(Buttons, EachOpensItsDialogOnlyInTheBaseStatesItFits) {
         {".", ".", ".", true, "BBForm", "", "", "Bunt", ""},
         {".", "S", "F", true, "BBForm", "", "", "Bunt", ""},
         {".", ".", "F", true, "BBForm", "StealForm", "HitNRun", "Bunt", ""},
-        {".", "S", ".", false, "BBForm", "StealForm", "", "", ""},
+        {".", "S", ".", false, "", "StealForm", "", "", ""},
         {"T", ".", ".", true, "BBForm", "", "", "", "SqueezeBunt"},
-        {"T", ".", "F", false, "BBForm", "", "", "", ""},
+        {"T", ".", "F", false, "", "", "", "", ""},
     };
     rng().plan(1000, {500, 500});
     for (const Case& c : cases) {
