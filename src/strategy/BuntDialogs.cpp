@@ -113,8 +113,12 @@ void wirePlayDialog(Game& g, const PlayDialog& d) {
     go.MouseDown = [&g, &go, &form, mode, code = c[6]](int, int, float, float) {
         guarded(g, code, [&] {
             // The bunt dialog stays open across "SWING"; once the pitch is
-            // on its way, or the batter gone, it no longer changes the play.
-            if (!BatterMayBePlayedFor(g)) return;
+            // on its way, or the batter gone, it no longer changes the play
+            // and goes out of the way (loaded, as a committed play's dialog).
+            if (!BatterMayBePlayedFor(g)) {
+                form.hide();
+                return;
+            }
             go.setBorderStyle(1);
             form.hide();
             g.Main().tb_HitNRun.setText(mode);

@@ -110,8 +110,12 @@ void wireHitNRunDialog(Game& g) {
     // its figure for the swing.
     H.lbl_GoForIt.MouseDown = [&g](int, int, float, float) {
         guarded(g, "[ErrQLB011F-010]", [&] {
-            // Left open across "SWING", the dialog no longer changes the play.
-            if (!BatterMayBePlayedFor(g)) return;
+            // Left open when the batter's turn is gone, the dialog no longer
+            // changes the play and goes out of the way.
+            if (!BatterMayBePlayedFor(g)) {
+                g.HitNRun().hide();
+                return;
+            }
             g.HitNRun().lbl_GoForIt.setBorderStyle(1);
             g.HitNRun().hide();
             g.Main().tb_HitNRun.setText("1");

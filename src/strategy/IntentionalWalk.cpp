@@ -35,8 +35,12 @@ constexpr WalkCase kWalkCases[] = {
 void lbl_GoForIt_Click(Game& g) {
     guarded(g, "[ErrQLB009F-007]", [&] {
         auto& M = g.Main();
-        // A dialog still open when its batter's turn has gone walks nobody.
-        if (!BatterMayBePlayedFor(g)) return;
+        // A dialog still open when its batter's turn has gone walks nobody
+        // and closes, as its "EXIT" does.
+        if (!BatterMayBePlayedFor(g)) {
+            g.BBForm().unload();
+            return;
+        }
         M.tb_IntBB.setText(numberText(value(M.tb_IntBB) + 1));
         M.cmd_IntBB.setEnabled(false);
         M.lbl_Command1.setEnabled(false);

@@ -126,7 +126,11 @@ void lbl_AttemptSteal_Click(Game& g) {
         M.Command1.setEnabled(true);
         const Bases b = bases(M);
         if (!b.firstOnly() && !b.secondOnly()) return;
-        if (!RunnerMaySteal(g)) return;
+        // Too late for a steal: the dialog closes as "Don't steal" closes it.
+        if (!RunnerMaySteal(g)) {
+            S.unload();
+            return;
+        }
         const bool safe = value(S.lbl_StealPct) * 1000 >= value(S.tb_RandNumSteal);
         S.unload();
         if (b.firstOnly()) {

@@ -179,6 +179,7 @@ TEST_F(PlayPhaseTest, TheBuntDialogLeftOpenAcrossSwingDoesNotTurnThePlayIntoABun
     ASSERT_EQ(CurrentPlayPhase(g), PlayPhase::BallInPlay);
     g.Bunt().lbl_GoForIt.MouseDown(1, 0, 0, 0);
     EXPECT_EQ(M.tb_HitNRun.text(), "0");
+    EXPECT_FALSE(g.Bunt().isShown());  // out of the way, not left over the field
     ASSERT_TRUE(game.t.clock().runUntil([&] { return game.playIsOver(); }, 120'000));
     EXPECT_EQ(M.lb_ResultsTicker.text().find("BUNT"), std::string::npos);
 
