@@ -1,4 +1,6 @@
 #include "StrategyFixture.h"
+#include "flow/Flow.h"
+#include "forms/RuntimeError.h"
 #include "strategy/Strategy.h"
 
 using namespace qlb;
@@ -207,4 +209,36 @@ TEST_F(FailedHitNRun, ItsErrorMessageCarriesNoCode) {
     fail(1, 1);
     ASSERT_EQ(programErrors().size(), 1u);
     EXPECT_EQ(programErrors()[0].rfind("The following error has occurred: ", 0), 0u);
+}
+
+// The pitch's last tick hands the plate appearance to the failed hit-and-run;
+// an error box there, before any ball is on its way, ends the play.
+TEST_F(FailedHitNRun, ItsErrorBoxEndsThePlayInEveryOutcome) {
+    struct Case {
+        int f;
+        const char* result;
+    } cases[] = {{10, "K"}, {30, "Flyball"}, {60, "Popfly"}, {90, "Groundball"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        t.platform.messages.clear();
+        M.tb_OUTS.setText("0");
+        M.lbl_PureResult.setCaption("");
+        setBases(".", ".", "Runner");
+        // "SWING" taken: both play buttons are off while the play runs.
+        M.lbl_Command3.setEnabled(false);
+        M.lbl_Command1.setEnabled(false);
+        M.lbl_PureResult.Change = [this] {
+            M.lbl_PureResult.Change = nullptr;
+            throw errors::overflow();
+        };
+        rng().plan(99, {c.f});
+        rng().plan(2, {1});
+        PlayEvent(g, [this] { Negative_HitNRun_Result(g); });
+        ASSERT_EQ(programErrors().size(), 1u);
+        EXPECT_EQ(programErrors()[0].rfind("The following error has occurred: 6, Overflow", 0), 0u);
+        EXPECT_EQ(M.lbl_PureResult.caption(), c.result);
+        EXPECT_TRUE(M.lbl_Command3.enabled());
+        EXPECT_FALSE(M.lbl_Command1.enabled());
+        EXPECT_FALSE(M.Timer1.enabled() || M.Timer2.enabled());
+    }
 }
