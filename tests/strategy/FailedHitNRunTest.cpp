@@ -242,3 +242,28 @@ TEST_F(FailedHitNRun, ItsErrorBoxEndsThePlayInEveryOutcome) {
         EXPECT_FALSE(M.Timer1.enabled() || M.Timer2.enabled());
     }
 }
+
+// A runner doubled off second has his out before the flight; when the
+// infielder drops the pop-up nobody is doubled off: the drop moves the
+// runner to third, the batter to first, and the out is gone again.
+TEST_F(FailedHitNRun, ADroppedPopupTakesBackTheOutOfTheRunnerItMovesOn) {
+    for (int k = 0; k <= 8; ++k) M.tb_FieldPosition(k).setText("0");  // every pop-up dropped
+    for (int outs : {0, 1}) {
+        SCOPED_TRACE(outs);
+        M.tb_OUTS.setText(std::to_string(outs));
+        M.tb_HitNRun.setBackColor(rgb(86, 135, 33));
+        M.tb_HitNRun.setText("1");
+        setBases(".", "Runner", ".");
+        batterInTheBox(false);
+        M.lbl_Command3.setEnabled(false);
+        fail(60, 86);
+        ASSERT_EQ(M.tb_OUTS.text(), std::to_string(outs + 1));  // counted before the flight
+        ASSERT_TRUE(t.clock().runUntil([&] { return !M.Timer1.enabled(); }, 20'000));
+        EXPECT_EQ(M.tb_OUTS.text(), std::to_string(outs));
+        EXPECT_EQ(markers(), "G-G");
+        EXPECT_EQ(runnerList(), (std::array<std::string, 4>{".", "Runner", ".", "Batter"}));
+        EXPECT_TRUE(labelsMirrorList());
+        EXPECT_TRUE(M.lbl_Command3.enabled());
+    }
+    EXPECT_TRUE(programErrors().empty());
+}
