@@ -105,24 +105,12 @@ void noHitDraw(Game& g, const CardSide& s) {
     }
 }
 
-void showUncodedError(Game& g, int number, const std::string& description) {
-    // The standard text without the code and the blank before it.
-    g.platform().messageBox(programErrorText("", number, description).substr(1), mb::Critical, "Program Error");
-}
-
 }  // namespace
 
 void SO_BB_OUT_BATTER(Game& g) {
-    // This procedure's error message carries no error code.
-    try {
-        noHitDraw(g, batterSide(g.Main()));
-    } catch (const RuntimeError& e) {
-        showUncodedError(g, e.number, e.description);
-    } catch (const UnplannedDraw&) {
-        throw;
-    } catch (const std::exception& e) {
-        showUncodedError(g, 5, e.what());
-    }
+    // This procedure's error message carries no error code; it is counted as
+    // every error box of a play is.
+    guarded(g, "", [&] { noHitDraw(g, batterSide(g.Main())); });
 }
 
 void SO_BB_OUT_PITCHER(Game& g) {

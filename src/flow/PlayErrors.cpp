@@ -28,6 +28,9 @@ void EndPlayAfterError(Game& g) {
     // A ball still on its way carries the play to its end by itself; a
     // batter still waiting for the pitch is no stalled play.
     if (ballMoving(M) || M.lbl_Command3.enabled() || M.lbl_Command1.enabled()) return;
+    // A third out the play had already counted still changes sides, as the
+    // hub would have: no batter comes up with three outs.
+    WhosAtBat(g);
     StopFieldAnimations(g);
     M.Shape2.setVisible(false);
     M.Shape4.setVisible(false);

@@ -3,7 +3,8 @@
 namespace qlb {
 
 std::string programErrorText(const std::string& code, int number, const std::string& description) {
-    return code + " The following error has occurred: " + std::to_string(number) + ", " + description +
+    // A procedure without a code of its own begins directly with the error.
+    return code + (code.empty() ? "" : " ") + "The following error has occurred: " + std::to_string(number) + ", " + description +
            "\n\nPlease send any numeric error codes to " + kSupportAddress;
 }
 

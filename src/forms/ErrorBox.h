@@ -11,7 +11,7 @@ namespace qlb {
 inline constexpr const char* kSupportAddress = "support@quillembury-baseball.example";
 
 // The text of the "Program Error" box: the error code, the error and where
-// to send the code.
+// to send the code. An empty code leaves the text beginning with the error.
 std::string programErrorText(const std::string& code, int number, const std::string& description);
 
 // Shows the "Program Error" box (critical icon).

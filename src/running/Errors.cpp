@@ -130,6 +130,12 @@ void ERR_Popout(Game& g) {
     guarded(g, "[ErrQLB001F-154]", [&] {
         auto& M = g.Main();
         fielding::chargeError(g);
+        // A failed hit-and-run counts the runner doubled off second before
+        // the flight; dropped, the pop-up doubles nobody off, and the
+        // runner is moved on after this, so his out is taken back.
+        const Colour mark = M.tb_HitNRun.backColor();
+        if (M.tb_HitNRun.text() == "1" && (mark == colours::Yellow || mark == colours::Cyan))
+            M.tb_OUTS.setText(numberText(Val(M.tb_OUTS.text()) - 1));
         for (const auto& row : kDroppedPopup) {
             if (M.tb_Popout_Loc.text() != row.position) continue;
             M.lbl_Result_2.setCaption(std::string(row.prefix) + (M.*(row.fielder)).caption() + row.phrase);

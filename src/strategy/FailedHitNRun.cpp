@@ -25,22 +25,6 @@ struct Cast {
     std::string batter, pitcher, catcher, runnerOnFirst, runnerOnSecond;
 };
 
-// This handler's message carries no error code: the box text begins with
-// the error itself.
-template <class Body>
-void guardedWithoutCode(Game& g, Body&& body) {
-    try {
-        body();
-    } catch (const RuntimeError& e) {
-        g.platform().messageBox(programErrorText("", e.number, e.description).substr(1), mb::Critical,
-                                "Program Error");
-    } catch (const UnplannedDraw&) {
-        throw;
-    } catch (const std::exception& e) {
-        g.platform().messageBox(programErrorText("", 5, e.what()).substr(1), mb::Critical, "Program Error");
-    }
-}
-
 void creditStolenBase(Game& g, const std::string& runner) {
     auto& S = g.StatsForm();
     const std::string& side = g.Main().tb_AtBat.text();
@@ -265,7 +249,10 @@ void groundBall(Game& g) {
 }  // namespace
 
 void Negative_HitNRun_Result(Game& g) {
-    guardedWithoutCode(g, [&] {
+    // Its message carries no error code. Shown through the error-box guard,
+    // it is counted as every error box of a play is, so the play it cuts
+    // short still ends.
+    guarded(g, "", [&] {
         auto& M = g.Main();
         M.Command4.setBackColor(colours::ButtonFace);
         const Cast c{M.lbl_Batter.caption(), M.lbl_Pitch.caption(), M.lbl_Catch.caption(),

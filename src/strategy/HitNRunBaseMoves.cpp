@@ -3,11 +3,20 @@
 // the ground ball of a failed hit-and-run.
 #include "core/Game.h"
 #include "forms/ErrorBox.h"
+#include "running/Running.h"
 #include "strategy/Strategy.h"
 #include "strategy/StrategyInternal.h"
 
 namespace qlb {
 using namespace strategy;
+
+namespace {
+
+std::string hungUp(const std::string& runner) {
+    return "The hit and run was on..." + runner + " gets hung up between 2nd and 3rd...he's OUT. ";
+}
+
+}  // namespace
 
 void ERR_During_HitNRun(Game& g) {
     guarded(g, "[ErrQLB001F-199]", [&] {
@@ -54,6 +63,8 @@ void BaseMove_HitNRun_Groundout(Game& g) {
         // The caller has counted the batter's out: beyond two the ground ball
         // ended the half-inning, and the runner moves go untold.
         const bool told = value(M.tb_OUTS) <= 2;
+        // A booted ground ball waits for the error to put the batter on first.
+        const bool booted = M.tmr_ERR_groundout.enabled();
         const std::string batter = M.lbl_Batter.caption();
         auto say = [&](const std::string& text) {
             M.lbl_Result_2.setCaption("");
@@ -84,11 +95,24 @@ void BaseMove_HitNRun_Groundout(Game& g) {
                 if (told)
                     say(batter + " can't come through on the hit and run; " + runner +
                         " slams on the brakes and barely makes it back to 2nd. ");
-            } else {
+            } else if (!booted) {
                 paintBases(M, true, false, false);
-                if (told) say("The hit and run was on..." + runner + " gets hung up between 2nd and 3rd...he's OUT. ");
+                if (told) say(hungUp(runner));
                 M.lb_BaseRunner.removeItem(2);
                 M.lb_BaseRunner.addItem(M.Text1(0).text());
+            } else {
+                // Booted: the error's own move puts the batter on first, so
+                // placing him here too would put him on two bases. The error
+                // took back the play's only out, which here is the runner's:
+                // it is counted again.
+                paintBases(M, false, false, false);
+                if (told) say(hungUp(runner));
+                M.lb_BaseRunner.removeItem(2);
+                M.lb_BaseRunner.addItem(".");
+                addOut(M);
+                // The error is settled now, so that its move is made in this
+                // half-inning even when the runner's out ends it.
+                tmr_ERR_groundout_Timer(g);
             }
             recopyRunnerLabels(M);
         }

@@ -201,7 +201,8 @@ TEST_F(NoHitDraw, PitcherCardMarksItsTripleAndHomeRunCells) {
 
 // A broken runner list makes the walk's forced advance fail: the batter
 // card's twin reports the error without a code, the pitcher card's with its
-// own, and each ends after its message.
+// own, and each ends after its message. Both are counted as error boxes of
+// the play, so the play they cut short still ends.
 TEST_F(NoHitDraw, ErrorMessages) {
     setFigures();
     M().lb_BaseRunner.clear();
@@ -210,6 +211,7 @@ TEST_F(NoHitDraw, ErrorMessages) {
     ASSERT_EQ(t.platform.messages.size(), 1u);
     EXPECT_EQ(t.platform.messages[0].title, "Program Error");
     EXPECT_EQ(t.platform.messages[0].text.rfind("The following error has occurred: ", 0), 0u);
+    EXPECT_EQ(t.g().programErrorsShown(), 1u);
 
     M().tb_P_hit2.setText(".26");
     M().tb_SO_range2.setText("187.5");
@@ -219,4 +221,5 @@ TEST_F(NoHitDraw, ErrorMessages) {
     SO_BB_OUT_PITCHER(t.g());
     ASSERT_EQ(t.platform.messages.size(), 2u);
     EXPECT_EQ(t.platform.messages[1].text.rfind("[ErrQLB001F-092] The following error has occurred: ", 0), 0u);
+    EXPECT_EQ(t.g().programErrorsShown(), 2u);
 }

@@ -130,3 +130,31 @@ TEST(PlayErrors, AWallMillionsOfTwipsAwayShowsItsErrorAndThePlayStillEnds) {
     EXPECT_FALSE(game.M.Timer1.enabled());
     EXPECT_TRUE(game.playPlateAppearance());
 }
+
+// The hub fails before the change of sides on the play that makes the third
+// out: the play ends and the half-inning still changes, so the next batter
+// never comes up with three outs.
+TEST(PlayErrors, AHubFailureOnTheThirdOutStillChangesSides) {
+    SampleGame game(31);
+    ASSERT_TRUE(game.setUp());
+    Main& M = game.M;
+    bool broken = false;
+    std::string battingSide;
+    auto outsChanged = M.tb_OUTS.Change;
+    M.tb_OUTS.Change = [&] {
+        if (outsChanged) outsChanged();
+        if (broken || Val(M.tb_OUTS.text()) < 3) return;
+        broken = true;
+        battingSide = M.tb_AtBat.text();
+        failOnNextChange(M.tb_ResultsTracker);  // the play log, written before the change of sides
+    };
+    for (int pa = 0; pa < 20 && !broken; ++pa) ASSERT_TRUE(game.playPlateAppearance()) << "plate appearance " << pa;
+    ASSERT_TRUE(broken);
+    ASSERT_EQ(errorBoxes(game, "[ErrQLB001F-156]"), 1);
+    expectPlayEnded(game);
+    EXPECT_EQ(M.tb_OUTS.text(), "0");
+    EXPECT_NE(M.tb_AtBat.text(), battingSide);
+    M.tb_OUTS.Change = outsChanged;
+    EXPECT_TRUE(game.playPlateAppearance());
+    EXPECT_LT(Val(M.tb_OUTS.text()), 3);
+}

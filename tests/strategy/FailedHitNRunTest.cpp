@@ -1,4 +1,6 @@
 #include "StrategyFixture.h"
+#include "flow/Flow.h"
+#include "forms/RuntimeError.h"
 #include "strategy/Strategy.h"
 
 using namespace qlb;
@@ -207,4 +209,61 @@ TEST_F(FailedHitNRun, ItsErrorMessageCarriesNoCode) {
     fail(1, 1);
     ASSERT_EQ(programErrors().size(), 1u);
     EXPECT_EQ(programErrors()[0].rfind("The following error has occurred: ", 0), 0u);
+}
+
+// The pitch's last tick hands the plate appearance to the failed hit-and-run;
+// an error box there, before any ball is on its way, ends the play.
+TEST_F(FailedHitNRun, ItsErrorBoxEndsThePlayInEveryOutcome) {
+    struct Case {
+        int f;
+        const char* result;
+    } cases[] = {{10, "K"}, {30, "Flyball"}, {60, "Popfly"}, {90, "Groundball"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        t.platform.messages.clear();
+        M.tb_OUTS.setText("0");
+        M.lbl_PureResult.setCaption("");
+        setBases(".", ".", "Runner");
+        // "SWING" taken: both play buttons are off while the play runs.
+        M.lbl_Command3.setEnabled(false);
+        M.lbl_Command1.setEnabled(false);
+        M.lbl_PureResult.Change = [this] {
+            M.lbl_PureResult.Change = nullptr;
+            throw errors::overflow();
+        };
+        rng().plan(99, {c.f});
+        rng().plan(2, {1});
+        PlayEvent(g, [this] { Negative_HitNRun_Result(g); });
+        ASSERT_EQ(programErrors().size(), 1u);
+        EXPECT_EQ(programErrors()[0].rfind("The following error has occurred: 6, Overflow", 0), 0u);
+        EXPECT_EQ(M.lbl_PureResult.caption(), c.result);
+        EXPECT_TRUE(M.lbl_Command3.enabled());
+        EXPECT_FALSE(M.lbl_Command1.enabled());
+        EXPECT_FALSE(M.Timer1.enabled() || M.Timer2.enabled());
+    }
+}
+
+// A runner doubled off second has his out before the flight; when the
+// infielder drops the pop-up nobody is doubled off: the drop moves the
+// runner to third, the batter to first, and the out is gone again.
+TEST_F(FailedHitNRun, ADroppedPopupTakesBackTheOutOfTheRunnerItMovesOn) {
+    for (int k = 0; k <= 8; ++k) M.tb_FieldPosition(k).setText("0");  // every pop-up dropped
+    for (int outs : {0, 1}) {
+        SCOPED_TRACE(outs);
+        M.tb_OUTS.setText(std::to_string(outs));
+        M.tb_HitNRun.setBackColor(rgb(86, 135, 33));
+        M.tb_HitNRun.setText("1");
+        setBases(".", "Runner", ".");
+        batterInTheBox(false);
+        M.lbl_Command3.setEnabled(false);
+        fail(60, 86);
+        ASSERT_EQ(M.tb_OUTS.text(), std::to_string(outs + 1));  // counted before the flight
+        ASSERT_TRUE(t.clock().runUntil([&] { return !M.Timer1.enabled(); }, 20'000));
+        EXPECT_EQ(M.tb_OUTS.text(), std::to_string(outs));
+        EXPECT_EQ(markers(), "G-G");
+        EXPECT_EQ(runnerList(), (std::array<std::string, 4>{".", "Runner", ".", "Batter"}));
+        EXPECT_TRUE(labelsMirrorList());
+        EXPECT_TRUE(M.lbl_Command3.enabled());
+    }
+    EXPECT_TRUE(programErrors().empty());
 }

@@ -113,3 +113,48 @@ TEST_F(HitNRunGroundBall, TheRunnerFromSecondHasThreeFates) {
         EXPECT_EQ(M.lb_ResultsTicker.text().find("HIT-N-RUN SUCCESS") != std::string::npos, c.success);
     }
 }
+
+// The ground ball booted: the error puts the batter on first, and the
+// runner hung up between second and third is out all the same.
+TEST_F(HitNRunGroundBall, ABootedBallPutsTheBatterOnFirstOnceAndTheRunnersOutStands) {
+    M.tb_FieldPosition(0).setText("0");  // the pitcher boots every ball
+    struct Case {
+        int outs;
+        const char* outsAfter;
+        const char* markers;
+        std::array<std::string, 4> runners;
+    } cases[] = {
+        {0, "1", "--G", {".", ".", ".", "Batter"}},
+        {1, "2", "--G", {".", ".", ".", "Batter"}},
+        // The runner's out is the third: the half changes and nobody of it
+        // stays on base.
+        {2, "0", "---", {".", ".", ".", "."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outs);
+        M.tb_AtBat.setText("1");
+        M.tb_INN_status.setText("T");
+        M.tb_OUTS.setText(std::to_string(c.outs));
+        M.lbl_HomeErrors.setCaption("0");
+        M.lbl_VisitorErrors.setCaption("0");
+        M.lbl_Command3.setEnabled(false);
+        M.lbl_Command1.setEnabled(false);
+        setBases(".", "Runner", ".");
+        rng().plan(99, {90});
+        rng().plan(3, {3});
+        Negative_HitNRun_Result(g);
+        ASSERT_TRUE(t.clock().runUntil(
+            [&] { return !M.Timer2.enabled() && !M.tmr_ERR_groundout.enabled() && M.lbl_Command3.enabled(); },
+            10'000));
+        EXPECT_EQ(M.tb_OUTS.text(), c.outsAfter);
+        EXPECT_EQ(markers(), c.markers);
+        EXPECT_EQ(runnerList(), c.runners);
+        EXPECT_TRUE(labelsMirrorList());
+        // Charged to the side in the field when the ball was booted.
+        EXPECT_EQ(M.lbl_HomeErrors.caption(), "1");
+        EXPECT_EQ(M.lbl_VisitorErrors.caption(), "0");
+        EXPECT_TRUE(M.pbx_Controls.enabled());
+        EXPECT_EQ(M.tb_AtBat.text(), c.outs == 2 ? "2" : "1");
+    }
+    EXPECT_TRUE(programErrors().empty());
+}
