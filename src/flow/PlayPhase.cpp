@@ -63,13 +63,12 @@ void RecoverPlay(Game& g) {
     M.tmr_ERR_groundout.setEnabled(false);
     M.Timer7.setEnabled(false);
     if (gameInProgress(M)) M.pbx_Controls.setEnabled(true);
-    // Handed back as a play an error box cut short: ball put away, "Next
-    // Up..." usable, the player data window usable again.
+    // Handed back as a play an error box cut short: ball put away, a third
+    // out already counted changes the sides, "Next Up..." usable, the player
+    // data window usable again.
     M.lbl_Command1.setEnabled(false);
     M.lbl_Command3.setEnabled(false);
     EndPlayAfterError(g);
-    // A third out already counted still changes the sides.
-    WhosAtBat(g);
 }
 
 }  // namespace qlb
