@@ -180,6 +180,12 @@ void Grid::load(const Data& d) {
     row_ = d.row, col_ = d.col, rowSel_ = d.rowSel, colSel_ = d.colSel, topRow_ = d.topRow, highLight_ = d.highLight;
 }
 
+void Grid::setContents(const Data& d) {
+    touch();
+    load(d);
+    changed();
+}
+
 void Grid::captureDesign() {
     Control::captureDesign();
     design_ = save();

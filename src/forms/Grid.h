@@ -58,7 +58,8 @@ public:
     void captureDesign() override;
     void restoreDesign() override;
 
-private:
+    // Everything the grid holds: cells, sizes, current cell and selection.
+    // A copy lets a step that replaces the grid be taken back.
     struct Cell {
         std::string text;
         Colour back = 0;
@@ -70,6 +71,10 @@ private:
         int cols = 2, fixedRows = 1, fixedCols = 1;
         int row = 1, col = 1, rowSel = 1, colSel = 1, topRow = 1, highLight = 1;
     };
+    Data contents() const { touch(); return save(); }
+    void setContents(const Data& d);
+
+private:
     void checkCell(int row, int col) const;
     Data save() const;
     void load(const Data& d);

@@ -10,6 +10,7 @@
 #include "forms/ErrorBox.h"
 #include "lineup/Entries.h"
 #include "lineup/Lineup.h"
+#include "lineup/SetUp.h"
 #include "ui/Dialogs.h"
 
 namespace qlb {
@@ -42,6 +43,13 @@ void Label5_Click(Game& g) {
     guarded(g, "[ErrQLB008F-037]", [&] {
         auto& P = g.PlayerDataForm();
         auto& M = g.Main();
+        // Without teams there is nothing to check or hand back, and no check
+        // could ever pass: the window just closes.
+        if (setUpStage(g) == SetUpStage::NoTeams) {
+            M.cmd_GO.setEnabled(true);
+            P.hide();
+            return;
+        }
         if (P.lb_Team1Players.listCount() != 9) {
             P.lb_Team1Roster.setListIndex(-1);
             ShowCustMsgBoxERR(g, "Visitor lineup does not have 9 players");

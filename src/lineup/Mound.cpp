@@ -8,6 +8,7 @@
 #include "forms/NumberText.h"
 #include "lineup/Entries.h"
 #include "lineup/Lineup.h"
+#include "lineup/SetUp.h"
 #include "stats/Stats.h"
 #include "teams/Teams.h"
 
@@ -78,10 +79,24 @@ void closeStint(Game& g, ListBox& entry, ListBox& history, TextBox& result, Text
     historyCount.setText(numberText(history.listCount()));
 }
 
+// The side's DH entries become its pitcher's. A side without a pitcher yet
+// keeps them (no nameless entry enters a lineup), and so does a lineup in
+// which the pitcher already bats elsewhere (no player bats twice).
+void pitcherTakesDHSlot(ListBox& lineup, const std::string& pitcher) {
+    if (pitcher.empty()) return;
+    for (const std::string& entry : lineup.items())
+        if (namePart(entry) == pitcher && extensionOf(entry) != "DH") return;
+    for (int i = 0; i < lineup.listCount(); ++i)
+        if (extensionOf(lineup.list(i)) == "DH") lineup.setList(i, pitcher + "_DH");
+}
+
 }  // namespace
 
 void lbl_P_OLEDragDrop(Game& g, const std::string& data) {
     guarded(g, "[ErrQLB008F-016]", [&] {
+        // Before "Will pitchers be batting?" is answered a drop would lock
+        // the question unanswered with the pitcher lists still closed.
+        if (setUpStage(g) < SetUpStage::PitchersBatAnswered) return;
         auto& P = g.PlayerDataForm();
         auto& M = g.Main();
         P.Frame2.setEnabled(false);
@@ -101,8 +116,7 @@ void lbl_P_OLEDragDrop(Game& g, const std::string& data) {
         if (P.Option1.value()) {
             for (auto [lineup, pitcher] : {std::pair{&P.lb_Team1Players, &P.lbl_VisPitcher},
                                            std::pair{&P.lb_Team2Players, &P.lbl_HomePitcher}})
-                for (int i = 0; i < lineup->listCount(); ++i)
-                    if (extensionOf(lineup->list(i)) == "DH") lineup->setList(i, pitcher->caption() + "_DH");
+                pitcherTakesDHSlot(*lineup, pitcher->caption());
         }
     });
 }

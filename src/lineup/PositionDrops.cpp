@@ -56,6 +56,12 @@ bool holdsPitcherEntry(const ListBox& lineup) {
     return false;
 }
 
+bool standsIn(const ListBox& lineup, const std::string& name) {
+    for (const std::string& e : lineup.items())
+        if (namePart(e) == name) return true;
+    return false;
+}
+
 // A displaced player on base for the team at bat is replaced there by the
 // newcomer, once between two "Next Up..." clicks.
 void pinchRunner(Game& g, std::string displaced, const std::string& newcomer) {
@@ -118,6 +124,7 @@ void positionDrop(Game& g, const Position& pos, const std::string& dragged) {
         // No lineup player moves to designated hitter during a game.
         if (pos.designatedHitter && fromLineup && flag == 1) return;
         if (dragged.empty()) return;
+        if (namePart(dragged).empty()) return;  // a nameless entry never enters a lineup
         P.tb_dropped.setText(dragged);
         P.tb_ExtDropped.setText("_" + extensionOf(dragged));
         const std::string ext = P.tb_ExtDropped.text();
@@ -141,6 +148,11 @@ void positionDrop(Game& g, const Position& pos, const std::string& dragged) {
         int slot = fromBench ? findSlot(team.lineup, pos.code) : -1;
         if (fromBench && slot < 0) return;
         if (fromLineup && holdsPitcherEntry(team.lineup)) return;
+        // A player stands in a lineup at most once.
+        if (fromBench && standsIn(team.lineup, namePart(dragged))) return;
+        // While pitchers bat the DH slot is the pitcher's turn at bat: it
+        // follows the mound, so no lineup player moves into or out of it.
+        if (fromLineup && P.Option1.value() && (pos.designatedHitter || extensionOf(dragged) == "DH")) return;
 
         if (selectedText(team.lineup) != dragged) team.bench.removeItem(team.bench.listIndex());
         std::string newcomer = namePart(dragged);

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/Game.h"
 #include "core/LoadTeamsForm.h"
@@ -41,12 +43,16 @@ void loadTeam(Game& g, const TeamLoad& team) {
     const auto lines = ReadMasterDataFile(*file);
 
     auto& P = g.PlayerDataForm();
+    auto& D = g.LoadTeamsForm();
+    if (!D.teamsBefore)
+        D.teamsBefore = LoadTeamsForm::TeamsBefore{P.MSFlexGrid1.contents(), P.MSFlexGrid2.contents(),
+                                                   P.lb_Team1Roster.items(), P.lb_Team2Roster.items(),
+                                                   M.lbl_DataConfirm.caption()};
     Grid& grid = P.*team.grid;
     FillTeamGrid(grid, lines);
     if (team.visitors && !grid.textMatrix(21, 1).empty())
         M.lbl_DataConfirm.setCaption(numberText(Val(M.lbl_DataConfirm.caption()) + 1));
 
-    auto& D = g.LoadTeamsForm();
     Label& loaded = D.*team.loaded;
     loaded.setVisible(true);
     loaded.setCaption(grid.textMatrix(1, 2));
@@ -76,17 +82,25 @@ bool rowPasses(const Grid& grid, int r) {
     return validExtension(pos);
 }
 
-// New teams after the starting pitchers of earlier teams were set: the
-// editor starts fresh, as after the new-game reset, except for what the
-// loads have just filled (the grids and the benches).
-void resetEditorForNewTeams(Game& g) {
+void fill(ListBox& list, const std::vector<std::string>& items) {
+    list.clear();
+    for (const std::string& item : items) list.addItem(item);
+}
+
+// A new set-up starts from a clean editor, as the new-game reset leaves it,
+// holding only what this opening's loads filled: the grids and the benches.
+// Nothing of an earlier set-up stays: no answer to the pitchers-bat question,
+// no starters, no open lists.
+void cleanEditorForNewTeams(Game& g) {
     auto& P = g.PlayerDataForm();
-    for (Control* c : P.controls()) {
-        if (c == &P.MSFlexGrid1 || c == &P.MSFlexGrid2 || c == &P.lb_Team1Roster || c == &P.lb_Team2Roster)
-            continue;
-        c->restoreDesign();
-        P.controlChanged(*c);
-    }
+    const Grid::Data visitors = P.MSFlexGrid1.contents(), home = P.MSFlexGrid2.contents();
+    const std::vector<std::string> visitorBench = P.lb_Team1Roster.items(), homeBench = P.lb_Team2Roster.items();
+    P.unload();
+    P.load();
+    P.MSFlexGrid1.setContents(visitors);
+    P.MSFlexGrid2.setContents(home);
+    fill(P.lb_Team1Roster, visitorBench);
+    fill(P.lb_Team2Roster, homeBench);
     // The earlier starters go with them: no play panel without pitchers, and
     // no box-score rows for pitchers of teams that no longer play.
     g.Main().pbx_Controls.setEnabled(false);
@@ -112,8 +126,10 @@ void lbl_LoadHome_Click(Game& g) {
 
 void lbl_SetLineups_Click(Game& g) {
     guarded(g, "[ErrQLB003F-004]", [&] {
+        // The teams loaded now are the game's: closing keeps them.
+        g.LoadTeamsForm().teamsBefore.reset();
+        cleanEditorForNewTeams(g);
         auto& P = g.PlayerDataForm();
-        if (Val(P.tb_Initialize.text()) == 1) resetEditorForNewTeams(g);
         Load_Home(g);
         Load_Visitor(g);
         g.LoadTeamsForm().unload();
@@ -130,6 +146,19 @@ void lbl_SetLineups_Click(Game& g) {
         Batter_Headers(g);
         P.show();
     });
+}
+
+void LoadTeamsForm_Form_Unload(Game& g) {
+    auto& D = g.LoadTeamsForm();
+    if (!D.teamsBefore) return;
+    const LoadTeamsForm::TeamsBefore before = std::move(*D.teamsBefore);
+    D.teamsBefore.reset();
+    auto& P = g.PlayerDataForm();
+    P.MSFlexGrid1.setContents(before.visitorGrid);
+    P.MSFlexGrid2.setContents(before.homeGrid);
+    fill(P.lb_Team1Roster, before.visitorBench);
+    fill(P.lb_Team2Roster, before.homeBench);
+    g.Main().lbl_DataConfirm.setCaption(before.dataConfirm);
 }
 
 // The close box closes the dialog at the press already.

@@ -64,6 +64,8 @@ void lbl_LoadHome_Click(Game& g);
 void lbl_SetLineups_Click(Game& g);
 void LoadTeamsForm_Label1_MouseDown(Game& g);
 void LoadTeamsForm_Label1_Click(Game& g);
+// Closing the dialog without the hand-over puts back the teams it found.
+void LoadTeamsForm_Form_Unload(Game& g);
 
 // --- Cards ------------------------------------------------------------------------
 void Text1_Change(Game& g, int index);

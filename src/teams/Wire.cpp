@@ -20,6 +20,7 @@ void wireTeams(Game& g) {
     D.lbl_SetLineups.Click = on(lbl_SetLineups_Click);
     D.Label1.MouseDown = onPress(LoadTeamsForm_Label1_MouseDown);
     D.Label1.Click = on(LoadTeamsForm_Label1_Click);
+    D.Form_Unload = [&g](int&) { LoadTeamsForm_Form_Unload(g); };
     wireLabelButton(g, D.lbl_LoadVisitor,
                     {colours::White, false, false, true, "[ErrQLB003F-012]", "[ErrQLB003F-011]", "[ErrQLB003F-013]"});
     wireLabelButton(g, D.lbl_LoadHome,

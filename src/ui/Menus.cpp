@@ -11,6 +11,7 @@
 #include "flow/PlayPhase.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
+#include "lineup/SetUp.h"
 #include "savegame/Savegame.h"
 #include "stats/Stats.h"
 #include "ui/Dialogs.h"
@@ -41,8 +42,8 @@ void openModal(Game& g, const char* name) {
 void lineupsRosters(Game& g) {
     auto& P = g.PlayerDataForm();
     auto& M = g.Main();
-    // No team loaded: there is nothing to edit.
-    if (P.MSFlexGrid1.textMatrix(1, 2).empty()) {
+    // No teams handed over to the editor: there is nothing to edit.
+    if (setUpStage(g) == SetUpStage::NoTeams) {
         P.hide();
         return;
     }

@@ -27,6 +27,9 @@ struct MoundTest : EditorTest {
         line(P.MSFlexGrid2, 40, "Hp3", "P", ".990");
         fill(P.lb_VisPitchers, {"Vp1_P", "Vp2_P"});
         fill(P.lb_HomePitchers, {"Hp1_P", "Hp2_P", "Hp3_P"});
+        // Teams in the editor: the mound takes no drop without them.
+        fill(P.lb_Team1Players, {"V1_C"});
+        fill(P.lb_Team2Players, {"H1_C"});
     }
     void startersAndFirstBatter() {
         dragPitcher(P.lb_VisPitchers, 0);
@@ -143,7 +146,8 @@ TEST_F(MoundTest, DHSlotFollowsTheCurrentPitcherWhenPitchersBat) {
     pressListEntry(P2.lb_VisPitchers, 0);
     P2.lbl_P.DragDrop("Vp1_P", 0, 0);
     EXPECT_EQ(P2.lb_Team1Players.items(), (Items{"V1_C", "Vp1_DH"}));
-    EXPECT_EQ(P2.lb_Team2Players.items(), (Items{"H1_C", "_DH"}));
+    // The home side has no pitcher yet: its DH stays, no nameless entry.
+    EXPECT_EQ(P2.lb_Team2Players.items(), (Items{"H1_C", "Y_DH"}));
     pressListEntry(P2.lb_HomePitchers, 0);
     P2.lbl_P.DragDrop("Hp1_P", 0, 0);
     EXPECT_EQ(P2.lb_Team2Players.items(), (Items{"H1_C", "Hp1_DH"}));

@@ -64,6 +64,12 @@ const DropCase kCases[] = {
      kVisitors, kBench},
     {"BenchDropWithoutASlotKeepsThePlayerOnTheBench", "0", No, false, Bench, 0, &PlayerDataForm::lbl_RF,
      kNoRightFielder, kNoRightFielder, kBench},
+    {"BenchPlayerAlreadyInTheLineupIsRefused", "0", No, false, Bench, 3, &PlayerDataForm::lbl_C,
+     with(kVisitors, {{0, "Eee_CF"}}), with(kVisitors, {{0, "Eee_CF"}}), kBench},
+    {"NamelessLineupEntryMovesNowhere", "0", No, false, Lineup, 6, &PlayerDataForm::lbl_SS,
+     with(kVisitors, {{6, "_LF"}}), with(kVisitors, {{6, "_LF"}}), kBench},
+    {"PitchersBatLineupDHSlotTakesNoFieldingPosition", "0", Yes, false, Lineup, 8, &PlayerDataForm::lbl_1B,
+     kVisitors, kVisitors, kBench},
     {"LineupSwapOntoAnEmptyPositionLeavesTheOldOneUnfilled", "0", No, false, Lineup, 6, &PlayerDataForm::lbl_RF,
      kNoRightFielder, with(kNoRightFielder, {{6, "V7_RF"}}), kBench},
 };

@@ -57,12 +57,14 @@ TEST_F(LoadTeams, BothTeamsShowSetLineupsOnlyWhenBothAreLoaded) {
     EXPECT_TRUE(D.lbl_SetLineups.visible());
     EXPECT_EQ(D.lbl_LoadedHome.caption(), P.MSFlexGrid2.textMatrix(1, 2));
 
-    // Reopening: a fresh dialog, the grids keep the teams.
+    // Reopening: a fresh dialog. Teams not handed over are not kept: the
+    // grids are as the opening found them.
     LoadTeamsForm_Label1_MouseDown(g);
     EXPECT_FALSE(D.lbl_LoadedVisitor.visible());
     EXPECT_FALSE(D.lbl_LoadedHome.visible());
     EXPECT_FALSE(D.lbl_SetLineups.visible());
-    EXPECT_EQ(P.MSFlexGrid1.textMatrix(1, 2), "Quillembury");
+    EXPECT_EQ(P.MSFlexGrid1.textMatrix(1, 2), "");
+    EXPECT_TRUE(P.lb_Team2Roster.items().empty());
 }
 
 TEST_F(LoadTeams, EmptyFileGivesAnEmptyNumberedGrid) {
