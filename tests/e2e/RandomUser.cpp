@@ -1,0 +1,233 @@
+#include "RandomUser.h"
+
+#include <algorithm>
+#include <iostream>
+#include <system_error>
+#include <unistd.h>
+
+#include "GameInvariants.h"
+#include "core/Main.h"
+#include "core/PlayerDataForm.h"
+#include "core/StatsForm.h"
+#include "forms/NumberText.h"
+
+namespace qlb {
+namespace {
+
+// No game of this user takes more steps; the sensible user's checks make
+// one plate appearance at least every few dozen.
+constexpr int kStepLimit = 20'000;
+// Modal windows opened from modal windows: the editor reopens itself from
+// each refusal box of its close, one level deeper each time, but never
+// this deep.
+constexpr std::size_t kModalDepthLimit = 64;
+// A modal window the user still has not closed after this many steps in it
+// (he does the sensible thing in about a third of them).
+constexpr int kModalStepLimit = 400;
+constexpr std::size_t kRecentActions = 30;
+
+// The program's folder, copied once for this process: saved ballpark
+// layouts write into it, and the tests of other processes read the assets.
+struct ProgramFolder {
+    std::filesystem::path path;
+    ProgramFolder() {
+        // Memory, where there is a memory file system: saving a game waits
+        // for the disk otherwise.
+        const std::filesystem::path shm = "/dev/shm";
+        std::error_code ec;
+        const auto base = std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+        path = base / ("qlb-random-user-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(path);
+        std::filesystem::copy(QLB_ASSETS_DIR, path, std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(path / "gamedata");
+    }
+    ~ProgramFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+const std::filesystem::path& programFolder() {
+    static ProgramFolder folder;
+    return folder.path;
+}
+
+}  // namespace
+
+RandomUser::RandomUser(std::uint64_t s, bool all)
+    : seed(s), t(std::make_unique<SeededRng>(s)), g(t.g()), M(g.Main()), rng(s * 0x9E3779B97F4A7C15ULL + 1),
+      traceAll(all) {
+    t.platform.folder = programFolder();
+    saves = programFolder() / "gamedata" / ("seed-" + std::to_string(seed));
+    std::filesystem::create_directories(saves);
+    t.platform.modalUser = [this](Form& f) { runModal(f); };
+    t.platform.fileUser = [this](const FileDialogRequest& r, bool save) { return answerFileDialog(r, save); };
+    t.platform.whileShown = [this](const FakePlatform::Shown& box) {
+        note("  box \"" + box.title + "\": " + box.text.substr(0, 120));
+        if (box.title == "Program Error") fail("program error", box.text);
+    };
+    g.PlayerDataForm().StartDrag = [this](ListBox& source, const std::string& text) { dropSomewhere(source, text); };
+}
+
+RandomUser::~RandomUser() {
+    std::error_code ec;
+    std::filesystem::remove_all(saves, ec);
+}
+
+bool RandomUser::playGame() {
+    try {
+        t.start();
+        M.show();  // as the program does after loading it
+        int toProbe = 30;
+        while (!discardedAfterGameOver) {
+            if (steps > kStepLimit) fail("no end", "no game played to its end in " + std::to_string(kStepLimit) + " steps");
+            step();
+            checkGame();
+            pause();
+            checkGame();
+            if (frozen && chance() < 0.08) checkNoTrap("after GAME OVER");
+            if (--toProbe <= 0 && !discardedAfterGameOver) {
+                checkNoTrap("now and then");
+                toProbe = 20 + below(60);
+            }
+        }
+        return true;
+    } catch (const Failure& f) {
+        failureClass = f.kind;
+        std::string report = "seed " + std::to_string(seed) + ": " + f.kind + ": " + f.detail + "\n  at step " +
+                             std::to_string(steps) + ", " + situation() + "\n  last actions:\n";
+        // A trap: the actions that led into it, and the last tries to get out.
+        const bool trap = f.kind.rfind("trap", 0) == 0;
+        const std::size_t end = trap ? std::min(history.size(), trapAt + 5) : history.size();
+        for (std::size_t i = end > kRecentActions ? end - kRecentActions : 0; i < end; ++i)
+            report += "    " + history[i] + "\n";
+        if (trap && end < history.size()) {
+            report += "    ...\n";
+            for (std::size_t i = std::max(end, history.size() - 8); i < history.size(); ++i)
+                report += "    " + history[i] + "\n";
+        }
+        failure = report;
+        return false;
+    }
+}
+
+void RandomUser::step() {
+    Choice c = pick();
+    ++steps;
+    note(c.what);
+    const bool pitching = M.Timer4.enabled();
+    const std::size_t ticker = M.lb_ResultsTicker.text().size();
+    c.act();
+    if (!pitching && M.Timer4.enabled()) {
+        ++swings;
+        tickerAtSwing = ticker;
+    }
+    if (g.ended()) fail("program ended", "the program ended after: " + c.what);
+}
+
+RandomUser::Choice RandomUser::pick() {
+    // He mostly does what a sensible user does next, so that games end;
+    // the rest is anything he can reach.
+    sensibleNow = sensibleOnly || chance() < 0.4;
+    return sensibleNow ? sensibleChoice() : randomChoice();
+}
+
+RandomUser::Choice RandomUser::randomChoice() {
+    std::vector<Choice> all = choices();
+    double total = 0;
+    for (const auto& c : all) total += c.weight;
+    double at = std::uniform_real_distribution<double>(0, total)(rng);
+    for (auto& c : all) {
+        at -= c.weight;
+        if (at < 0) return std::move(c);
+    }
+    return std::move(all.back());
+}
+
+// Time between two actions: mostly quick, so that clicks land inside a
+// pitch or a flight, sometimes long enough for a play to end.
+void RandomUser::pause() {
+    const double r = chance();
+    std::int64_t ms = r < 0.45 ? below(50) : r < 0.75 ? 50 + below(650) : r < 0.95 ? 700 + below(2300) : 0;
+    if (ms > 0) {
+        t.clock().advance(ms);
+    } else {
+        t.clock().runUntil([this] { return !playRunning(); }, 20'000);
+    }
+}
+
+// The user in a modal window: only that window takes his clicks and keys,
+// until it is closed; the handler that opened it goes on at once.
+void RandomUser::runModal(Form& form) {
+    if (modals.size() >= kModalDepthLimit)
+        trapped(form.name() + " opened inside " + std::to_string(modals.size()) + " modal windows");
+    modals.push_back(&form);
+    modalShownAt.push_back(history.size());
+    note("  modal window " + form.name() + " shown");
+    if (&form == static_cast<Form*>(&g.StatsForm()) && M.lbl_GameOver.visible()) statsSeenAfterGameOver = true;
+    int inside = 0;
+    while (form.isShown()) {
+        if (++inside > kModalStepLimit)
+            trapped("the modal window " + form.name() + " still shown after " + std::to_string(kModalStepLimit) +
+                    " steps in it");
+        step();
+        if (form.isShown()) pause();
+    }
+    modals.pop_back();
+    modalShownAt.pop_back();
+}
+
+void RandomUser::checkGame() {
+    const bool editorShown = g.PlayerDataForm().isShown();
+    if (editorShown && !editorWasShown) {
+        editorShownAt = history.size();
+        note(std::string("  PlayerDataForm shown") + (g.PlayerDataForm().windowEnabled ? "" : ", disabled"));
+    }
+    editorWasShown = editorShown;
+    for (const NamedCheck& c : gameInvariants())
+        if (auto broken = c.check(g)) fail(c.name, *broken);
+    if (M.lbl_GameOver.visible()) {
+        if (frozen) {
+            const std::string now = finalState(g);
+            if (now != *frozen) fail("changed after GAME OVER", firstDifference(*frozen, now));
+        } else if (!M.Timer3.enabled() && !playRunning()) {
+            frozen = finalState(g);
+            statsSeenAfterGameOver = false;
+            note("  GAME OVER settled");
+        }
+    } else if (frozen) {
+        frozen.reset();
+        discardedAfterGameOver = true;
+    }
+}
+
+void RandomUser::fail(const std::string& kind, const std::string& detail) { throw Failure{kind, detail}; }
+
+void RandomUser::note(const std::string& what) {
+    std::string line = "[" + std::to_string(t.clock().now()) + " ms] " + situation() + "  " + what;
+    if (traceAll) {
+        std::string runners;
+        if (M.isLoaded())
+            for (int i = 0; i < M.lb_BaseRunner.listCount(); ++i) runners += (i ? " | " : "") + M.lb_BaseRunner.list(i);
+        std::cerr << line << "    {" << runners << "}\n";
+    }
+    history.push_back(std::move(line));
+}
+
+// Inning, outs, bases (third, second, first) and score, as the user sees them.
+std::string RandomUser::situation() {
+    if (!M.isLoaded()) return "(no main window)";
+    std::string bases;
+    for (const Label* b : {&M.lbl_3B, &M.lbl_2B, &M.lbl_1B}) bases += b->backColor() == colours::Green ? 'G' : '-';
+    std::string moving;
+    const std::pair<const Timer*, const char*> timers[] = {{&M.Timer4, " pitch"},   {&M.Timer1, " flight"},
+                                                           {&M.Timer2, " roll"},    {&M.Timer6, " single"},
+                                                           {&M.Timer7, " stretch"}, {&M.tmr_ERR_groundout, " error-wait"}};
+    for (const auto& [timer, name] : timers)
+        if (timer->enabled()) moving += name;
+    return M.tb_INN.text() + M.tb_INN_status.text() + " " + M.tb_OUTS.text() + " out " + bases + " " +
+           M.lbl_VisitorScore.caption() + "-" + M.lbl_HomeScore.caption() + (M.lbl_GameOver.visible() ? " OVER" : "") +
+           moving;
+}
+
+}  // namespace qlb
