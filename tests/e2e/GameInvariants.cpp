@@ -4,8 +4,10 @@
 
 #include "core/Game.h"
 #include "core/Main.h"
+#include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
 #include "forms/NumberText.h"
+#include "lineup/Entries.h"
 
 namespace qlb {
 namespace {
@@ -88,6 +90,31 @@ Broken outsOutOfRange(Game& g) {
     return "outs show '" + M.tb_OUTS.text() + "'";
 }
 
+Broken batterUpWithThreeOuts(Game& g) {
+    auto& M = g.Main();
+    if (M.lbl_GameOver.visible() || !M.lbl_Command1.enabled() || Val(M.tb_OUTS.text()) < 3) return std::nullopt;
+    return "\"SWING\" is enabled with " + M.tb_OUTS.text() + " outs";
+}
+
+Broken runnerNotOfTheBattingTeam(Game& g) {
+    auto& M = g.Main();
+    auto& P = g.PlayerDataForm();
+    if (ballMoving(M) || M.lbl_GameOver.visible() || !P.isLoaded()) return std::nullopt;
+    const double atBat = Val(M.tb_AtBat.text());
+    if ((atBat != 1 && atBat != 2) || M.lb_BaseRunner.listCount() != 4) return std::nullopt;
+    const ListBox& lineup = atBat == 1 ? P.lb_Team1Players : P.lb_Team2Players;
+    for (int i = 1; i <= 3; ++i) {
+        const std::string& runner = M.lb_BaseRunner.list(i);
+        if (!listed(runner)) continue;
+        bool found = false;
+        for (const std::string& entry : lineup.items()) found = found || namePart(entry) == runner;
+        if (!found)
+            return runner + " on " + kBaseNames[i] + " is not in the lineup of the team at bat (" +
+                   (atBat == 1 ? "visitors" : "home") + ")";
+    }
+    return std::nullopt;
+}
+
 Broken lineScoreDisagreesWithScoreboard(Game& g) {
     const StatsForm* S = boxScore(g);
     if (!S) return std::nullopt;
@@ -129,6 +156,24 @@ Broken boxScoreDisagreesWithScoreboard(Game& g) {
     return std::nullopt;
 }
 
+Broken lineupHoldsAPlayerTwiceOrANamelessEntry(Game& g) {
+    auto& P = g.PlayerDataForm();
+    // The lineups hold placeholders until the set-up is done: both starting
+    // pitchers on the mound.
+    if (!P.isLoaded() || P.lbl_VisPitcher.caption().empty() || P.lbl_HomePitcher.caption().empty())
+        return std::nullopt;
+    for (const ListBox* lineup : {&P.lb_Team1Players, &P.lb_Team2Players}) {
+        const std::string who = lineup == &P.lb_Team1Players ? "visitors'" : "home";
+        std::set<std::string> names;
+        for (const std::string& entry : lineup->items()) {
+            const std::string name = namePart(entry);
+            if (name.empty()) return "the " + who + " lineup holds the nameless entry '" + entry + "'";
+            if (!names.insert(name).second) return "the " + who + " lineup holds " + name + " twice";
+        }
+    }
+    return std::nullopt;
+}
+
 Broken programErrorShown(Game& g) {
     if (g.programErrorsShown() == 0) return std::nullopt;
     return std::to_string(g.programErrorsShown()) + " \"Program Error\" box(es) shown";
@@ -139,8 +184,11 @@ const std::vector<NamedCheck>& gameInvariants() {
         {"runner on two bases", runnerOnTwoBases},
         {"runner list and base markers disagree", runnerListDisagreesWithMarkers},
         {"outs out of range", outsOutOfRange},
+        {"batter up with three outs", batterUpWithThreeOuts},
+        {"runner not of the team at bat", runnerNotOfTheBattingTeam},
         {"line score and scoreboard disagree", lineScoreDisagreesWithScoreboard},
         {"box score and scoreboard disagree", boxScoreDisagreesWithScoreboard},
+        {"lineup corrupted", lineupHoldsAPlayerTwiceOrANamelessEntry},
         {"program error", programErrorShown},
     };
     return checks;

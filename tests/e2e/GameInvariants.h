@@ -18,8 +18,13 @@ bool ballMoving(Main& M);
 Broken runnerOnTwoBases(Game& g);
 Broken runnerListDisagreesWithMarkers(Game& g);
 Broken outsOutOfRange(Game& g);
+Broken batterUpWithThreeOuts(Game& g);
+// Once the ball is dead, every runner is a player of the team at bat.
+Broken runnerNotOfTheBattingTeam(Game& g);
 Broken lineScoreDisagreesWithScoreboard(Game& g);
 Broken boxScoreDisagreesWithScoreboard(Game& g);
+// A player stands in a lineup at most once, and always by name.
+Broken lineupHoldsAPlayerTwiceOrANamelessEntry(Game& g);
 Broken programErrorShown(Game& g);
 
 struct NamedCheck {

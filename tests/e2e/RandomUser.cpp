@@ -84,6 +84,7 @@ bool RandomUser::playGame() {
             step();
             checkGame();
             pause();
+            noteWindows();
             checkGame();
             if (frozen && chance() < 0.08) checkNoTrap("after GAME OVER");
             if (--toProbe <= 0 && !discardedAfterGameOver) {
@@ -118,6 +119,7 @@ void RandomUser::step() {
     const bool pitching = M.Timer4.enabled();
     const std::size_t ticker = M.lb_ResultsTicker.text().size();
     c.act();
+    noteWindows();
     if (!pitching && M.Timer4.enabled()) {
         ++swings;
         tickerAtSwing = ticker;
@@ -163,7 +165,8 @@ void RandomUser::runModal(Form& form) {
         trapped(form.name() + " opened inside " + std::to_string(modals.size()) + " modal windows");
     modals.push_back(&form);
     modalShownAt.push_back(history.size());
-    note("  modal window " + form.name() + " shown");
+    note("  " + form.name() + " shown, modal");
+    shownWindows.push_back(&form);
     if (&form == static_cast<Form*>(&g.StatsForm()) && M.lbl_GameOver.visible()) statsSeenAfterGameOver = true;
     int inside = 0;
     while (form.isShown()) {
@@ -179,10 +182,7 @@ void RandomUser::runModal(Form& form) {
 
 void RandomUser::checkGame() {
     const bool editorShown = g.PlayerDataForm().isShown();
-    if (editorShown && !editorWasShown) {
-        editorShownAt = history.size();
-        note(std::string("  PlayerDataForm shown") + (g.PlayerDataForm().windowEnabled ? "" : ", disabled"));
-    }
+    if (editorShown && !editorWasShown) editorShownAt = history.size();
     editorWasShown = editorShown;
     for (const NamedCheck& c : gameInvariants())
         if (auto broken = c.check(g)) fail(c.name, *broken);
@@ -199,6 +199,20 @@ void RandomUser::checkGame() {
         frozen.reset();
         discardedAfterGameOver = true;
     }
+}
+
+// Windows the user sees come and go: worth a line of the trace.
+void RandomUser::noteWindows() {
+    std::vector<Form*> shown;
+    for (Form* f : g.forms())
+        if (f->isShown()) shown.push_back(f);
+    for (Form* f : shown)
+        if (std::find(shownWindows.begin(), shownWindows.end(), f) == shownWindows.end())
+            note("  " + f->name() + " shown" +
+                 (f == static_cast<Form*>(&g.PlayerDataForm()) && !g.PlayerDataForm().windowEnabled ? ", disabled" : ""));
+    for (Form* f : shownWindows)
+        if (std::find(shown.begin(), shown.end(), f) == shown.end()) note("  " + f->name() + " closed");
+    shownWindows = std::move(shown);
 }
 
 void RandomUser::fail(const std::string& kind, const std::string& detail) { throw Failure{kind, detail}; }

@@ -66,6 +66,7 @@ private:
     void runModal(Form& form);
     [[noreturn]] void fail(const std::string& kind, const std::string& detail);
     void note(const std::string& what);
+    void noteWindows();
     std::string situation();
 
     // --- What a user can do now (RandomUserChoices.cpp) ------------------
@@ -108,6 +109,7 @@ private:
     std::vector<std::size_t> modalShownAt;
     std::size_t trapAt = 0;
     bool editorWasShown = false;
+    std::vector<Form*> shownWindows;
     std::vector<Form*> modals;
     bool sensibleOnly = false;
     bool sensibleNow = false;  // the step under way is the sensible user's

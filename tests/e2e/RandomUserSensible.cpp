@@ -129,8 +129,9 @@ void RandomUser::trapped(const std::string& how) {
     const bool over = M.lbl_GameOver.visible();
     trapAt = !modalShownAt.empty() ? modalShownAt.front() : P.isShown() ? editorShownAt : recoveryAt;
     if (P.isShown() && editorWasShown) trapAt = std::min(trapAt, editorShownAt);
+    const bool editorModal = std::find(modals.begin(), modals.end(), static_cast<Form*>(&P)) != modals.end();
     std::string kind = P.isShown() && !P.windowEnabled ? "the player data window shown and disabled"
-                       : P.isShown()                   ? "the player data window cannot be closed"
+                       : P.isShown() || editorModal    ? "the player data window cannot be closed"
                        : !modals.empty()               ? modals.back()->name() + " cannot be closed"
                        : over                          ? "GAME OVER cannot be left"
                        : !clickable(g, M.lbl_Command3) && !clickable(g, M.lbl_Command1)

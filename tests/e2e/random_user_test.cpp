@@ -8,6 +8,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "RandomUser.h"
 
@@ -26,7 +27,7 @@ int envNumber(const char* name, int fallback) {
 
 struct Tally {
     int games = 0, steps = 0, swings = 0;
-    std::map<std::string, int> failures;  // by failure class
+    std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
 
 void play(std::uint64_t seed, bool trace, Tally& tally) {
@@ -36,7 +37,7 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.steps += user.steps;
     tally.swings += user.swings;
     if (ok) return;
-    ++tally.failures[user.failureClass];
+    tally.failures[user.failureClass].push_back(seed);
     ADD_FAILURE() << user.failure;
 }
 
@@ -70,5 +71,9 @@ TEST(RandomUser, LongRunOrReplay) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << tally.games << " games, " << tally.steps << " steps, " << tally.swings << " pitches, " << seconds
               << " s\n";
-    for (const auto& [kind, n] : tally.failures) std::cout << "  " << n << " x " << kind << "\n";
+    for (const auto& [kind, seeds] : tally.failures) {
+        std::cout << "  " << seeds.size() << " x " << kind << ", seeds";
+        for (std::size_t i = 0; i < seeds.size() && i < 8; ++i) std::cout << " " << seeds[i];
+        std::cout << "\n";
+    }
 }
