@@ -26,30 +26,20 @@ constexpr std::size_t kModalDepthLimit = 64;
 constexpr int kModalStepLimit = 400;
 constexpr std::size_t kRecentActions = 30;
 
-// The program's folder, copied once for this process: saved ballpark
-// layouts write into it, and the tests of other processes read the assets.
-struct ProgramFolder {
-    std::filesystem::path path;
-    ProgramFolder() {
-        // Memory, where there is a memory file system: saving a game waits
-        // for the disk otherwise.
-        const std::filesystem::path shm = "/dev/shm";
-        std::error_code ec;
-        const auto base = std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
-        path = base / ("qlb-random-user-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path);
-        std::filesystem::copy(QLB_ASSETS_DIR, path, std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(path / "gamedata");
-    }
-    ~ProgramFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
-const std::filesystem::path& programFolder() {
-    static ProgramFolder folder;
-    return folder.path;
+// A copy of the program's folder for one game: saved ballpark layouts and
+// games write into it, and neither another game nor the tests of other
+// processes may see them. In memory where there is a memory file system:
+// saving waits for the disk otherwise.
+std::filesystem::path copyProgramFolder(std::uint64_t seed) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path shm = "/dev/shm";
+    const fs::path base = fs::is_directory(shm, ec) ? shm : fs::temp_directory_path();
+    const fs::path path = base / ("qlb-random-user-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+    fs::remove_all(path, ec);
+    fs::copy(QLB_ASSETS_DIR, path, fs::copy_options::recursive);
+    fs::create_directories(path / "gamedata");
+    return path;
 }
 
 }  // namespace
@@ -57,9 +47,8 @@ const std::filesystem::path& programFolder() {
 RandomUser::RandomUser(std::uint64_t s, bool all)
     : seed(s), t(std::make_unique<SeededRng>(s)), g(t.g()), M(g.Main()), rng(s * 0x9E3779B97F4A7C15ULL + 1),
       traceAll(all) {
-    t.platform.folder = programFolder();
-    saves = programFolder() / "gamedata" / ("seed-" + std::to_string(seed));
-    std::filesystem::create_directories(saves);
+    t.platform.folder = copyProgramFolder(seed);
+    saves = t.platform.folder / "gamedata";
     t.platform.modalUser = [this](Form& f) { runModal(f); };
     t.platform.fileUser = [this](const FileDialogRequest& r, bool save) { return answerFileDialog(r, save); };
     t.platform.whileShown = [this](const FakePlatform::Shown& box) {
@@ -71,7 +60,7 @@ RandomUser::RandomUser(std::uint64_t s, bool all)
 
 RandomUser::~RandomUser() {
     std::error_code ec;
-    std::filesystem::remove_all(saves, ec);
+    std::filesystem::remove_all(t.platform.folder, ec);
 }
 
 bool RandomUser::playGame() {
@@ -96,7 +85,7 @@ bool RandomUser::playGame() {
     } catch (const Failure& f) {
         failureClass = f.kind;
         std::string report = "seed " + std::to_string(seed) + ": " + f.kind + ": " + f.detail + "\n  at step " +
-                             std::to_string(steps) + ", " + situation() + "\n  last actions:\n";
+                             std::to_string(steps) + ", " + situation() + "\n" + lineups() + "  last actions:\n";
         // A trap: the actions that led into it, and the last tries to get out.
         const bool trap = f.kind.rfind("trap", 0) == 0;
         const std::size_t end = trap ? std::min(history.size(), trapAt + 5) : history.size();
@@ -213,6 +202,20 @@ void RandomUser::noteWindows() {
     for (Form* f : shownWindows)
         if (std::find(shown.begin(), shown.end(), f) == shown.end()) note("  " + f->name() + " closed");
     shownWindows = std::move(shown);
+}
+
+// Both lineups and the batting order shown, as the editor and the main
+// window hold them.
+std::string RandomUser::lineups() {
+    auto& P = g.PlayerDataForm();
+    if (!P.isLoaded() || !M.isLoaded()) return {};
+    auto list = [](const ListBox& l) {
+        std::string s;
+        for (const std::string& e : l.items()) s += (s.empty() ? "" : ", ") + e;
+        return s;
+    };
+    return "  visitors' lineup: " + list(P.lb_Team1Players) + "\n  home lineup: " + list(P.lb_Team2Players) +
+           "\n  batting order shown: " + list(M.lb_NowBatting) + "\n";
 }
 
 void RandomUser::fail(const std::string& kind, const std::string& detail) { throw Failure{kind, detail}; }

@@ -68,6 +68,7 @@ private:
     void note(const std::string& what);
     void noteWindows();
     std::string situation();
+    std::string lineups();
 
     // --- What a user can do now (RandomUserChoices.cpp) ------------------
     std::vector<Form*> reachableWindows();
