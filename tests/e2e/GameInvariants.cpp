@@ -103,12 +103,19 @@ Broken runnerNotOfTheBattingTeam(Game& g) {
     const double atBat = Val(M.tb_AtBat.text());
     if ((atBat != 1 && atBat != 2) || M.lb_BaseRunner.listCount() != 4) return std::nullopt;
     const ListBox& lineup = atBat == 1 ? P.lb_Team1Players : P.lb_Team2Players;
+    // A batting pitcher relieved on the mound stays on base: the pitching
+    // change replaces him in the lineup only.
+    const Grid& team = atBat == 1 ? P.MSFlexGrid1 : P.MSFlexGrid2;
+    auto pitcher = [&team](const std::string& name) {
+        for (int r = 1; r < team.rows(); ++r)
+            if (team.textMatrix(r, 1) == name && team.textMatrix(r, 3) == "P") return true;
+        return false;
+    };
     for (int i = 1; i <= 3; ++i) {
         const std::string& runner = M.lb_BaseRunner.list(i);
-        if (!listed(runner)) continue;
-        bool found = false;
-        for (const std::string& entry : lineup.items()) found = found || namePart(entry) == runner;
-        if (!found)
+        bool inLineup = false;
+        for (const std::string& entry : lineup.items()) inLineup = inLineup || namePart(entry) == runner;
+        if (listed(runner) && !inLineup && !pitcher(runner))
             return runner + " on " + kBaseNames[i] + " is not in the lineup of the team at bat (" +
                    (atBat == 1 ? "visitors" : "home") + ")";
     }

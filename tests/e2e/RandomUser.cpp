@@ -110,7 +110,7 @@ void RandomUser::step() {
     c.act();
     noteWindows();
     if (!pitching && M.Timer4.enabled()) {
-        ++swings;
+        ++pitches;
         tickerAtSwing = ticker;
     }
     if (g.ended()) fail("program ended", "the program ended after: " + c.what);

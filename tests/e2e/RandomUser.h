@@ -46,7 +46,7 @@ public:
     // report: seed, situation and the last actions.
     std::string failureClass, failure;
     int steps = 0;
-    int swings = 0;  // "SWING" clicks that started a pitch
+    int pitches = 0;  // "SWING" clicks that started one
 
 private:
     struct Choice {

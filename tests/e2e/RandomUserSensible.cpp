@@ -107,11 +107,11 @@ void RandomUser::checkNoTrap(const char* when) {
     recoveryAt = history.size();
     note(std::string("--- the sensible user takes over (") + when + ")");
     const bool overAtStart = M.lbl_GameOver.visible();
-    const int swingsAtStart = swings;
+    const int pitchesAtStart = pitches;
     for (int i = 0; i < kRecoverySteps; ++i) {
         if (discardedAfterGameOver) return;
         if (!overAtStart && M.lbl_GameOver.visible()) return;
-        if (swings > swingsAtStart && !playRunning() && M.lb_ResultsTicker.text().size() > tickerAtSwing) return;
+        if (pitches > pitchesAtStart && !playRunning() && M.lb_ResultsTicker.text().size() > tickerAtSwing) return;
         step();
         checkGame();
         t.clock().advance(50);

@@ -1,5 +1,6 @@
 // The random user (see RandomUser.h) plays seeded games.
-//   QLB_RANDOM_USER_GAMES=5000  plays that many games instead of the short run
+//   QLB_RANDOM_USER_GAMES=5000  plays that many games (seeds 1 on, or from
+//                               QLB_RANDOM_USER_FIRST) instead of the short run
 //   QLB_RANDOM_USER_SEED=N      replays game N alone, every action printed
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ int envNumber(const char* name, int fallback) {
 }
 
 struct Tally {
-    int games = 0, steps = 0, swings = 0;
+    int games = 0, steps = 0, pitches = 0;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
 
@@ -35,7 +36,7 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     const bool ok = user.playGame();
     ++tally.games;
     tally.steps += user.steps;
-    tally.swings += user.swings;
+    tally.pitches += user.pitches;
     if (ok) return;
     tally.failures[user.failureClass].push_back(seed);
     ADD_FAILURE() << user.failure;
@@ -51,7 +52,7 @@ TEST_P(RandomUserGames, NeverCorruptTheGameNorTrapTheUser) {
     for (int i = 0; i < kGamesPerBlock; ++i) play(GetParam() * kGamesPerBlock + i + 1, false, tally);
     RecordProperty("games", tally.games);
     RecordProperty("steps", tally.steps);
-    RecordProperty("swings", tally.swings);
+    RecordProperty("pitches", tally.pitches);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, RandomUserGames, ::testing::Range(0, kBlocks));
@@ -69,7 +70,7 @@ TEST(RandomUser, LongRunOrReplay) {
         for (int i = 0; i < games; ++i) play(static_cast<std::uint64_t>(first + i), false, tally);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << tally.games << " games, " << tally.steps << " steps, " << tally.swings << " pitches, " << seconds
+    std::cout << tally.games << " games, " << tally.steps << " steps, " << tally.pitches << " pitches, " << seconds
               << " s\n";
     for (const auto& [kind, seeds] : tally.failures) {
         std::cout << "  " << seeds.size() << " x " << kind << ", seeds";
