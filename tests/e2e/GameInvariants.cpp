@@ -102,21 +102,16 @@ Broken runnerNotOfTheBattingTeam(Game& g) {
     if (ballMoving(M) || M.lbl_GameOver.visible() || !P.isLoaded()) return std::nullopt;
     const double atBat = Val(M.tb_AtBat.text());
     if ((atBat != 1 && atBat != 2) || M.lb_BaseRunner.listCount() != 4) return std::nullopt;
-    const ListBox& lineup = atBat == 1 ? P.lb_Team1Players : P.lb_Team2Players;
-    // A batting pitcher relieved on the mound stays on base: the pitching
-    // change replaces him in the lineup only.
+    // His team's data, not its lineup: a relieved batting pitcher, or a pinch
+    // runner replaced again in the same plate appearance, stays on base.
     const Grid& team = atBat == 1 ? P.MSFlexGrid1 : P.MSFlexGrid2;
-    auto pitcher = [&team](const std::string& name) {
-        for (int r = 1; r < team.rows(); ++r)
-            if (team.textMatrix(r, 1) == name && team.textMatrix(r, 3) == "P") return true;
-        return false;
-    };
     for (int i = 1; i <= 3; ++i) {
         const std::string& runner = M.lb_BaseRunner.list(i);
-        bool inLineup = false;
-        for (const std::string& entry : lineup.items()) inLineup = inLineup || namePart(entry) == runner;
-        if (listed(runner) && !inLineup && !pitcher(runner))
-            return runner + " on " + kBaseNames[i] + " is not in the lineup of the team at bat (" +
+        if (!listed(runner)) continue;
+        bool ofTheTeam = false;
+        for (int r = 1; r < team.rows(); ++r) ofTheTeam = ofTheTeam || team.textMatrix(r, 1) == runner;
+        if (!ofTheTeam)
+            return runner + " on " + kBaseNames[i] + " is no player of the team at bat (" +
                    (atBat == 1 ? "visitors" : "home") + ")";
     }
     return std::nullopt;
@@ -163,19 +158,24 @@ Broken boxScoreDisagreesWithScoreboard(Game& g) {
     return std::nullopt;
 }
 
-Broken lineupHoldsAPlayerTwiceOrANamelessEntry(Game& g) {
+Broken lineupCorrupted(Game& g) {
     auto& P = g.PlayerDataForm();
     // The lineups hold placeholders until the set-up is done: both starting
     // pitchers on the mound.
     if (!P.isLoaded() || P.lbl_VisPitcher.caption().empty() || P.lbl_HomePitcher.caption().empty())
         return std::nullopt;
-    for (const ListBox* lineup : {&P.lb_Team1Players, &P.lb_Team2Players}) {
-        const std::string who = lineup == &P.lb_Team1Players ? "visitors'" : "home";
+    for (const bool visitors : {true, false}) {
+        const ListBox& lineup = visitors ? P.lb_Team1Players : P.lb_Team2Players;
+        const Grid& team = visitors ? P.MSFlexGrid1 : P.MSFlexGrid2;
+        const std::string who = visitors ? "visitors'" : "home";
         std::set<std::string> names;
-        for (const std::string& entry : lineup->items()) {
+        for (const std::string& entry : lineup.items()) {
             const std::string name = namePart(entry);
             if (name.empty()) return "the " + who + " lineup holds the nameless entry '" + entry + "'";
             if (!names.insert(name).second) return "the " + who + " lineup holds " + name + " twice";
+            bool ofTheTeam = false;
+            for (int r = 1; r < team.rows(); ++r) ofTheTeam = ofTheTeam || team.textMatrix(r, 1) == name;
+            if (!ofTheTeam) return "the " + who + " lineup holds " + name + ", who is not in the team's data";
         }
     }
     return std::nullopt;
@@ -195,7 +195,7 @@ const std::vector<NamedCheck>& gameInvariants() {
         {"runner not of the team at bat", runnerNotOfTheBattingTeam},
         {"line score and scoreboard disagree", lineScoreDisagreesWithScoreboard},
         {"box score and scoreboard disagree", boxScoreDisagreesWithScoreboard},
-        {"lineup corrupted", lineupHoldsAPlayerTwiceOrANamelessEntry},
+        {"lineup corrupted", lineupCorrupted},
         {"program error", programErrorShown},
     };
     return checks;

@@ -19,12 +19,14 @@ Broken runnerOnTwoBases(Game& g);
 Broken runnerListDisagreesWithMarkers(Game& g);
 Broken outsOutOfRange(Game& g);
 Broken batterUpWithThreeOuts(Game& g);
-// Once the ball is dead, every runner is a player of the team at bat.
+// Once the ball is dead, every runner is a player of the team at bat (in
+// its team data).
 Broken runnerNotOfTheBattingTeam(Game& g);
 Broken lineScoreDisagreesWithScoreboard(Game& g);
 Broken boxScoreDisagreesWithScoreboard(Game& g);
-// A player stands in a lineup at most once, and always by name.
-Broken lineupHoldsAPlayerTwiceOrANamelessEntry(Game& g);
+// A player stands in a lineup at most once, by name, and is one of his
+// team's players.
+Broken lineupCorrupted(Game& g);
 Broken programErrorShown(Game& g);
 
 struct NamedCheck {
