@@ -154,7 +154,11 @@ void RandomUser::runModal(Form& form) {
         trapped(form.name() + " opened inside " + std::to_string(modals.size()) + " modal windows");
     modals.push_back(&form);
     modalShownAt.push_back(history.size());
-    note("  " + form.name() + " shown, modal");
+    std::string says;
+    // The game's own message boxes: what they say.
+    if (form.name().rfind("CustMsgBox", 0) == 0)
+        if (auto* text = dynamic_cast<Label*>(form.find("Label1"))) says = ": " + text->caption().substr(0, 100);
+    note("  " + form.name() + " shown, modal" + says);
     shownWindows.push_back(&form);
     if (&form == static_cast<Form*>(&g.StatsForm()) && M.lbl_GameOver.visible()) statsSeenAfterGameOver = true;
     int inside = 0;
