@@ -24,6 +24,8 @@ void FakePlatform::runModal(Form& form) {
         auto responder = std::move(modalResponders.front());
         modalResponders.pop_front();
         responder(form);
+    } else if (modalUser) {
+        modalUser(form);
     } else {
         form.hide();
     }
@@ -38,7 +40,7 @@ void FakePlatform::runModal(Form& form) {
 
 std::optional<std::filesystem::path> FakePlatform::openFile(const FileDialogRequest& r) {
     openRequests.push_back(r);
-    if (openAnswers.empty()) return std::nullopt;
+    if (openAnswers.empty()) return fileUser ? fileUser(r, false) : std::nullopt;
     auto a = openAnswers.front();
     openAnswers.pop_front();
     return a;
@@ -46,7 +48,7 @@ std::optional<std::filesystem::path> FakePlatform::openFile(const FileDialogRequ
 
 std::optional<std::filesystem::path> FakePlatform::saveFile(const FileDialogRequest& r) {
     saveRequests.push_back(r);
-    if (saveAnswers.empty()) return std::nullopt;
+    if (saveAnswers.empty()) return fileUser ? fileUser(r, true) : std::nullopt;
     auto a = saveAnswers.front();
     saveAnswers.pop_front();
     return a;

@@ -35,16 +35,20 @@ public:
     int messageBox(const std::string& text, int style, const std::string& title) override;
 
     // Modal windows: each one shown takes the next responder (which acts as
-    // the user, e.g. clicks a close box); with none planned the window is
-    // closed by hiding it. While the window stays shown, virtual time runs
-    // on in 10 ms steps, up to `modalLimitMs`.
+    // the user, e.g. clicks a close box); with none planned `modalUser`
+    // takes it, and without one the window is closed by hiding it. While the
+    // window stays shown, virtual time runs on in 10 ms steps, up to
+    // `modalLimitMs`.
     std::deque<std::function<void(Form&)>> modalResponders;
+    std::function<void(Form&)> modalUser;
     std::vector<std::string> modalsShown;
     Scheduler::Ms modalLimitMs = 60'000;
     void runModal(Form& form) override;
 
     std::deque<std::optional<std::filesystem::path>> openAnswers, saveAnswers;
     std::vector<FileDialogRequest> openRequests, saveRequests;
+    // Answers a file dialog when no answer is planned (save: the save dialog).
+    std::function<std::optional<std::filesystem::path>(const FileDialogRequest&, bool save)> fileUser;
     std::optional<std::filesystem::path> openFile(const FileDialogRequest& r) override;
     std::optional<std::filesystem::path> saveFile(const FileDialogRequest& r) override;
 

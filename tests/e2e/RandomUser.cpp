@@ -1,0 +1,254 @@
+#include "RandomUser.h"
+
+#include <algorithm>
+#include <iostream>
+#include <system_error>
+#include <unistd.h>
+
+#include "GameInvariants.h"
+#include "core/Main.h"
+#include "core/PlayerDataForm.h"
+#include "core/StatsForm.h"
+#include "forms/NumberText.h"
+
+namespace qlb {
+namespace {
+
+// No game of this user takes more steps; the sensible user's checks make
+// one plate appearance at least every few dozen.
+constexpr int kStepLimit = 20'000;
+// Modal windows opened from modal windows: the editor reopens itself from
+// each refusal box of its close, one level deeper each time, but never
+// this deep.
+constexpr std::size_t kModalDepthLimit = 64;
+// A modal window the user still has not closed after this many steps in it
+// (he does the sensible thing in about a third of them).
+constexpr int kModalStepLimit = 400;
+constexpr std::size_t kRecentActions = 30;
+
+// A copy of the program's folder for one game: saved ballpark layouts and
+// games write into it, and neither another game nor the tests of other
+// processes may see them. In memory where there is a memory file system:
+// saving waits for the disk otherwise.
+std::filesystem::path copyProgramFolder(std::uint64_t seed) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path shm = "/dev/shm";
+    const fs::path base = fs::is_directory(shm, ec) ? shm : fs::temp_directory_path();
+    const fs::path path = base / ("qlb-random-user-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+    fs::remove_all(path, ec);
+    fs::copy(QLB_ASSETS_DIR, path, fs::copy_options::recursive);
+    fs::create_directories(path / "gamedata");
+    return path;
+}
+
+}  // namespace
+
+RandomUser::RandomUser(std::uint64_t s, bool all)
+    : seed(s), t(std::make_unique<SeededRng>(s)), g(t.g()), M(g.Main()), rng(s * 0x9E3779B97F4A7C15ULL + 1),
+      traceAll(all) {
+    t.platform.folder = copyProgramFolder(seed);
+    saves = t.platform.folder / "gamedata";
+    t.platform.modalUser = [this](Form& f) { runModal(f); };
+    t.platform.fileUser = [this](const FileDialogRequest& r, bool save) { return answerFileDialog(r, save); };
+    t.platform.whileShown = [this](const FakePlatform::Shown& box) {
+        note("  box \"" + box.title + "\": " + box.text.substr(0, 120));
+        if (box.title == "Program Error") fail("program error", box.text);
+    };
+    g.PlayerDataForm().StartDrag = [this](ListBox& source, const std::string& text) { dropSomewhere(source, text); };
+}
+
+RandomUser::~RandomUser() {
+    std::error_code ec;
+    std::filesystem::remove_all(t.platform.folder, ec);
+}
+
+bool RandomUser::playGame() {
+    try {
+        t.start();
+        M.show();  // as the program does after loading it
+        int toProbe = 30;
+        while (!discardedAfterGameOver) {
+            if (steps > kStepLimit) fail("no end", "no game played to its end in " + std::to_string(kStepLimit) + " steps");
+            step();
+            checkGame();
+            pause();
+            noteWindows();
+            checkGame();
+            if (frozen && chance() < 0.08) checkNoTrap("after GAME OVER");
+            if (--toProbe <= 0 && !discardedAfterGameOver) {
+                checkNoTrap("now and then");
+                toProbe = 20 + below(60);
+            }
+        }
+        return true;
+    } catch (const Failure& f) {
+        failureClass = f.kind;
+        std::string report = "seed " + std::to_string(seed) + ": " + f.kind + ": " + f.detail + "\n  at step " +
+                             std::to_string(steps) + ", " + situation() + "\n" + lineups() + "  last actions:\n";
+        // A trap: the actions that led into it, and the last tries to get out.
+        const bool trap = f.kind.rfind("trap", 0) == 0;
+        const std::size_t end = trap ? std::min(history.size(), trapAt + 5) : history.size();
+        for (std::size_t i = end > kRecentActions ? end - kRecentActions : 0; i < end; ++i)
+            report += "    " + history[i] + "\n";
+        if (trap && end < history.size()) {
+            report += "    ...\n";
+            for (std::size_t i = std::max(end, history.size() - 8); i < history.size(); ++i)
+                report += "    " + history[i] + "\n";
+        }
+        failure = report;
+        return false;
+    }
+}
+
+void RandomUser::step() {
+    Choice c = pick();
+    ++steps;
+    note(c.what);
+    const bool pitching = M.Timer4.enabled();
+    const std::size_t ticker = M.lb_ResultsTicker.text().size();
+    c.act();
+    noteWindows();
+    if (!pitching && M.Timer4.enabled()) {
+        ++pitches;
+        tickerAtSwing = ticker;
+    }
+    if (g.ended()) fail("program ended", "the program ended after: " + c.what);
+}
+
+RandomUser::Choice RandomUser::pick() {
+    // He mostly does what a sensible user does next, so that games end;
+    // the rest is anything he can reach.
+    sensibleNow = sensibleOnly || chance() < 0.4;
+    return sensibleNow ? sensibleChoice() : randomChoice();
+}
+
+RandomUser::Choice RandomUser::randomChoice() {
+    std::vector<Choice> all = choices();
+    double total = 0;
+    for (const auto& c : all) total += c.weight;
+    double at = std::uniform_real_distribution<double>(0, total)(rng);
+    for (auto& c : all) {
+        at -= c.weight;
+        if (at < 0) return std::move(c);
+    }
+    return std::move(all.back());
+}
+
+// Time between two actions: mostly quick, so that clicks land inside a
+// pitch or a flight, sometimes long enough for a play to end.
+void RandomUser::pause() {
+    const double r = chance();
+    std::int64_t ms = r < 0.45 ? below(50) : r < 0.75 ? 50 + below(650) : r < 0.95 ? 700 + below(2300) : 0;
+    if (ms > 0) {
+        t.clock().advance(ms);
+    } else {
+        t.clock().runUntil([this] { return !playRunning(); }, 20'000);
+    }
+}
+
+// The user in a modal window: only that window takes his clicks and keys,
+// until it is closed; the handler that opened it goes on at once.
+void RandomUser::runModal(Form& form) {
+    if (modals.size() >= kModalDepthLimit)
+        trapped(form.name() + " opened inside " + std::to_string(modals.size()) + " modal windows");
+    modals.push_back(&form);
+    modalShownAt.push_back(history.size());
+    std::string says;
+    // The game's own message boxes: what they say.
+    if (form.name().rfind("CustMsgBox", 0) == 0)
+        if (auto* text = dynamic_cast<Label*>(form.find("Label1"))) says = ": " + text->caption().substr(0, 100);
+    note("  " + form.name() + " shown, modal" + says);
+    shownWindows.push_back(&form);
+    if (&form == static_cast<Form*>(&g.StatsForm()) && M.lbl_GameOver.visible()) statsSeenAfterGameOver = true;
+    int inside = 0;
+    while (form.isShown()) {
+        if (++inside > kModalStepLimit)
+            trapped("the modal window " + form.name() + " still shown after " + std::to_string(kModalStepLimit) +
+                    " steps in it");
+        step();
+        if (form.isShown()) pause();
+    }
+    modals.pop_back();
+    modalShownAt.pop_back();
+}
+
+void RandomUser::checkGame() {
+    const bool editorShown = g.PlayerDataForm().isShown();
+    if (editorShown && !editorWasShown) editorShownAt = history.size();
+    editorWasShown = editorShown;
+    for (const NamedCheck& c : gameInvariants())
+        if (auto broken = c.check(g)) fail(c.name, *broken);
+    if (M.lbl_GameOver.visible()) {
+        if (frozen) {
+            const std::string now = finalState(g);
+            if (now != *frozen) fail("changed after GAME OVER", firstDifference(*frozen, now));
+        } else if (!M.Timer3.enabled() && !playRunning()) {
+            frozen = finalState(g);
+            statsSeenAfterGameOver = false;
+            note("  GAME OVER settled");
+        }
+    } else if (frozen) {
+        frozen.reset();
+        discardedAfterGameOver = true;
+    }
+}
+
+// Windows the user sees come and go: worth a line of the trace.
+void RandomUser::noteWindows() {
+    std::vector<Form*> shown;
+    for (Form* f : g.forms())
+        if (f->isShown()) shown.push_back(f);
+    for (Form* f : shown)
+        if (std::find(shownWindows.begin(), shownWindows.end(), f) == shownWindows.end())
+            note("  " + f->name() + " shown" +
+                 (f == static_cast<Form*>(&g.PlayerDataForm()) && !g.PlayerDataForm().windowEnabled ? ", disabled" : ""));
+    for (Form* f : shownWindows)
+        if (std::find(shown.begin(), shown.end(), f) == shown.end()) note("  " + f->name() + " closed");
+    shownWindows = std::move(shown);
+}
+
+// Both lineups and the batting order shown, as the editor and the main
+// window hold them.
+std::string RandomUser::lineups() {
+    auto& P = g.PlayerDataForm();
+    if (!P.isLoaded() || !M.isLoaded()) return {};
+    auto list = [](const ListBox& l) {
+        std::string s;
+        for (const std::string& e : l.items()) s += (s.empty() ? "" : ", ") + e;
+        return s;
+    };
+    return "  visitors' lineup: " + list(P.lb_Team1Players) + "\n  home lineup: " + list(P.lb_Team2Players) +
+           "\n  batting order shown: " + list(M.lb_NowBatting) + "\n";
+}
+
+void RandomUser::fail(const std::string& kind, const std::string& detail) { throw Failure{kind, detail}; }
+
+void RandomUser::note(const std::string& what) {
+    std::string line = "[" + std::to_string(t.clock().now()) + " ms] " + situation() + "  " + what;
+    if (traceAll) {
+        std::string runners;
+        if (M.isLoaded())
+            for (int i = 0; i < M.lb_BaseRunner.listCount(); ++i) runners += (i ? " | " : "") + M.lb_BaseRunner.list(i);
+        std::cerr << line << "    {" << runners << "}\n";
+    }
+    history.push_back(std::move(line));
+}
+
+// Inning, outs, bases (third, second, first) and score, as the user sees them.
+std::string RandomUser::situation() {
+    if (!M.isLoaded()) return "(no main window)";
+    std::string bases;
+    for (const Label* b : {&M.lbl_3B, &M.lbl_2B, &M.lbl_1B}) bases += b->backColor() == colours::Green ? 'G' : '-';
+    std::string moving;
+    const std::pair<const Timer*, const char*> timers[] = {{&M.Timer4, " pitch"},   {&M.Timer1, " flight"},
+                                                           {&M.Timer2, " roll"},    {&M.Timer6, " single"},
+                                                           {&M.Timer7, " stretch"}, {&M.tmr_ERR_groundout, " error-wait"}};
+    for (const auto& [timer, name] : timers)
+        if (timer->enabled()) moving += name;
+    return M.tb_INN.text() + M.tb_INN_status.text() + " " + M.tb_OUTS.text() + " out " + bases + " " +
+           M.lbl_VisitorScore.caption() + "-" + M.lbl_HomeScore.caption() + (M.lbl_GameOver.visible() ? " OVER" : "") +
+           moving;
+}
+
+}  // namespace qlb

@@ -1,0 +1,130 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TestGame.h"
+
+namespace qlb {
+
+class Control;
+class Form;
+class ListBox;
+class Main;
+
+// A seeded user who, at every step, does at random what a user can do right
+// now: clicks and double-clicks on whatever is visible and enabled in a
+// window he can reach, presses on list entries and drags them onto the
+// position labels, picks entries of the option selector with GO, the menus
+// (Save Game and Load Game among them), Enter, Escape, Ctrl+F12, the window
+// system's close, and the answers to the boxes shown; with random virtual
+// time between his steps, so that they land during pitches, flights, rolls
+// and error waits. Often he does what a sensible user does next, so that a
+// game gets played to "GAME OVER".
+//
+// After each of his steps outside a modal window (inside one, the handler
+// that opened it has not finished) the game is checked: the invariants of
+// GameInvariants, nothing changed after "GAME OVER", and now and then, and
+// at the end of the game, that a sensible user can still get the game
+// going (or, after "GAME OVER", open the statistics and discard the game).
+class RandomUser {
+public:
+    RandomUser(std::uint64_t seed, bool traceAll);
+    ~RandomUser();
+
+    // Plays one game from start-up until it has been discarded after
+    // "GAME OVER". False on a failure, described in `failure`.
+    bool playGame();
+
+    std::uint64_t seed;
+    // What broke (one line, the name of the failure class first) and the
+    // report: seed, situation and the last actions.
+    std::string failureClass, failure;
+    int steps = 0;
+    int pitches = 0;  // "SWING" clicks that started one
+
+private:
+    struct Choice {
+        std::string what;
+        std::function<void()> act;
+        double weight = 1;
+    };
+    struct Failure {
+        std::string kind, detail;
+    };
+
+    // --- Steps -----------------------------------------------------------
+    void step();
+    Choice pick();
+    Choice randomChoice();
+    void pause();
+    void runModal(Form& form);
+    [[noreturn]] void fail(const std::string& kind, const std::string& detail);
+    void note(const std::string& what);
+    void noteWindows();
+    std::string situation();
+    std::string lineups();
+
+    // --- What a user can do now (RandomUserChoices.cpp) ------------------
+    std::vector<Form*> reachableWindows();
+    std::vector<Choice> choices();
+    void addControlChoices(Control& c, std::vector<Choice>& out);
+    void addMenuChoices(std::vector<Choice>& out);
+    void dropSomewhere(ListBox& source, const std::string& text);
+    Choice clickOn(Control& c, double weight = 1);
+    Choice ctrlF12();
+    Choice waitFor(std::int64_t ms);
+    std::optional<std::filesystem::path> answerFileDialog(const FileDialogRequest& r, bool save);
+    std::string describe(const Control& c);
+
+    // --- The sensible user (RandomUserSensible.cpp) -----------------------
+    Choice sensibleChoice();
+    std::optional<Choice> sensibleInModal(Form& form);
+    std::optional<Choice> sensibleInEditor();
+    Choice goWith(const std::string& option);
+    bool playRunning();
+    // Runs the sensible user alone until the game moves on: a plate
+    // appearance played to its end, "GAME OVER", or after "GAME OVER" the
+    // statistics seen and the game discarded.
+    void checkNoTrap(const char* when);
+    [[noreturn]] void trapped(const std::string& how);
+
+    // --- Checks after a step ----------------------------------------------
+    void checkGame();
+
+    TestGame t;
+    Game& g;
+    Main& M;
+    std::mt19937_64 rng;
+    bool traceAll;
+    // Every action of this game, and where the window holding the user in a
+    // trap came up: the editor's last showing, the outermost open modal
+    // window, the start of the sensible user's try.
+    std::vector<std::string> history;
+    std::size_t editorShownAt = 0, recoveryAt = 0;
+    std::vector<std::size_t> modalShownAt;
+    std::size_t trapAt = 0;
+    bool editorWasShown = false;
+    std::vector<Form*> shownWindows;
+    std::vector<Form*> modals;
+    bool sensibleOnly = false;
+    bool sensibleNow = false;  // the step under way is the sensible user's
+    int waitsInARow = 0;
+    std::size_t tickerAtSwing = 0;  // the ticker's length before the last pitch
+    std::size_t messagesSeen = 0;
+    std::optional<std::string> frozen;  // the final state at "GAME OVER"
+    bool statsSeenAfterGameOver = false;
+    bool discardedAfterGameOver = false;
+    std::filesystem::path saves;
+    std::vector<std::filesystem::path> savedGames;
+
+    double chance() { return std::uniform_real_distribution<double>(0, 1)(rng); }
+    int below(int n) { return static_cast<int>(rng() % static_cast<std::uint64_t>(n)); }
+};
+
+}  // namespace qlb

@@ -1,0 +1,209 @@
+// What the random user can do at a moment: found through the windows'
+// controls, not listed by hand, so that a control added to the game is
+// clicked too.
+#include <algorithm>
+
+#include "RandomUser.h"
+#include "UserInput.h"
+#include "core/Main.h"
+#include "core/PlayerDataForm.h"
+
+namespace qlb {
+namespace {
+
+using Kind = Control::Kind;
+
+std::string captionOf(const Control& c) {
+    switch (c.kind()) {
+    case Kind::Label: return static_cast<const Label&>(c).caption();
+    case Kind::CommandButton: return static_cast<const CommandButton&>(c).caption();
+    case Kind::CheckBox: return static_cast<const CheckBox&>(c).caption();
+    case Kind::OptionButton: return static_cast<const OptionButton&>(c).caption();
+    case Kind::Menu: return static_cast<const Menu&>(c).caption();
+    default: return {};
+    }
+}
+
+// Whether anything happens when the control is pressed: clicks on a plain
+// caption are possible but seldom worth a step.
+bool answers(const Control& c) {
+    switch (c.kind()) {
+    case Kind::ListBox:
+    case Kind::ComboBox:
+    case Kind::CheckBox:
+    case Kind::OptionButton: return true;
+    default: return c.Click || c.DblClick || c.MouseDown || c.MouseUp;
+    }
+}
+
+}  // namespace
+
+std::string RandomUser::describe(const Control& c) {
+    std::string d = c.owner().name() + "." + c.name();
+    if (c.index() >= 0) d += "(" + std::to_string(c.index()) + ")";
+    const std::string caption = captionOf(c);
+    if (!caption.empty()) d += " '" + caption.substr(0, 30) + "'";
+    return d;
+}
+
+// The innermost modal window alone takes the user's input. Without one,
+// every shown window, but not the main window while the player data window
+// is shown: that one stays docked over it, above every other window.
+std::vector<Form*> RandomUser::reachableWindows() {
+    if (!modals.empty()) {
+        if (modals.back()->isShown()) return {modals.back()};
+        return {};
+    }
+    std::vector<Form*> out;
+    const bool editorOnTop = g.PlayerDataForm().isShown();
+    for (Form* f : g.forms())
+        if (f->isShown() && !(f == &M && editorOnTop)) out.push_back(f);
+    return out;
+}
+
+std::vector<RandomUser::Choice> RandomUser::choices() {
+    std::vector<Choice> out;
+    for (Form* f : reachableWindows()) {
+        if (takesInput(g, *f)) {
+            for (Control* c : f->controls()) addControlChoices(*c, out);
+            out.push_back({"click on " + f->name() + "'s background", [f] { clickWindow(*f); }, 0.1});
+            out.push_back({"Enter in " + f->name(), [f] { f->pressDefault(); }, 0.2});
+            out.push_back({"Escape in " + f->name(), [f] { f->pressCancel(); }, 0.3});
+            if (f == &M) addMenuChoices(out);
+        }
+        // Closing the main window ends the program.
+        if (f != &M) out.push_back({"close " + f->name() + " (window system)", [f] { f->requestClose(); }, 0.4});
+    }
+    out.push_back(ctrlF12());
+    out.push_back(waitFor(500 + below(3500)));
+    return out;
+}
+
+RandomUser::Choice RandomUser::clickOn(Control& c, double weight) {
+    return {"click " + describe(c), [this, &c] { click(g, c); }, weight};
+}
+
+void RandomUser::addControlChoices(Control& c, std::vector<Choice>& out) {
+    if (c.kind() == Kind::Timer || c.kind() == Kind::Line || c.kind() == Kind::Menu) return;
+    // "ABORT GAME" ends the program at once.
+    if (&c == &g.PlayerDataForm().Label16) return;
+    if (!clickable(g, c)) return;
+    const double weight = !answers(c) ? 0.03 : (&c == &M.lbl_Command3 || &c == &M.lbl_Command1) ? 4 : 1;
+
+    if (c.kind() == Kind::ComboBox) {
+        auto& combo = static_cast<ComboBox&>(c);
+        if (combo.listCount() == 0) return;
+        const int i = below(combo.listCount());
+        const std::string entry = combo.list(i);
+        out.push_back({"choose '" + entry + "' in " + describe(c), [this, &combo, i] { chooseEntry(g, combo, i); }, 0.3});
+        if (&c == &M.cmb_SelectOption && clickable(g, M.cmd_GO))
+            out.push_back({"choose '" + entry + "' and GO", [this, &combo, i] {
+                               chooseEntry(g, combo, i);
+                               if (clickable(g, M.cmd_GO)) click(g, M.cmd_GO);
+                           },
+                           1});
+        return;
+    }
+    if (c.kind() == Kind::ListBox) {
+        auto& list = static_cast<ListBox&>(c);
+        if (list.listCount() == 0) return;
+        const int i = below(list.listCount());
+        const std::string what = describe(c) + " entry " + std::to_string(i) + " '" + list.list(i) + "'";
+        out.push_back({"press " + what, [this, &list, i] { pressEntry(g, list, i); }, weight});
+        out.push_back({"double-click " + what, [this, &list, i] {
+                           pressEntry(g, list, i);
+                           if (clickable(g, list) && list.DblClick) list.DblClick();
+                       },
+                       0.2});
+        if (list.autoDrag)
+            out.push_back({"drag " + what, [this, &list, i] {
+                               pressEntry(g, list, i);
+                               if (clickable(g, list) && list.listIndex() >= 0)
+                                   dropSomewhere(list, list.list(list.listIndex()));
+                           },
+                           weight});
+        return;
+    }
+    out.push_back(clickOn(c, weight));
+    out.push_back({"double-click " + describe(c), [this, &c] { doubleClick(g, c); }, c.DblClick ? 0.5 : 0.05});
+}
+
+// A drop onto a position label of the editor (a pitcher mostly onto the
+// mound), or nowhere.
+void RandomUser::dropSomewhere(ListBox& source, const std::string& text) {
+    auto& P = g.PlayerDataForm();
+    if (sensibleNow && !source.autoDrag) return;  // a press to select, not to drag
+    std::vector<Control*> targets;
+    for (Control* c : P.controls())
+        if (c->DragDrop && clickable(g, *c)) targets.push_back(c);
+    if (source.autoDrag && clickable(g, P.lbl_P))
+        targets.insert(targets.end(), 3 * std::max<std::size_t>(1, targets.size() / 4), &P.lbl_P);
+    if (targets.empty() || chance() < 0.2) {
+        note("  dropped " + text + " nowhere");
+        return;
+    }
+    Control* target = targets[static_cast<std::size_t>(below(static_cast<int>(targets.size())))];
+    note("  dropped " + text + " on " + describe(*target));
+    target->DragDrop(text, target->width() / 2, target->height() / 2);
+}
+
+void RandomUser::addMenuChoices(std::vector<Choice>& out) {
+    for (Control* c : M.controls()) {
+        if (c->kind() != Kind::Menu || c == &M.mnu_Exit) continue;  // Exit ends the program
+        auto& item = static_cast<Menu&>(*c);
+        Menu* parent = item.parentMenu();
+        if (!parent || !item.visible() || !item.enabled() || !parent->visible() || !parent->enabled()) continue;
+        const bool games = c == &M.mnu_SaveGame || c == &M.mnu_LoadGame;
+        out.push_back({"menu " + describe(item), [this, &item, parent] {
+                           if (parent->Click) parent->Click();
+                           if (M.isShown() && modals.empty() && item.Click) item.Click();
+                       },
+                       games ? 0.5 : 0.2});
+    }
+}
+
+// The key is held for a moment; the game's poller looks for it every
+// millisecond.
+RandomUser::Choice RandomUser::ctrlF12() {
+    return {"Ctrl+F12", [this] {
+                t.platform.ctrlF12 = true;
+                t.clock().advance(30 + below(150));
+                t.platform.ctrlF12 = false;
+            },
+            0.5};
+}
+
+RandomUser::Choice RandomUser::waitFor(std::int64_t ms) {
+    return {"wait " + std::to_string(ms) + " ms", [this, ms] { t.clock().advance(ms); }, 0.5};
+}
+
+// File dialogs: a save goes into this game's folder; an open takes a team
+// file, a game saved in this game, or the ballpark shipped with the game.
+// The random user cancels now and then; the sensible user never does.
+std::optional<std::filesystem::path> RandomUser::answerFileDialog(const FileDialogRequest& r, bool save) {
+    namespace fs = std::filesystem;
+    if (!sensibleNow && chance() < 0.15) {
+        note("  file dialog cancelled");
+        return std::nullopt;
+    }
+    std::optional<fs::path> file;
+    if (save) {
+        file = saves / ("file" + std::to_string(steps) + "." + (r.defaultExt.empty() ? "txt" : r.defaultExt));
+    } else if (r.filter.find("qlb") != std::string::npos) {
+        std::vector<fs::path> games;
+        for (const auto& e : fs::directory_iterator(saves))
+            if (e.path().extension() == ".qlb") games.push_back(e.path());
+        std::sort(games.begin(), games.end());
+        if (!games.empty()) file = games[static_cast<std::size_t>(below(static_cast<int>(games.size())))];
+    } else if (r.filter.find("csv") != std::string::npos) {
+        file = t.platform.folder / "teams" / (chance() < 0.5 ? "Brindlemoor.csv" : "Quillembury.csv");
+    } else if (r.filter.find("bpk") != std::string::npos) {
+        file = t.platform.folder / "ballparks" / "DEFAULT.bpk";
+    } else {
+        file = t.platform.folder / "ballparks" / "DEFAULT.jpg";
+    }
+    note("  file dialog \"" + r.title + "\" answered " + (file ? file->filename().string() : "with a cancel"));
+    return file;
+}
+
+}  // namespace qlb

@@ -1,0 +1,80 @@
+// The random user (see RandomUser.h) plays seeded games.
+//   QLB_RANDOM_USER_GAMES=5000  plays that many games (seeds 1 on, or from
+//                               QLB_RANDOM_USER_FIRST) instead of the short run
+//   QLB_RANDOM_USER_SEED=N      replays game N alone, every action printed
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "RandomUser.h"
+
+using namespace qlb;
+
+namespace {
+
+// The short run: blocks that ctest runs side by side.
+constexpr int kBlocks = 8;
+constexpr int kGamesPerBlock = 25;
+
+int envNumber(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+struct Tally {
+    int games = 0, steps = 0, pitches = 0;
+    std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
+};
+
+void play(std::uint64_t seed, bool trace, Tally& tally) {
+    RandomUser user(seed, trace);
+    const bool ok = user.playGame();
+    ++tally.games;
+    tally.steps += user.steps;
+    tally.pitches += user.pitches;
+    if (ok) return;
+    tally.failures[user.failureClass].push_back(seed);
+    ADD_FAILURE() << user.failure;
+}
+
+struct RandomUserGames : ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+TEST_P(RandomUserGames, NeverCorruptTheGameNorTrapTheUser) {
+    if (std::getenv("QLB_RANDOM_USER_SEED") || std::getenv("QLB_RANDOM_USER_GAMES")) GTEST_SKIP();
+    Tally tally;
+    for (int i = 0; i < kGamesPerBlock; ++i) play(GetParam() * kGamesPerBlock + i + 1, false, tally);
+    RecordProperty("games", tally.games);
+    RecordProperty("steps", tally.steps);
+    RecordProperty("pitches", tally.pitches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, RandomUserGames, ::testing::Range(0, kBlocks));
+
+TEST(RandomUser, LongRunOrReplay) {
+    const int seed = envNumber("QLB_RANDOM_USER_SEED", 0);
+    const int games = envNumber("QLB_RANDOM_USER_GAMES", 0);
+    if (seed == 0 && games == 0) GTEST_SKIP() << "set QLB_RANDOM_USER_GAMES or QLB_RANDOM_USER_SEED";
+    const auto start = std::chrono::steady_clock::now();
+    Tally tally;
+    if (seed != 0) {
+        play(static_cast<std::uint64_t>(seed), true, tally);
+    } else {
+        const int first = envNumber("QLB_RANDOM_USER_FIRST", 1);
+        for (int i = 0; i < games; ++i) play(static_cast<std::uint64_t>(first + i), false, tally);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << tally.games << " games, " << tally.steps << " steps, " << tally.pitches << " pitches, " << seconds
+              << " s\n";
+    for (const auto& [kind, seeds] : tally.failures) {
+        std::cout << "  " << seeds.size() << " x " << kind << ", seeds";
+        for (std::size_t i = 0; i < seeds.size() && i < 8; ++i) std::cout << " " << seeds[i];
+        std::cout << "\n";
+    }
+}
