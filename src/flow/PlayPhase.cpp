@@ -8,6 +8,7 @@
 #include "field/Field.h"
 #include "flow/Flow.h"
 #include "forms/NumberText.h"
+#include "lineup/SetUp.h"
 
 namespace qlb {
 namespace {
@@ -18,17 +19,22 @@ bool ballMoving(const Main& M) {
 
 bool gameInProgress(const Main& M) { return Val(M.tb_GameInProgress.text()) == 1; }
 
-// Before the first batter the play panel comes on only once both starting
-// pitchers stand on the mound; once the game has begun it is off only for a
-// ground-ball error's wait, which the runner timers tell apart.
-bool gameSetUp(const Main& M) { return gameInProgress(M) || M.pbx_Controls.enabled(); }
+// Before the first batter the play panel comes on once both starting
+// pitchers stand on the mound, and the editor holds both lineups whole;
+// once the game has begun the panel is off only for a ground-ball error's
+// wait, which the runner timers tell apart.
+bool gameSetUp(Game& g) {
+    const auto& M = g.Main();
+    if (gameInProgress(M)) return true;
+    return M.pbx_Controls.enabled() && setUpStage(g) == SetUpStage::LineupsComplete;
+}
 
 }  // namespace
 
 PlayPhase CurrentPlayPhase(Game& g) {
     const auto& M = g.Main();
     if (M.lbl_GameOver.visible()) return PlayPhase::GameOver;
-    if (!gameSetUp(M)) return PlayPhase::NotSetUp;
+    if (!gameSetUp(g)) return PlayPhase::NotSetUp;
     // SWING disables both play buttons for the whole play; the end-of-play
     // hub hands "Next Up..." back, sometimes while the ball still rolls.
     if (ballMoving(M) || (!M.lbl_Command3.enabled() && !M.lbl_Command1.enabled())) return PlayPhase::BallInPlay;
