@@ -8,6 +8,7 @@
 #include "flow/FlowInternal.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
+#include "forms/Utf8.h"
 #include "running/Running.h"
 #include "stats/Stats.h"
 
@@ -28,7 +29,7 @@ void appendToPlayLog(Main& M) {
     M.tb_ResultsTracker.setText(M.tb_ResultsTracker.text() + "__" + M.lbl_Result.caption() + kLineBreak);
 }
 
-void scrollTicker(Main& M) { M.lb_ResultsTicker.setSelStart(static_cast<int>(M.lb_ResultsTicker.text().size())); }
+void scrollTicker(Main& M) { M.lb_ResultsTicker.setSelStart(charCount(M.lb_ResultsTicker.text())); }
 
 // One time in ten a hit with the bases empty may be stretched by a base.
 void offerStretch(Game& g) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "forms/Utf8.h"
+
 namespace qlb {
 
 RichTextBox::RichTextBox(Form& f, std::string name, int index) : TextBox(f, std::move(name), index) {
@@ -12,7 +14,7 @@ RichTextBox::RichTextBox(Form& f, std::string name, int index) : TextBox(f, std:
 // Writes made through the plain text box bypass the colours: they take the
 // colour of the last coloured character.
 void RichTextBox::sync() const {
-    const std::size_t size = text().size();
+    const std::size_t size = static_cast<std::size_t>(charCount(text()));
     if (colours_.size() == size) return;
     const Colour carried = colours_.empty() ? foreColor() : colours_.back();
     colours_.resize(size, carried);
@@ -25,11 +27,15 @@ void RichTextBox::setText(std::string v) {
     std::size_t same = 0;
     const std::size_t limit = std::min(old.size(), v.size());
     while (same < limit && old[same] == v[same]) ++same;
-    colours_.resize(same);
-    const Colour carried = same > 0 ? colours_[same - 1] : foreColor();
-    colours_.resize(v.size(), carried);
-    selStart_ = std::min<int>(selStart_, static_cast<int>(v.size()));
-    selLength_ = std::min<int>(selLength_, static_cast<int>(v.size()) - selStart_);
+    // A character that differs only in a later byte is not kept.
+    while (same > 0 && same < v.size() && isContinuationByte(v[same])) --same;
+    const int sameChars = charCount(std::string_view(v).substr(0, same));
+    const int size = charCount(v);
+    colours_.resize(sameChars);
+    const Colour carried = sameChars > 0 ? colours_[sameChars - 1] : foreColor();
+    colours_.resize(size, carried);
+    selStart_ = std::min(selStart_, size);
+    selLength_ = std::min(selLength_, size - selStart_);
     TextBox::setText(std::move(v));
 }
 
@@ -45,7 +51,7 @@ int RichTextBox::selLength() const {
 
 // Moving the selection scrolls the view to it.
 void RichTextBox::setSelStart(int v) {
-    const int size = static_cast<int>(text().size());
+    const int size = charCount(text());
     const int was = selStart_;
     selStart_ = std::clamp(v, 0, size);
     selLength_ = std::min(selLength_, size - selStart_);
@@ -53,7 +59,7 @@ void RichTextBox::setSelStart(int v) {
 }
 
 void RichTextBox::setSelLength(int v) {
-    const int size = static_cast<int>(text().size());
+    const int size = charCount(text());
     selLength_ = std::clamp(v, 0, size - selStart_);
 }
 

@@ -11,7 +11,8 @@ namespace qlb {
 // the colours are kept as runs over the text. Replacing the text keeps the
 // colours of the part that did not change; new characters take the colour
 // of the character before them (the fore colour at the start), as typing
-// into a rich text does.
+// into a rich text does. Positions, lengths and runs count characters, not
+// the bytes of the UTF-8 text, as the control does.
 class RichTextBox : public TextBox {
 public:
     RichTextBox(Form& f, std::string name, int index = -1);

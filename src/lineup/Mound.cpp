@@ -64,19 +64,50 @@ bool takeMound(Game& g, Side s, const std::string& data) {
     return name != before;
 }
 
-// Closes the stint of the pitcher who leaves: the innings clock now minus
-// the clock when he took the mound.
-void closeStint(Game& g, ListBox& entry, ListBox& history, TextBox& result, TextBox& entryCount,
-                TextBox& historyCount) {
+// What the bookkeeping of one team's pitching change touches.
+struct Stint {
+    int team;  // 1 visitors, 2 home
+    ListBox& entry;
+    ListBox& history;
+    TextBox& result;
+    TextBox& entryCount;
+    TextBox& historyCount;
+};
+
+Stint visitorStint(Main& M) {
+    return {1, M.lb_IP_Visitor, M.lb_IP_Visitor_ALL, M.tb_InningsPitched_Visitor, M.tb_lb_IP_Visitor_count,
+            M.tb_lb_IP_Visitor_ALL_count};
+}
+
+Stint homeStint(Main& M) {
+    return {2, M.lb_IP_Home, M.lb_IP_Home_ALL, M.tb_InningsPitched_Home, M.tb_lb_IP_Home_count,
+            M.tb_lb_IP_Home_ALL_count};
+}
+
+// The innings a team has stood in the field so far. The innings clock counts
+// them for the fielding team; the batting team has fielded whole halves
+// only: the visitors every bottom half before this inning, the home team
+// every top half up to this one.
+std::string inningsInTheField(Main& M, int team) {
+    const double atBat = Val(M.tb_AtBat.text());
+    const bool fielding = (team == 2 && atBat == 1) || (team == 1 && atBat == 2);
+    if (fielding) return M.tb_Innings.text();
+    const double inning = Val(M.tb_INN.text());
+    return FormatText(numberText(team == 1 ? inning - 1 : inning), ".00");
+}
+
+// Closes the stint of the pitcher who leaves: his team's innings in the
+// field now minus those when he took the mound.
+void closeStint(Game& g, const Stint& s) {
     auto& M = g.Main();
-    entry.addItem(M.tb_Innings.text());
-    result.setText(numberText(strictNumber(entry.list(1)) - strictNumber(entry.list(0))));
-    entry.removeItem(0);
-    entry.setList(0, FormatText(entry.list(0), ".00"));
-    IP(g);
-    history.addItem(result.text());
-    entryCount.setText(numberText(entry.listCount()));
-    historyCount.setText(numberText(history.listCount()));
+    s.entry.addItem(inningsInTheField(M, s.team));
+    s.result.setText(numberText(strictNumber(s.entry.list(1)) - strictNumber(s.entry.list(0))));
+    s.entry.removeItem(0);
+    s.entry.setList(0, FormatText(s.entry.list(0), ".00"));
+    IP(g, s.team);
+    s.history.addItem(s.result.text());
+    s.entryCount.setText(numberText(s.entry.listCount()));
+    s.historyCount.setText(numberText(s.history.listCount()));
 }
 
 // The side's DH entries become its pitcher's. A side without a pitcher yet
@@ -145,15 +176,11 @@ void Do_PlayerDataForm_Stuff(Game& g, int changedSide) {
         auto& P = g.PlayerDataForm();
         auto& M = g.Main();
         // Innings are booked once the game has had its first batter, for the
-        // fielding side, and only when that side's pitcher was replaced.
+        // side whose pitcher was replaced, be it in the field or at bat: a
+        // pitcher who leaves while his team bats has pitched too.
         if (!M.Text2(0).text().empty()) {
-            double atBat = Val(M.tb_AtBat.text());
-            if (atBat == 1 && changedSide == 2)
-                closeStint(g, M.lb_IP_Home, M.lb_IP_Home_ALL, M.tb_InningsPitched_Home, M.tb_lb_IP_Home_count,
-                           M.tb_lb_IP_Home_ALL_count);
-            if (atBat == 2 && changedSide == 1)
-                closeStint(g, M.lb_IP_Visitor, M.lb_IP_Visitor_ALL, M.tb_InningsPitched_Visitor,
-                           M.tb_lb_IP_Visitor_count, M.tb_lb_IP_Visitor_ALL_count);
+            if (changedSide == 1) closeStint(g, visitorStint(M));
+            if (changedSide == 2) closeStint(g, homeStint(M));
         }
         M.lbl_Pitch.setCaption(P.lbl_HomePitcher.caption());
         double v = Val(P.tb_pitcher1.text()), h = Val(P.tb_pitcher2.text());

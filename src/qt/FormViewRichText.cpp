@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <string_view>
 
+#include "forms/Utf8.h"
 #include "qt/Convert.h"
 #include "qt/FormView.h"
 
@@ -20,6 +21,12 @@ QString shown(std::string_view bytes) {
     QString s = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
     s.remove(QChar('\r'));
     return s;
+}
+
+// Characters [from, to) of the model's text (runs count characters).
+QString shown(std::string_view text, int from, int to) {
+    const std::size_t start = byteOffset(text, from);
+    return shown(text.substr(start, byteOffset(text, to) - start));
 }
 
 QTextCharFormat inColour(Colour c) {
@@ -67,11 +74,11 @@ void FormView::syncRichText(Entry& e) {
         QTextCursor cursor(edit->document());
         cursor.beginEditBlock();
         // What was shown and changed colour since.
-        const int kept = static_cast<int>(e.richText.size());
+        const int kept = charCount(e.richText);
         int from = 0, position = 0;
         for (const Run& r : recoloured(e.richRuns, runs, kept)) {
-            position += shown(std::string_view(text).substr(from, r.start - from)).size();
-            const int length = shown(std::string_view(text).substr(r.start, r.length)).size();
+            position += shown(text, from, r.start).size();
+            const int length = shown(text, r.start, r.start + r.length).size();
             cursor.setPosition(position);
             cursor.setPosition(position + length, QTextCursor::KeepAnchor);
             cursor.mergeCharFormat(inColour(r.colour));
@@ -83,17 +90,16 @@ void FormView::syncRichText(Entry& e) {
         for (const Run& r : runs) {
             const int start = std::max(r.start, kept), end = r.start + r.length;
             if (end <= start) continue;
-            cursor.insertText(shown(std::string_view(text).substr(start, end - start)), inColour(r.colour));
+            cursor.insertText(shown(text, start, end), inColour(r.colour));
         }
         cursor.endEditBlock();
         e.richText = text;
         e.richRuns = std::move(runs);
     }
     // The game moves the selection to the newest line: keep it in sight.
-    const std::size_t selStart = static_cast<std::size_t>(rich.selStart());
+    const int selStart = rich.selStart();
     const int end = edit->document()->characterCount() - 1;
-    const int at = selStart >= text.size() ? end
-                                            : std::min<int>(shown(std::string_view(text).substr(0, selStart)).size(), end);
+    const int at = selStart >= charCount(text) ? end : std::min<int>(shown(text, 0, selStart).size(), end);
     QTextCursor cursor(edit->document());
     cursor.setPosition(at);
     edit->setTextCursor(cursor);

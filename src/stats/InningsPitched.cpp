@@ -45,19 +45,18 @@ void addPitcher(const Label& current, Grid& grid, TextBox& previous) {
 
 }  // namespace
 
-void IP(Game& g) {
+void IP(Game& g, int team) {
     guarded(g, "[ErrQLB001F-138]", [&] {
         auto& M = g.Main();
         auto& P = g.PlayerDataForm();
         auto& S = g.StatsForm();
-        double flag = Val(M.tb_InningInProgress.text());
-        double side = Val(M.tb_AtBat.text());
-        if ((flag != 0 && flag != 1) || (side != 1 && side != 2)) return;
-        bool home = side == 1;  // the visitors bat: the home pitcher leaves
-        // Before the first change of sides the pitcher card still names the
-        // fielding team's pitcher; after it the previous-pitcher field does.
-        std::string name = flag == 1 ? M.Text2(0).text()
-                                     : (home ? P.tb_HomePreviousPitcher : P.tb_VisPreviousPitcher).text();
+        if (team != 1 && team != 2) return;
+        const bool home = team == 2;
+        // The mound drop has just named the pitcher who left as the side's
+        // previous pitcher. The pitcher card is no guide: it still shows the
+        // starter after a second change before the next batter, and the
+        // fielding side's pitcher when the batting side changes.
+        const std::string& name = (home ? P.tb_HomePreviousPitcher : P.tb_VisPreviousPitcher).text();
         Grid& grid = home ? S.grd_HomeStats : S.grd_VisStats;
         const TextBox& innings = home ? M.tb_InningsPitched_Home : M.tb_InningsPitched_Visitor;
         int row = rowNamed(grid, name);

@@ -35,9 +35,9 @@ void SacBunt_RemoveAtBat(Game& g);
 // The final innings pitched of both pitchers on the mound at game over.
 void CalcIP_Final(Game& g);
 // A pitching change (called by the player data window's mound drop): the
-// innings of the pitcher who leaves into his row; a row for each current
-// pitcher who has none.
-void IP(Game& g);
+// innings of the pitcher who leaves `team` (1 visitors, 2 home) into his
+// row; a row for each current pitcher who has none.
+void IP(Game& g, int team);
 void Add_Vis_Pitcher(Game& g);
 void Add_Home_Pitcher(Game& g);
 

@@ -139,6 +139,11 @@ void CalcIP_Final(Game& g) {
         // Ended after a top half: the visitors' pitcher did not pitch the last inning.
         if (M.tb_INN_status.text() == "X")
             M.tb_IP_Visitor_Final.setText(numberText(inning - strictNumber(M.lb_IP_Visitor.list(0)) - 1));
+        // A walk-off ends the bottom half before its third out: the visitors'
+        // pitcher has pitched up to the innings clock, not the whole inning.
+        if (M.tb_INN_status.text() == "B" && Val(M.tb_OUTS.text()) < 3)
+            M.tb_IP_Visitor_Final.setText(
+                numberText(strictNumber(M.tb_Innings.text()) - strictNumber(M.lb_IP_Visitor.list(0))));
         auto& P = g.PlayerDataForm();
         auto writeFinal = [](Grid& grid, const std::string& pitcher, const TextBox& final) {
             for (int r = 0; r < grid.rows(); ++r)

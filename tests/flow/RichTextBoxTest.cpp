@@ -64,3 +64,19 @@ TEST_F(RichTextTest, LinesAndWritesThroughThePlainTextBox) {
     static_cast<TextBox&>(box).setText("\r\n* one\r\n* two\r\n* three");
     EXPECT_EQ(box.runs(), (std::vector<RichTextBox::Run>{{0, 23, colours::Green}}));
 }
+
+// Accented names are one character each, as the player counts them.
+TEST_F(RichTextTest, PositionsCountCharactersNotBytes) {
+    box.setText("Zoë Ørsted");
+    colour(0, 1000, colours::Yellow);
+    EXPECT_EQ(box.selLength(), 10);
+    colour(2, 3, colours::Red);  // "ë Ø"
+    EXPECT_EQ(box.runs(), (std::vector<RichTextBox::Run>{
+                              {0, 2, colours::Yellow}, {2, 3, colours::Red}, {5, 5, colours::Yellow}}));
+    box.setSelStart(100);
+    EXPECT_EQ(box.selStart(), 10);
+    box.setText("Zoë Ørstedé");  // the new character takes the colour before it
+    EXPECT_EQ(box.runs().back(), (RichTextBox::Run{5, 6, colours::Yellow}));
+    box.setText("Zoé");  // the last character changed in its second byte only
+    EXPECT_EQ(box.runs(), (std::vector<RichTextBox::Run>{{0, 3, colours::Yellow}}));
+}

@@ -80,9 +80,14 @@ TEST(ScriptedGames, PlayToGameOverWithALineScoreThatMatchesTheScoreboard) {
         const int lastInning = static_cast<int>(Val(M.tb_INN.text()));
         for (int k = 1; k <= std::min(lastInning, 20); ++k) EXPECT_NE(game.line(1, k), "") << k;
 
-        // The starters pitched the whole game.
+        // The starters pitched the whole game: the visitors' not the home
+        // half of the last inning after a top half ("X"), and only up to
+        // the winning run at a walk-off.
         const std::string inning = numberText(Val(M.tb_INN.text()));
-        const std::string visFinal = M.tb_INN_status.text() == "X" ? numberText(Val(M.tb_INN.text()) - 1) : inning;
+        const bool walkOff = M.tb_INN_status.text() == "B" && Val(M.tb_OUTS.text()) < 3;
+        const std::string visFinal = M.tb_INN_status.text() == "X" ? numberText(Val(M.tb_INN.text()) - 1)
+                                     : walkOff ? numberText(Val(M.tb_Innings.text()))
+                                               : inning;
         EXPECT_EQ(game.finalInnings(game.S.grd_HomeStats, game.P.lbl_HomePitcher.caption()), inning);
         EXPECT_EQ(game.finalInnings(game.S.grd_VisStats, game.P.lbl_VisPitcher.caption()), visFinal);
         EXPECT_TRUE(M.lb_ResultsTicker.text().find("[End T1]") != std::string::npos);

@@ -1,5 +1,6 @@
 #include "FlowFixture.h"
 #include "forms/RichTextBox.h"
+#include "forms/Utf8.h"
 
 using namespace qlb;
 
@@ -49,6 +50,23 @@ TEST_F(TickerTest, HubWritesTheTickerLineThePlayLogAndTheBoxScore) {
     const auto runs = M.lb_ResultsTicker.runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].colour, rgb(239, 235, 61));
+}
+
+// The recolouring takes the first 1000 characters, however many bytes the
+// accented names in them take.
+TEST_F(TickerTest, RecolouringTakesTheFirstThousandCharactersOfAnAccentedTicker) {
+    std::string ticker;
+    while (ticker.size() < 3000) ticker += "\r\n* Single for Zoë Ørsted---Single-LF";
+    auto& T = M.lb_ResultsTicker;
+    T.setText(ticker);
+    T.setSelStart(0);  // all of it white, to see what the play recolours
+    T.setSelLength(charCount(ticker));
+    T.setSelColor(colours::White);
+    play("", "Groundball-SS.......Zoë", "Groundball");
+    const auto runs = M.lb_ResultsTicker.runs();
+    ASSERT_GE(runs.size(), 2u);
+    EXPECT_EQ(runs[0], (RichTextBox::Run{0, 1000, rgb(239, 235, 61)}));
+    EXPECT_EQ(M.lb_ResultsTicker.selStart(), charCount(M.lb_ResultsTicker.text()));
 }
 
 TEST_F(TickerTest, RestoredTickerEndingInALineBreakGetsNoBlankLine) {

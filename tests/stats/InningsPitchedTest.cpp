@@ -27,21 +27,27 @@ TEST_F(FinalInningsTest, GameOverWritesTheInningsOfBothPitchersOnTheMound) {
     struct Case {
         const char* inning;
         const char* code;
+        const char* outs;
+        const char* clock;
         const char* homeEntry;
         const char* visEntry;
         const char* home;
         const char* visitors;
     };
     const Case cases[] = {
-        {"9", "B", ".00", ".00", "9", "9"},     // nine full innings
-        {"9", "X", ".00", ".00", "9", "8"},     // over after the top of the ninth
-        {"9", "B", "6.00", ".00", "3", "9"},    // a home reliever
-        {"9", "X", ".00", "4.33", "9", "3.67"}, // a visiting reliever
+        {"9", "B", "3", "9.00", ".00", ".00", "9", "9"},       // nine full innings
+        {"9", "X", "3", "9.00", ".00", ".00", "9", "8"},       // over after the top of the ninth
+        {"9", "B", "3", "9.00", "6.00", ".00", "3", "9"},      // a home reliever
+        {"9", "X", "3", "9.00", ".00", "4.33", "9", "3.67"},   // a visiting reliever
+        {"9", "B", "1", "8.33", ".00", "4.33", "9", "4"},      // a walk-off with one out
+        {"11", "B", "0", "10.00", "2.00", ".00", "9", "10"},   // a walk-off before an out
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.code) + c.homeEntry + "/" + c.visEntry);
+        SCOPED_TRACE(std::string(c.code) + c.outs + " " + c.homeEntry + "/" + c.visEntry);
         M.tb_INN.setText(c.inning);
         M.tb_INN_status.setText(c.code);
+        M.tb_OUTS.setText(c.outs);
+        M.tb_Innings.setText(c.clock);
         entries(c.homeEntry, c.visEntry);
         CalcIP_Final(g);
         EXPECT_EQ(cell(S.grd_HomeStats, 1, 17), c.home);
