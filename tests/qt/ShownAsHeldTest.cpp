@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -274,22 +275,26 @@ TEST_F(ShownAsHeld, FileDialogsLeaveNoSettingsFile) {
 
 TEST_F(ShownAsHeld, ThePrinterDialogShowsNoPageRange) {
     BoxPlatform printing;
-    std::vector<QString> offered;
+    std::vector<std::string> offered;
     bool seen = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (!d || !d->isVisible()) return;
         seen = true;
-        for (QWidget* w : d->findChildren<QWidget*>())
-            if (w->isVisibleTo(d) && w->isEnabled() && w->objectName().contains("page", Qt::CaseInsensitive))
-                offered.push_back(w->objectName());
+        // The user opens the dialog's options.
+        for (auto* button : d->findChildren<QPushButton*>())
+            if (button->text().contains("Options")) button->click();
+        for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"}) {
+            auto* w = d->findChild<QWidget*>(name);
+            if (w && w->isVisibleTo(d)) offered.push_back(name);
+        }
         d->reject();
     });
     watch.start(5);
     EXPECT_FALSE(printing.choosePrinter());
     EXPECT_TRUE(seen);
-    EXPECT_EQ(offered, std::vector<QString>{}) << "page range offered";
+    EXPECT_EQ(offered, std::vector<std::string>{});
 }
 
 }  // namespace
