@@ -114,10 +114,6 @@ void FormView::formChanged() {
         if (window_->isVisible()) window_->hide();
         return;
     }
-    struct ShowFocus {
-        FormView& view;
-        ~ShowFocus() { view.showFocus(); }
-    } focusAfterShowing{*this};
     Qt::WindowModality modality = form_.isModal() ? Qt::ApplicationModal : Qt::NonModal;
     if (window_->windowModality() != modality) {
         if (window_->isVisible()) window_->hide();
@@ -131,6 +127,7 @@ void FormView::formChanged() {
         window_->showNormal();
     else if (!window_->isVisible())
         window_->show();
+    showFocus();
 }
 
 void FormView::applyGeometry() {
