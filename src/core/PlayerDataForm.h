@@ -29,9 +29,6 @@ public:
     Label lbl_TeamName1{*this, "lbl_TeamName1"}, lbl_TeamName2{*this, "lbl_TeamName2"};
     TextBox tb_Initialize{*this, "tb_Initialize"};
     TextBox tb_ListSelected{*this, "tb_ListSelected"};  // scratch of the fielding-team reader
-    // The team grid a look-up gave the keyboard focus (nullptr: neither);
-    // a grid whose highlight is 2 shows its selection only while it has it.
-    Grid* focusedGrid = nullptr;
 
     // --- Lineup and pitching editor ----------------------------------------
     // Position labels of the diamond and the mound: drop targets.

@@ -16,6 +16,8 @@ void Control::touch() const {
 
 void Control::changed() { owner_.controlChanged(*this); }
 
+void Control::setFocus() { owner_.setActiveControl(this); }
+
 void Control::move(float left, float top) {
     touch();
     if (s_.left == left && s_.top == top) return;

@@ -94,6 +94,9 @@ public:
     int mousePointer() const { touch(); return s_.mousePointer; }
     void setMousePointer(int v) { set(s_.mousePointer, v); }
 
+    // Gives this control the keyboard focus of its window.
+    void setFocus();
+
     // Visible on screen: itself and every container visible.
     bool shownOnScreen() const;
     // Left/top relative to the window, containers added.

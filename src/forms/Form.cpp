@@ -61,11 +61,19 @@ void Form::unload() {
     visible_ = false;
     modal_ = false;
     topmost_ = false;
+    activeControl_ = nullptr;
     for (Control* c : controls_) c->restoreDesign();
     caption_ = dCaption_;
     left_ = dLeft_, top_ = dTop_, width_ = dWidth_, height_ = dHeight_;
     state_ = dState_;
     backColor_ = dBackColor_;
+    changed();
+}
+
+void Form::setActiveControl(Control* c) {
+    touch();
+    if (activeControl_ == c) return;
+    activeControl_ = c;
     changed();
 }
 

@@ -63,6 +63,11 @@ public:
     bool topmost() const { return topmost_; }
     void setTopmost(bool v);
 
+    // The control with the keyboard focus while the window is active
+    // (nullptr: none); the game gives it (SetFocus) and so does the user.
+    Control* activeControl() const { return activeControl_; }
+    void setActiveControl(Control* c);
+
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find(const std::string& name, int index = -1) const;
 
@@ -119,6 +124,7 @@ private:
     bool visible_ = false;
     bool modal_ = false;
     bool topmost_ = false;
+    Control* activeControl_ = nullptr;
     bool designing_ = true;
     std::vector<Control*> controls_;
 };

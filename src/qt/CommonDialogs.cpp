@@ -1,6 +1,7 @@
 #include "qt/CommonDialogs.h"
 
 #include <QColorDialog>
+#include <QEvent>
 #include <QPrintDialog>
 #include <QSettings>
 #include <QStandardPaths>
@@ -27,10 +28,27 @@ Chosen checkChosen(const FileDialogPlan& plan, const std::filesystem::path& file
     return Chosen::Take;
 }
 
+namespace {
+
+// Qt's own printer dialog (the one on Linux) shows its page range box again
+// each time it is shown, whatever the options say: it goes once shown.
+class PageRangeHidden : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* range = watched->findChild<QWidget*>("gbPrintRange")) range->hide();
+        return false;
+    }
+};
+
+}  // namespace
+
 void setUpPrinterDialog(QPrintDialog& dialog) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.installEventFilter(new PageRangeHidden(&dialog));
 }
 
 // Qt writes its own settings (the colour dialog's custom colours) with the

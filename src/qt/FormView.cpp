@@ -2,6 +2,7 @@
 #include "qt/FormView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "qt/Convert.h"
@@ -27,6 +29,7 @@ using Kind = Control::Kind;
 
 FormView::FormView(Form& form, QtPlatform& platform, QWidget* mainWindow) : form_(form), platform_(platform) {
     build(mainWindow);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
 }
 
 FormView::~FormView() { delete window_; }
@@ -151,14 +154,26 @@ void FormView::buildWidget(Entry& e) {
         table->horizontalHeader()->setMinimumSectionSize(1);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->setSelectionMode(QAbstractItemView::NoSelection);
-        table->setFocusPolicy(Qt::NoFocus);
+        // A click gives a grid the focus (through the game, on the press).
+        table->setFocusPolicy(Qt::ClickFocus);
         table->setWordWrap(false);
+        // A cell's text is cut at its edge, as the game's grid draws it.
+        table->setTextElideMode(Qt::ElideNone);
+        // The user's scrolling is the grid's first visible row.
+        connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                [this, &e](int value) { userScrolled(e, value); });
+        // The table learns how far it scrolls only once laid out.
+        connect(table->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this, &e] {
+            if (synced_ && form_.isLoaded()) showTopRow(e);
+        });
         e.input = table->viewport();
         w = table;
         break;
     }
     case Kind::CheckBox: {
         auto* box = new QCheckBox(parent);
+        // Buttons fill with the button colour: these with the control's own.
+        box->setBackgroundRole(QPalette::Window);
         box->setAutoFillBackground(true);
         connect(box, &QCheckBox::clicked, this, [this, &e](bool checked) {
             platform_.call([&] { static_cast<CheckBox&>(*e.control).setValue(checked ? 1 : 0); });
@@ -170,6 +185,7 @@ void FormView::buildWidget(Entry& e) {
     case Kind::OptionButton: {
         auto* option = new QRadioButton(parent);
         option->setAutoExclusive(false);  // the game clears the others
+        option->setBackgroundRole(QPalette::Window);
         option->setAutoFillBackground(true);
         connect(option, &QRadioButton::clicked, this, [this, &e](bool checked) {
             if (checked) platform_.call([&] { static_cast<OptionButton&>(*e.control).setValue(true); });

@@ -59,11 +59,11 @@ private:
         QAction* action = nullptr;  // a menu item
         QMenu* menu = nullptr;      // a menu holding items
         bool updating = false;      // the view is writing the model into the widget
-        int lastTopRow = -1;
         // What a rich text box shows now, so that only what changed is
         // redrawn.
         std::string richText;
         std::vector<RichTextBox::Run> richRuns;
+        int richCaret = -1;  // where the game last put its caret
     };
     // A press in progress on a control (or, with no control, the window).
     struct Press {
@@ -87,6 +87,11 @@ private:
     void syncList(Entry& e);
     void syncCombo(Entry& e);
     void syncGrid(Entry& e);
+    void showTopRow(Entry& e);
+    void userScrolled(Entry& e, int value);
+    // The keyboard focus as the game holds it, and the user's moves of it.
+    void showFocus();
+    void focusMoved(QWidget* now);
     void syncRichText(Entry& e);
     // Grids and rich text boxes change piece by piece, hundreds of times in
     // a row: they are drawn once, when the game returns to the event loop.
@@ -108,6 +113,7 @@ private:
     std::unordered_set<Entry*> deferred_;
     bool flushQueued_ = false;
     Press press_;
+    Control* shownFocus_ = nullptr;
     std::function<bool()> takesInput_;
 };
 

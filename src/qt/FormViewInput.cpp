@@ -139,6 +139,7 @@ bool FormView::mouseEvent(QObject* watched, QMouseEvent* event) {
         if (kind == Kind::Grid && ownSelection && index.isValid()) {
             platform_.call([&] {
                 auto& g = static_cast<Grid&>(*target->control);
+                g.setFocus();
                 if (index.row() >= g.fixedRows() && index.column() >= g.fixedCols()) {
                     g.setRow(index.row());
                     g.setCol(index.column());
@@ -187,6 +188,24 @@ bool FormView::mouseEvent(QObject* watched, QMouseEvent* event) {
     }
     if (consume) event->accept();
     return consume;
+}
+
+// The user scrolled a grid: its first visible row.
+void FormView::userScrolled(Entry& e, int value) {
+    if (e.updating || !synced_ || !form_.isLoaded()) return;
+    auto& g = static_cast<Grid&>(*e.control);
+    int top = value + g.fixedRows();
+    if (top != g.topRow() && top < g.rows()) platform_.call([&] { g.setTopRow(top); });
+}
+
+// The user gave a control the focus.
+void FormView::focusMoved(QWidget* now) {
+    if (!now || now->window() != window_ || !synced_ || !form_.isLoaded()) return;
+    for (auto& e : entries_) {
+        if (!e->widget || (e->widget != now && !e->widget->isAncestorOf(now))) continue;
+        if (form_.activeControl() != e->control) platform_.call([&] { e->control->setFocus(); });
+        return;
+    }
 }
 
 void runTextDrag(QWidget* source, const std::string& text) {

@@ -3,6 +3,7 @@
 // lines one by one: the view shows the text once per turn of the event loop
 // and then adds only what changed, since laying the whole text out again
 // costs in proportion to its length.
+#include <QScrollBar>
 #include <QTextEdit>
 #include <string_view>
 
@@ -63,6 +64,8 @@ void FormView::syncRichText(Entry& e) {
     auto* edit = static_cast<QTextEdit*>(e.widget);
     const std::string& text = rich.text();
     std::vector<Run> runs = rich.runs();
+    QScrollBar* bar = edit->verticalScrollBar();
+    const bool showedEnd = bar->value() == bar->maximum();
     const std::size_t old = e.richText.size();
     const bool grows = text.size() >= old && text.compare(0, old, e.richText) == 0;
     if (!grows) {
@@ -96,14 +99,22 @@ void FormView::syncRichText(Entry& e) {
         e.richText = text;
         e.richRuns = std::move(runs);
     }
-    // The game moves the selection to the newest line: keep it in sight.
-    const int selStart = rich.selStart();
+    // The game scrolls the ticker by moving its caret (to the newest line);
+    // a selection it makes to recolour lines moves nothing. Otherwise the
+    // ticker stays where it was, at its end when it showed its end.
     const int end = edit->document()->characterCount() - 1;
-    const int at = selStart >= charCount(text) ? end : std::min<int>(shown(text, 0, selStart).size(), end);
+    const bool caretMoved = rich.selLength() == 0 && rich.selStart() != e.richCaret;
+    if (rich.selLength() == 0) e.richCaret = rich.selStart();
+    if (!caretMoved && !showedEnd) return;
+    const int selStart = rich.selStart();
+    const int at = !caretMoved || selStart >= charCount(text)
+                       ? end
+                       : std::min<int>(shown(text, 0, selStart).size(), end);
     QTextCursor cursor(edit->document());
     cursor.setPosition(at);
     edit->setTextCursor(cursor);
     edit->ensureCursorVisible();
+    if (at == end) bar->setValue(bar->maximum());  // its bottom margin too
 }
 
 }  // namespace qlb::qt

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -82,6 +83,8 @@ struct ListAdapter {
 // windows were laid out for, within which their lowest and rightmost
 // controls show whole.
 const QSize kDesignFrame(2 + 2, 18 + 2 + 2);
+// What of a titled window's corner stays on the screen at least.
+const QSize kOnScreen(120, 30);
 
 }  // namespace
 
@@ -124,6 +127,7 @@ void FormView::formChanged() {
         window_->showNormal();
     else if (!window_->isVisible())
         window_->show();
+    showFocus();
 }
 
 void FormView::applyGeometry() {
@@ -134,8 +138,15 @@ void FormView::applyGeometry() {
     QSize frame = form_.borderless ? QSize(0, 0) : kDesignFrame;
     QPoint at(px(form_.left()), px(form_.top()));
     QSize size(px(form_.width()) - frame.width(), px(form_.height()) - frame.height());
-    if (window_->pos() != at) window_->move(at);
     if (window_->size() != size) window_->resize(size);
+    if (!form_.borderless) {
+        // A titled window keeps its title bar on the screen, where the user
+        // can reach its close box and move it.
+        QRect screen = window_->screen()->availableGeometry();
+        at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() - kOnScreen.width())));
+        at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() - kOnScreen.height())));
+    }
+    window_->placeFrame(at);
 }
 
 void FormView::controlChanged(Control& c) {
@@ -347,18 +358,41 @@ void FormView::syncGrid(Entry& e) {
             if (item->textAlignment() != int(align)) item->setTextAlignment(align);
         }
     }
+    // A selection is drawn highlighted when it spans more than the current
+    // cell alone, and with highlight 2 only while the grid has the focus.
     table->clearSelection();
-    if (g.highLight() != 0 && rows > 0 && cols > 0) {
+    bool focused = form_.activeControl() == &g;
+    if ((g.highLight() == 1 || (g.highLight() == 2 && focused)) && rows > 0 && cols > 0) {
         int r1 = std::min(g.row(), g.rowSel()), r2 = std::max(g.row(), g.rowSel());
         int c1 = std::min(g.col(), g.colSel()), c2 = std::max(g.col(), g.colSel());
-        if (r1 >= fixedRows && c1 >= fixedCols && r2 < rows && c2 < cols)
+        bool oneCell = r1 == r2 && c1 == c2;
+        if (!oneCell && r1 >= fixedRows && c1 >= fixedCols && r2 < rows && c2 < cols)
             table->setRangeSelected(QTableWidgetSelectionRange(r1, c1, r2, c2), true);
     }
-    int top = g.topRow();
-    if (top != e.lastTopRow) {
-        e.lastTopRow = top;
-        table->verticalScrollBar()->setValue(std::max(0, top - fixedRows));
-    }
+    showTopRow(e);
 }
+
+// The scroll bar counts the rows scrolled away; the first of them lies
+// beneath the fixed rows, so the first visible row comes after those.
+void FormView::showTopRow(Entry& e) {
+    auto& g = static_cast<Grid&>(*e.control);
+    QScrollBar* bar = static_cast<GridTable*>(e.widget)->verticalScrollBar();
+    int value = std::max(0, g.topRow() - g.fixedRows());
+    Updating u(e.updating);
+    if (bar->value() != value) bar->setValue(value);
+}
+
+void FormView::showFocus() {
+    Control* active = form_.activeControl();
+    if (active != shownFocus_) {
+        shownFocus_ = active;
+        // The grids whose highlight follows the focus.
+        for (auto& e : entries_)
+            if (e->control->kind() == Kind::Grid) syncLater(*e);
+    }
+    QWidget* w = active ? widgetOf(*active) : nullptr;
+    if (w && window_->isVisible() && w->isVisible() && window_->focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
+}
+
 
 }  // namespace qlb::qt

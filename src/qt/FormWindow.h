@@ -30,6 +30,19 @@ public:
 
     int menuHeight() const { return menuBar ? menuBar->sizeHint().height() : 0; }
 
+    // Places the window's frame (title bar and border) with its outer corner
+    // at `at`. A hidden window that was shown before has lost its frame to
+    // the window system, which then reports none: its client area goes
+    // where the frame last had it.
+    void placeFrame(QPoint at) {
+        if (isVisible() || !testAttribute(Qt::WA_WState_Created)) {
+            if (pos() != at) move(at);
+            return;
+        }
+        QPoint client = at + frameOffset_;
+        if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
+    }
+
 protected:
     void closeEvent(QCloseEvent* e) override {
         // The game decides: the window runs its own close, which may refuse,
@@ -59,8 +72,17 @@ protected:
         client->setGeometry(0, top, width(), height() - top);
     }
     void moveEvent(QMoveEvent* e) override {
+        noteFrame();
         if (e->spontaneous() && onUserMove) onUserMove();
     }
+    void showEvent(QShowEvent*) override { noteFrame(); }
+
+private:
+    void noteFrame() {
+        QPoint offset = geometry().topLeft() - frameGeometry().topLeft();
+        if (isVisible() && !offset.isNull()) frameOffset_ = offset;
+    }
+    QPoint frameOffset_;
 };
 
 }  // namespace qlb::qt

@@ -20,6 +20,7 @@ GameView::GameView(Game& game, QtPlatform& platform)
     for (Form* f : game_.forms())
         if (f->isLoaded()) formChanged(*f);
     platform_.setClock(&clock_);
+    platform_.setMainWindow(mainWindow);
     // The player data window takes no input while the game disables it.
     auto& playerData = game_.PlayerDataForm();
     byForm_[&playerData]->setTakesInput([&playerData] { return playerData.windowEnabled; });
@@ -31,6 +32,7 @@ GameView::GameView(Game& game, QtPlatform& platform)
 
 GameView::~GameView() {
     platform_.setClock(nullptr);
+    platform_.setMainWindow(nullptr);
     game_.PlayerDataForm().StartDrag = nullptr;
     if (game_.observer() == this) game_.setObserver(nullptr);
     // The other windows belong to the main window's widget: they go first.

@@ -57,6 +57,13 @@ void GridTable::scrollContentsBy(int dx, int dy) {
     viewport()->update();
 }
 
+void GridTable::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+    QTableWidget::dataChanged(topLeft, bottomRight, roles);
+    // The table repaints a changed cell where it lies scrolled, not where
+    // the fixed rows and columns are drawn over the others.
+    if (topLeft.row() < fixedRows_ || topLeft.column() < fixedCols_) viewport()->update();
+}
+
 void GridTable::paintCell(QPainter& p, int row, int col, QRect r) {
     if (r.width() <= 0 || r.height() <= 0 || !r.intersects(viewport()->rect())) return;
     // Cover what scrolled beneath, then draw the cell and its grid lines as

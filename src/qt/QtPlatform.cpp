@@ -35,8 +35,10 @@ QString toQString(const std::filesystem::path& p) { return QString::fromStdStrin
 
 std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogRequest& r, bool save) {
     StandardDialog open(*this);
+    // The dialog reads and writes its history in Qt's settings file.
+    SettingsKeptAway keptAway;
     FileDialogPlan plan = planFileDialog(r, save);
-    QFileDialog dialog(QApplication::activeWindow(), qs(r.title));
+    QFileDialog dialog(dialogParent(), qs(r.title));
     dialog.setAcceptMode(plan.acceptMode);
     dialog.setFileMode(plan.fileMode);
     dialog.setOptions(plan.options);
@@ -74,6 +76,11 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
     }
 }
 
+QWidget* QtPlatform::dialogParent() const {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return mainWindow_;
+}
+
 QtPlatform::QtPlatform() { qApp->installEventFilter(this); }
 
 QtPlatform::~QtPlatform() {
@@ -87,7 +94,7 @@ void QtPlatform::endProgram() {
 
 void QtPlatform::reportFault(const QString& what) {
     StandardDialog open(*this);
-    QMessageBox box(QMessageBox::Critical, "Program Error", what, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, "Program Error", what, QMessageBox::Ok, dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -106,7 +113,7 @@ int QtPlatform::messageBox(const std::string& text, int style, const std::string
     // A box without a title of its own carries the program's, not the
     // executable's name that the window system would show.
     QMessageBox box(icon, qs(title.empty() ? std::string(kAppTitle) : title), qs(text), yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    dialogParent());
     box.setTextFormat(Qt::PlainText);
     int answer = box.exec();
     if (!yesNo) return mb::Ok;
@@ -148,7 +155,7 @@ std::optional<Colour> QtPlatform::chooseColour(Colour initial) {
     StandardDialog open(*this);
     SettingsKeptAway keptAway;
     blackCustomColours();
-    QColor c = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
+    QColor c = QColorDialog::getColor(toQColor(initial), dialogParent());
     if (!c.isValid()) return std::nullopt;
     return fromQColor(c);
 }
@@ -184,7 +191,7 @@ QPrinter& QtPlatform::printer() {
 
 bool QtPlatform::choosePrinter() {
     StandardDialog open(*this);
-    QPrintDialog dialog(&printer(), QApplication::activeWindow());
+    QPrintDialog dialog(&printer(), dialogParent());
     setUpPrinterDialog(dialog);
     return dialog.exec() == QDialog::Accepted;
 }

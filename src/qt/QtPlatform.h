@@ -1,5 +1,7 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -46,6 +48,9 @@ public:
     // still running, and so does the last standard dialog as it closes; it
     // hears of every call into the game and of every key.
     void setClock(GameClock* clock) { clock_ = clock; }
+    // The game's main window: standard dialogs open over it when no window
+    // of the game is active.
+    void setMainWindow(QWidget* window) { mainWindow_ = window; }
     // A window was shown, hidden or unloaded: a modal wait on it may be over.
     void windowChanged();
 
@@ -81,7 +86,10 @@ private:
         Form* form;
         QEventLoop* loop;
     };
+    QWidget* dialogParent() const;
+
     GameClock* clock_ = nullptr;
+    QPointer<QWidget> mainWindow_;
     std::vector<ModalWait> modalWaits_;
     bool ended_ = false;
     bool f12Down_ = false;

@@ -37,7 +37,7 @@ void showPlayerLine(Game& g, Grid& grid, int row, bool showWindow) {
     grid.setRow(row);
     grid.setColSel(grid.cols() - 1);
     grid.setTopRow(row);
-    P.focusedGrid = &grid;
+    grid.setFocus();
     other.setHighLight(2);
 }
 

@@ -22,43 +22,43 @@ void swapRows(Grid& grid, int a, int b) {
 
 // The selection follows the moved line across all fields and the grid takes
 // the focus. A row past either end of the grid is a run-time error.
-void follow(Game& g, Grid& grid, int row) {
+void follow(Grid& grid, int row) {
     grid.setRow(row);
     grid.setCol(grid.fixedCols());
     grid.setColSel(grid.cols() - 1);
-    g.PlayerDataForm().focusedGrid = &grid;
+    grid.setFocus();
 }
 
-void moveRowDown(Game& g, Grid& grid) {
+void moveRowDown(Grid& grid) {
     const int r = grid.row();
     if (r < grid.rows() - 2) swapRows(grid, r, r + 1);
-    follow(g, grid, grid.rowSel() + 1);
+    follow(grid, grid.rowSel() + 1);
     if (grid.row() > 31) grid.setRow(31);
 }
 
-void moveRowUp(Game& g, Grid& grid) {
+void moveRowUp(Grid& grid) {
     const int r = grid.row();
     if (r > 1) swapRows(grid, r, r - 1);
-    follow(g, grid, grid.rowSel() - 1);
+    follow(grid, grid.rowSel() - 1);
     if (grid.row() < 1) grid.setRow(1);
 }
 
 }  // namespace
 
 void Grid1_MoveRowDown(Game& g) {
-    guarded(g, "[ErrQLB001F-014]", [&] { moveRowDown(g, g.PlayerDataForm().MSFlexGrid1); });
+    guarded(g, "[ErrQLB001F-014]", [&] { moveRowDown(g.PlayerDataForm().MSFlexGrid1); });
 }
 
 void Grid2_MoveRowDown(Game& g) {
-    guarded(g, "[ErrQLB001F-015]", [&] { moveRowDown(g, g.PlayerDataForm().MSFlexGrid2); });
+    guarded(g, "[ErrQLB001F-015]", [&] { moveRowDown(g.PlayerDataForm().MSFlexGrid2); });
 }
 
 void Move_Grid1_Row_Up(Game& g) {
-    guarded(g, "[ErrQLB001F-103]", [&] { moveRowUp(g, g.PlayerDataForm().MSFlexGrid1); });
+    guarded(g, "[ErrQLB001F-103]", [&] { moveRowUp(g.PlayerDataForm().MSFlexGrid1); });
 }
 
 void Grid2_MoveRowUp(Game& g) {
-    guarded(g, "[ErrQLB001F-016]", [&] { moveRowUp(g, g.PlayerDataForm().MSFlexGrid2); });
+    guarded(g, "[ErrQLB001F-016]", [&] { moveRowUp(g.PlayerDataForm().MSFlexGrid2); });
 }
 
 void Refresh_Grid1_Headers(Game& g) {

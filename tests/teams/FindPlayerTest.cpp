@@ -28,7 +28,7 @@ struct FindPlayer : TeamsTest {
         EXPECT_EQ(grid.col(), 1);
         EXPECT_EQ(grid.colSel(), 20);
         EXPECT_EQ(grid.topRow(), row);
-        EXPECT_EQ(P.focusedGrid, &grid);
+        EXPECT_EQ(P.activeControl(), &grid);
         Grid& other = &grid == &P.MSFlexGrid1 ? P.MSFlexGrid2 : P.MSFlexGrid1;
         EXPECT_EQ(other.highLight(), 2);
     }

@@ -50,7 +50,7 @@ TEST_F(GridRows, MovesSwapTheLineWithItsNeighbourAndTheSelectionFollows) {
         EXPECT_EQ(grid.row(), c.rowAfter);
         EXPECT_EQ(grid.col(), 1);
         EXPECT_EQ(grid.colSel(), 20);
-        EXPECT_EQ(P.focusedGrid, &grid);
+        EXPECT_EQ(P.activeControl(), &grid);
         EXPECT_EQ(origin(other, c.from), std::to_string(c.from) + ".1");
         EXPECT_TRUE(t.platform.messages.empty());
     }
