@@ -26,12 +26,10 @@ namespace {
 
 constexpr int kMarkerLines = 60;
 
-// The largest layout file read, and so the largest picture a layout holds:
-// a photograph of some 85 megapixels as a 24-bit picture. A photograph whose
-// picture would not fit is refused when it is chosen, so every layout the
-// program writes, it can read.
-constexpr std::uintmax_t kLayoutFileLimit = 256u << 20;
-// Room for the marker lines and the trailer behind the picture: sixty
+// The largest file read, a layout file (kMaxFileBytes), bounds the picture
+// a layout holds. A photograph whose picture would not fit is refused when
+// it is chosen, so every layout the program writes, it can read. Behind the
+// picture there must be room for the marker lines and the trailer: sixty
 // lines of at most fifteen characters and CR LF, and four bytes.
 constexpr std::uintmax_t kMarkerRoom = kMarkerLines * 17 + 4;
 
@@ -108,11 +106,11 @@ std::string pixelSize(std::string_view bmp) {
 void checkPhotoFitsALayout(Game& g, const fs::path& file) {
     const auto picture = g.platform().bmpPicture(file);
     if (!picture) throw invalidPicture();
-    if (picture->size() + kMarkerRoom <= kLayoutFileLimit) return;
+    if (picture->size() + kMarkerRoom <= kMaxFileBytes) return;
     throw RuntimeError(7, "File too large: the picture \"" + file.filename().string() + "\" is " +
                               pixelSize(*picture) + ", " + std::to_string(picture->size()) +
                               " bytes in a ballpark layout, which holds at most " +
-                              std::to_string(kLayoutFileLimit - kMarkerRoom) + " bytes of picture");
+                              std::to_string(kMaxFileBytes - kMarkerRoom) + " bytes of picture");
 }
 
 // A fault of a layout file, naming the file and what was expected.
@@ -125,7 +123,7 @@ RuntimeError badFile(const RuntimeError& e, const fs::path& file, const std::str
 // marker can be dragged to or given: no bound applies). Nothing on the
 // field changes here.
 BallparkLayout readLayout(Game& g, const fs::path& file) {
-    const std::string bytes = readBytes(file, kLayoutFileLimit);
+    const std::string bytes = readBytes(file, kMaxFileBytes);
     const std::size_t n = bytes.size();
     const char* trailerExpected = "the picture's length in its last four bytes was expected";
     if (n < 4) throw badFile(badLayout(), file, trailerExpected);
