@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -25,10 +26,16 @@ namespace {
 
 constexpr int kMarkerLines = 60;
 
+// The largest file read, a layout file (kMaxFileBytes), bounds the picture
+// a layout holds. A photograph whose picture would not fit is refused when
+// it is chosen, so every layout the program writes, it can read. Behind the
+// picture there must be room for the marker lines and the trailer: sixty
+// lines of at most fifteen characters and CR LF, and four bytes.
+constexpr std::uintmax_t kMarkerRoom = kMarkerLines * 17 + 4;
+
 RuntimeError badLayout() { return {63, "Bad record number"}; }
 RuntimeError invalidPicture() { return {481, "Invalid picture"}; }
 RuntimeError fileAccess() { return {75, "Path/File access error"}; }
-RuntimeError offTheField() { return {380, "Invalid property value"}; }
 
 // One line of the marker block: a marker and whether the line is its Top.
 struct MarkerLine {
@@ -83,24 +90,40 @@ fs::path extractPicture(std::string_view picture) {
     return writeNewFile(folder, "qlb-ballpark-", ".bmp", picture);
 }
 
+// The width and height a BMP file's header gives, as "W x H pixels".
+std::string pixelSize(std::string_view bmp) {
+    if (bmp.size() < 26) return "a picture";
+    auto int32At = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bmp[at + static_cast<std::size_t>(i)]);
+        return static_cast<std::int64_t>(static_cast<std::int32_t>(v));
+    };
+    return std::to_string(int32At(18)) + " x " + std::to_string(std::abs(int32At(22))) + " pixels";
+}
+
+// A photograph is taken only when a layout of it can be read back: its
+// picture, as the layout writer stores it, must fit a layout file.
+void checkPhotoFitsALayout(Game& g, const fs::path& file) {
+    const auto picture = g.platform().bmpPicture(file);
+    if (!picture) throw invalidPicture();
+    if (picture->size() + kMarkerRoom <= kMaxFileBytes) return;
+    throw RuntimeError(7, "File too large: the picture \"" + file.filename().string() + "\" is " +
+                              pixelSize(*picture) + ", " + std::to_string(picture->size()) +
+                              " bytes in a ballpark layout, which holds at most " +
+                              std::to_string(kMaxFileBytes - kMarkerRoom) + " bytes of picture");
+}
+
 // A fault of a layout file, naming the file and what was expected.
 RuntimeError badFile(const RuntimeError& e, const fs::path& file, const std::string& where) {
     return RuntimeError(e.number, e.description + " (" + file.filename().string() + ", " + where + ")");
 }
 
-// Whether a marker position lies where the field can show it: over the
-// ballpark picture, or at most the picture's own size beside it.
-bool onTheField(const Main& M, float v, bool top) {
-    const double start = top ? M.Image1.top() : M.Image1.left();
-    const double size = top ? M.Image1.height() : M.Image1.width();
-    return v >= start - size && v <= start + 2 * size;
-}
-
 // Reads a layout file whole and checks it: the picture part's length, the
-// picture, sixty marker lines that are positions on the field. Nothing on
-// the field changes here.
+// picture, sixty marker lines that are positions in twips (any position a
+// marker can be dragged to or given: no bound applies). Nothing on the
+// field changes here.
 BallparkLayout readLayout(Game& g, const fs::path& file) {
-    const std::string bytes = readBytes(file);
+    const std::string bytes = readBytes(file, kMaxFileBytes);
     const std::size_t n = bytes.size();
     const char* trailerExpected = "the picture's length in its last four bytes was expected";
     if (n < 4) throw badFile(badLayout(), file, trailerExpected);
@@ -125,14 +148,13 @@ BallparkLayout readLayout(Game& g, const fs::path& file) {
     const auto lines = markerLines(M);
     std::array<float, kMarkerLines> markers{};
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const std::string where = "marker line " + std::to_string(k + 1) + ": a position on the field was expected";
+        const std::string where = "marker line " + std::to_string(k + 1) + ": a position in twips was expected";
         if (k >= values.size()) throw badFile(errors::subscript(), file, where + ", but the marker block ends before it");
         try {
             markers[k] = positionFrom(values[k]);
         } catch (const RuntimeError& e) {
             throw badFile(e, file, where);
         }
-        if (!onTheField(M, markers[k], lines[k].top)) throw badFile(offTheField(), file, where);
     }
 
     BallparkLayout layout(extractPicture(std::string_view(bytes).substr(0, p)), markers);
@@ -174,6 +196,7 @@ void NewPark(Game& g) {
             return;
         }
         if (!g.platform().isPicture(*file)) throw invalidPicture();
+        checkPhotoFitsALayout(g, *file);
         showPicture(g, file->string());
         g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(file->filename().string());
     });

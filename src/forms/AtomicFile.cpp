@@ -42,23 +42,53 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// The file a name stands for: a symbolic link is followed, link by link,
+// to the file it points to (which need not exist yet), so that file is the
+// one replaced and the link stays. A loop of links is a path that cannot
+// be written.
+fs::path linkTarget(const fs::path& file) {
+    fs::path at = file;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(at, ec))) return at;
+        const fs::path to = fs::read_symlink(at, ec);
+        if (ec) throw cannotWrite(file);
+        at = to.is_absolute() ? to : at.parent_path() / to;
+    }
+    throw cannotWrite(file);
+}
+
+// A file that is there and may not be written: read-only by its mode (no
+// write permission for anyone, which the system's administrator would
+// otherwise override) or not writable by this user. Replacing it needs
+// only the folder's permission, so it is refused here, as opening it for
+// output is refused.
+bool readOnly(const fs::path& file, const struct stat& st) {
+    return (st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0;
+}
+
 }  // namespace
 
-void writeFileAtomically(const fs::path& file, std::string_view bytes) {
+void writeFileAtomically(const fs::path& name, std::string_view bytes) {
+    const fs::path file = linkTarget(name);
+    struct stat old{};
+    const bool exists = ::stat(file.c_str(), &old) == 0;
+    if (exists && S_ISREG(old.st_mode) && readOnly(file, old))
+        throw RuntimeError(75, "Path/File access error: " + name.string() + " is read-only");
+
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     fs::path temporary;
     const int fd = createNewFile(folder, ".qlb-", ".tmp", 0666, temporary);
-    if (fd < 0) throw cannotWrite(file);
+    if (fd < 0) throw cannotWrite(name);
 
     // A file replaced keeps who may read it: a game kept private stays so.
-    struct stat old{};
-    bool ok = ::stat(file.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || ::fchmod(fd, old.st_mode & 07777) == 0;
+    bool ok = !exists || !S_ISREG(old.st_mode) || ::fchmod(fd, old.st_mode & 07777) == 0;
     ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
-        throw cannotWrite(file);
+        throw cannotWrite(name);
     }
     // The new name on the disk as well. The file is complete and in its
     // place already, so a folder that cannot be flushed is no failure.

@@ -11,6 +11,9 @@ namespace qlb {
 // the way (a full disk, a folder that cannot be written, the program ended
 // midway) leaves an existing `file` as it was. A failure removes the new
 // file and throws RuntimeError 75 "Path/File access error" naming `file`.
+// A symbolic link is followed: the file it points to is replaced, the link
+// stays. An existing file that is read-only is refused (RuntimeError 75,
+// nothing written), as opening it for output would be.
 void writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 // Writes `bytes` into a file that did not exist before, in `folder`, named

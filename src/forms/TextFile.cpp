@@ -107,10 +107,15 @@ std::string decodeText(std::string_view bytes) {
     if (isValidUtf8(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (char ch : bytes) {
-        auto c = static_cast<unsigned char>(ch);
-        char32_t cp = (c >= 0x80 && c < 0xA0) ? kHigh[c - 0x80] : c;
-        appendUtf8(out, cp);
+    // Runs of ASCII bytes are the same in both; only the others convert.
+    for (std::size_t i = 0; i < bytes.size();) {
+        std::size_t ascii = i;
+        while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+        out.append(bytes.substr(i, ascii - i));
+        if (ascii == bytes.size()) break;
+        const auto c = static_cast<unsigned char>(bytes[ascii]);
+        appendUtf8(out, c < 0xA0 ? kHigh[c - 0x80] : c);
+        i = ascii + 1;
     }
     return out;
 }

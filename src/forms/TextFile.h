@@ -15,10 +15,11 @@ namespace qlb {
 std::string decodeText(std::string_view bytes);
 bool isValidUtf8(std::string_view bytes);
 
-// The largest file any reader takes in: a ballpark layout file, a picture
-// of several megabytes with its marker lines behind it. Readers of kinds of
-// file whose real files are smaller pass their own, smaller limit.
-inline constexpr std::uintmax_t kMaxFileBytes = 32u << 20;
+// The largest file any reader takes in: a ballpark layout file, the
+// picture of a photograph of up to some 85 megapixels (24 bits a pixel)
+// with its marker lines behind it. Readers of kinds of file whose real
+// files are smaller pass their own, smaller limit.
+inline constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
 
 // Whole files. Reading a missing file throws RuntimeError 53 "File not
 // found"; a file larger than `maxBytes` is refused before it is read, with

@@ -88,6 +88,7 @@ GameFile::GameFile(std::string_view bytes, std::string name, Reading how)
         const std::size_t end = in_.find("\r\n", at);
         at = end == std::string::npos ? in_.size() : end + 2;
     }
+    firstLoneLineEnd_ = firstLoneLineEnd(in_);
 }
 
 std::string GameFile::next(const char* what) {
@@ -99,7 +100,27 @@ std::string GameFile::next(const char* what) {
     return line;
 }
 
+// The first line (1 for the first) holding a CR or an LF that is not part
+// of a CR LF, and which of the two it is; 0 when there is none.
+std::pair<std::size_t, char> GameFile::firstLoneLineEnd(const std::string& text) {
+    std::size_t line = 1;
+    for (std::size_t i = text.find_first_of("\r\n"); i != std::string::npos; i = text.find_first_of("\r\n", i + 2)) {
+        if (text[i] == '\n' || i + 1 == text.size() || text[i + 1] != '\n') return {line, text[i]};
+        ++line;
+    }
+    return {0, 0};
+}
+
 RuntimeError GameFile::errorAt(const RuntimeError& e, std::size_t line, const std::string& what) const {
+    // A file whose line ends were converted to LF alone or CR alone (by a
+    // tool that copies text files) reads its values into the wrong lines;
+    // that is what is wrong with it, not the value the walk then stumbles
+    // on. (An LF alone is also how a value's own line break is written, so
+    // such a file is told apart only when its reading fails.)
+    if (const auto [lone, end] = firstLoneLineEnd_; lone != 0 && lone <= line)
+        return RuntimeError(321, "Invalid file format (" + (name_.empty() ? "" : name_ + ", ") + "line " +
+                                     std::to_string(lone) + " ends with " + (end == '\n' ? "LF" : "CR") +
+                                     " alone: every line of a saved game ends with CR LF)");
     std::string where = name_.empty() ? "" : name_ + ", ";
     where += "line " + std::to_string(line) + ": " + what + " was expected";
     if (line > lineCount_) where += ", but the file ends before it";

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "forms/RuntimeError.h"
@@ -93,6 +94,7 @@ private:
     auto converted(const char* what, Convert convert);
     void record(const Control& c, std::string value);
     const Read& readInto(const Control& holder) const;
+    static std::pair<std::size_t, char> firstLoneLineEnd(const std::string& text);
 
     bool reading_ = false;
     bool checking_ = false;
@@ -104,6 +106,8 @@ private:
     std::size_t lineCount_ = 0;
     std::size_t pos_ = 0;
     std::size_t at_ = 0;
+    // The first line holding a line end other than CR LF, and which.
+    std::pair<std::size_t, char> firstLoneLineEnd_{0, 0};
     std::string out_;
     std::unordered_map<const Control*, Read> read_;
 };

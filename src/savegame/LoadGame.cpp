@@ -104,10 +104,16 @@ std::string tickerText(GameFile& f, long long lines) {
     return text;
 }
 
-// A saved game read and checked whole, with the files it names.
+// A saved game read and checked whole, with the files it names. The
+// ballpark is not the game: a layout that cannot be read (missing, a
+// picture rather than a layout, outside the ballparks folder, or failing
+// its check) leaves the park as it is, and the game loads without it.
 struct CheckedGame {
     TeamFiles teams;
-    BallparkLayout layout;
+    std::optional<BallparkLayout> layout;
+    // Why the layout is not read, for a file without ticker lines: only
+    // there the load goes on to say so.
+    std::optional<RuntimeError> layoutFault;
     std::string ticker;
 };
 
@@ -119,17 +125,17 @@ CheckedGame checkedGame(Game& g, std::string_view bytes, const std::string& name
     auto& P = g.PlayerDataForm();
     TeamFiles teams{checkedTeam(g, f, P.lbl_VisitingTeam, "[ErrQLB001F-171]"),
                     checkedTeam(g, f, P.lbl_HomeTeam, "[ErrQLB001F-170]")};
-    const Label& park = P.lbl_BallparkPathPart2;
-    auto layout = [&] {
-        try {
-            return ReadSavedGameLayout(g, f.value(park));
-        } catch (const RuntimeError& e) {
-            throw f.errorAt(e, f.lineOf(park), "the name of a ballpark layout in the ballparks folder");
-        }
-    }();
     const long long lines = f.count(g.Main().lbl_ResultsTicker_linecount, "a number of ticker lines");
     if (!f.has(lines)) throw f.pastEnd("a ticker line");
-    return CheckedGame{std::move(teams), std::move(layout), tickerText(f, lines)};
+    CheckedGame checked{std::move(teams), std::nullopt, std::nullopt, tickerText(f, lines)};
+    const Label& park = P.lbl_BallparkPathPart2;
+    try {
+        checked.layout.emplace(ReadSavedGameLayout(g, f.value(park)));
+    } catch (const RuntimeError& e) {
+        if (lines == 0)
+            checked.layoutFault = f.errorAt(e, f.lineOf(park), "the name of a ballpark layout in the ballparks folder");
+    }
+    return checked;
 }
 
 }  // namespace
@@ -180,7 +186,8 @@ void LoadSettings(Game& g, const std::string& fileName) {
         // The seed entries the innings lists held before the load.
         M.lb_IP_Home.removeItem(0);
         M.lb_IP_Visitor.removeItem(0);
-        SavedGameLayout(g, std::move(checked->layout));
+        if (checked->layout) SavedGameLayout(g, std::move(*checked->layout));
+        if (checked->layoutFault) throw *checked->layoutFault;
     });
 }
 

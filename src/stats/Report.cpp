@@ -16,7 +16,10 @@
 namespace qlb {
 namespace {
 
-constexpr const char* kTableStart = "<html><head></head><body><table border=1 cellspacing=0 bordercolor=#C0C0C0 width=";
+// The file is written as UTF-8, and each head says so: without it a
+// browser may read the names as another character set.
+constexpr const char* kTableStart =
+    "<html><head><meta charset=\"utf-8\"></head><body><table border=1 cellspacing=0 bordercolor=#C0C0C0 width=";
 constexpr const char* kTableEnd = "</table></body><html>";
 constexpr const char* kSeparator = "<td>&nbsp;</td>";
 constexpr int kSaveFlags = 0x2002;  // ask before replacing a file; ask before creating one

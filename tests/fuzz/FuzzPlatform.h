@@ -2,13 +2,28 @@
 // A platform for the fuzz targets: no dialogs but the file answers planned,
 // message boxes answered OK, modal windows closed at once, pictures told
 // apart by their first bytes.
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
+#include "core/Game.h"
+#include "core/Main.h"
 #include "forms/Form.h"
 #include "forms/Platform.h"
+#include "forms/Rng.h"
+#include "wiring/Wiring.h"
+
+// Every input builds and drops some thousands of small values (lines,
+// cells, captions). Kept in the address checker's default quarantine of
+// 256 MB before their memory is used again, they make each input touch
+// fresh pages, which costs more than the reading itself; 16 MB still holds
+// the memory of many inputs back from reuse.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 
 namespace qlb::fuzz {
 
@@ -48,10 +63,55 @@ private:
     }
 };
 
-// The program's folder of the fuzz runs: the assets beside the sources, as
-// the tests use them (teams and ballparks to re-read), found from this file.
-inline std::filesystem::path assetsFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
-}
+// The assets beside the sources.
+inline std::filesystem::path assetsFolder() { return std::filesystem::path(QLB_SOURCE_DIR) / "assets"; }
+
+// One program for a whole fuzz run, in a folder of its own: the sample
+// teams to re-read, and as "DEFAULT.bpk" a ballpark of a few hundred bytes
+// (the seed corpus's small layout), so an input costs the reading of the
+// input and not the building of a game or the copying of a large picture.
+// The folder is in memory where the system has such a folder, and is the
+// temporary folder of the run too: every input is written and read there,
+// and each layout read puts its picture there, so the run does not wait
+// for a disk. The folder goes with the program at the end of the run.
+class FuzzProgram {
+public:
+    FuzzProgram() {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::string name = (base / "qlb-fuzz-XXXXXX").string();
+        if (!::mkdtemp(name.data())) std::abort();
+        folder_ = name;
+        ::setenv("TMPDIR", name.c_str(), 1);
+        fs::copy(assetsFolder() / "teams", folder_ / "teams");
+        fs::create_directory(folder_ / "ballparks");
+        fs::copy_file(fs::path(QLB_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "layout_reader" / "small.bpk",
+                      folder_ / "ballparks" / "DEFAULT.bpk");
+        platform.folder = folder_;
+        game = std::make_unique<Game>(platform, rng);
+        wireGame(*game);
+        game->Main().load();
+    }
+    ~FuzzProgram() {
+        game.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    // Writes an input into a file of the program's folder and names it.
+    std::filesystem::path input(const uint8_t* data, size_t size, const char* name) {
+        const auto file = folder_ / name;
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        return file;
+    }
+
+    FuzzPlatform platform;
+    SeededRng rng{1};
+    std::unique_ptr<Game> game;
+
+private:
+    std::filesystem::path folder_;
+};
 
 }  // namespace qlb::fuzz

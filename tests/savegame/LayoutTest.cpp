@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
 
 #include "SavegameFixture.h"
 #include "core/Main.h"
@@ -20,8 +22,9 @@ struct Layout : ::testing::Test {
 
     void SetUp() override { t.start(); }
 
+    std::vector<float> markers() { return markersOf(M); }
     // The sixty marker values in the order of a layout file.
-    std::vector<float> markers() {
+    static std::vector<float> markersOf(Main& M) {
         std::vector<float> v;
         for (auto& l : M.lbl_TopWall) v.insert(v.end(), {l->top(), l->left()});
         for (auto& l : M.lbl_BottomWall) v.insert(v.end(), {l->top(), l->left()});
@@ -134,11 +137,10 @@ TEST_F(Layout, ABadMarkerBlockChangesNothing) {
         std::string block;
         std::string where;  // empty: the layout is read
     } cases[] = {
-        {block(59), "park.bpk, marker line 60: a position on the field was expected"},
-        {block(30) + "wall\r\n" + block(29), "park.bpk, marker line 31: a position on the field was expected)"},
+        {block(59), "park.bpk, marker line 60: a position in twips was expected"},
+        {block(30) + "wall\r\n" + block(29), "park.bpk, marker line 31: a position in twips was expected)"},
         {"100\n200\n", "park.bpk, marker line 1: "},  // line ends without CR: one line that is no number
-        {block(40) + "1e30\r\n" + block(19), "park.bpk, marker line 41: "},
-        {block(12) + "-90000\r\n" + block(47), "park.bpk, marker line 13: "},
+        {block(40) + "1e39\r\n" + block(19), "park.bpk, marker line 41: "},
         {block(70), ""},
     };
     for (const auto& c : cases) {
@@ -221,4 +223,107 @@ TEST_F(Layout, ACancelledDialogChangesNothing) {
     EXPECT_EQ(after, before);
     EXPECT_TRUE(t.platform.messages.empty());
     EXPECT_EQ(M.c1_FileName, "");
+}
+
+// Every layout the program writes reads back to the same picture and the
+// same sixty positions: the default park, a photograph, and markers
+// dragged anywhere a second screen lets them go (no bound applies), half
+// twips included, and the largest positions a saved game can give.
+TEST_F(Layout, EveryLayoutTheProgramWritesReadsBack) {
+    auto drag = [](Label& l, float left, float top) {  // the pointer where the label's centre goes
+        l.MouseMove(1, 0, left - l.left() + l.width() / 2, top - l.top() + l.height() / 2);
+    };
+    const struct {
+        const char* what;
+        std::function<void(TestGame&)> change;
+    } cases[] = {
+        {"default", [](TestGame&) {}},
+        {"photograph",
+         [](TestGame& a) {
+             a.platform.openAnswers.push_back(a.platform.folder / "ballparks" / "DEFAULT.jpg");
+             a.g().Main().cmb_SelectOption.setText("Load ballpark photo");
+             a.g().Main().cmd_GO.Click();
+         }},
+        {"drags",
+         [&](TestGame& a) {
+             auto& A = a.g().Main();
+             drag(A.lbl_LF, 38520, 8040);
+             drag(A.lbl_TopWall(3), 1560.5f, -30000.5f);
+             drag(A.lbl_Rpole, -2999.5f, 99999);
+             drag(A.lbl_Catch, 8100, 11760.5f);
+             // The largest positions seven digits write, as a saved game may give them.
+             A.lbl_Lpole.setTop(3.402823e38f);
+             A.lbl_Lpole.setLeft(-3.402823e38f);
+         }},
+    };
+    for (const auto& c : cases) {
+        TestGame a;
+        a.start();
+        c.change(a);
+        const auto written = markersOf(a.g().Main());
+        a.platform.saveAnswers.push_back(tmp.path / "park.bpk");
+        a.g().Main().mnu_SaveLayout.Click();
+        ASSERT_EQ(a.platform.messageTexts(), std::vector<std::string>{"Layout has been saved"}) << c.what;
+
+        TestGame b;
+        b.start();
+        b.platform.openAnswers.push_back(tmp.path / "park.bpk");
+        b.g().Main().cmb_SelectOption.setText("Load ballpark layout");
+        b.g().Main().cmd_GO.Click();
+        EXPECT_TRUE(b.platform.messages.empty()) << c.what << ": " << b.platform.messageTexts().at(0);
+        EXPECT_EQ(markersOf(b.g().Main()), written) << c.what;
+        EXPECT_EQ(readFile(b.g().Main().Image1.picture()), *a.platform.bmpPicture(a.g().Main().Image1.picture()))
+            << c.what;
+    }
+}
+
+// A photograph of 12 megapixels makes a layout of more than 32 MiB, which
+// is written and read back. A photograph whose picture no layout holds is
+// refused when it is chosen, with its size, and nothing changes.
+TEST_F(Layout, APhotographIsTakenOnlyWhenItsLayoutCanBeRead) {
+    // Pictures of tens of megabytes are written and read here: in memory,
+    // where the system has a folder in memory, the pictures taken out of
+    // the layouts too, so the test does not wait for a busy disk.
+    struct InMemory {
+        std::string before = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+        InMemory() {
+            if (fs::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
+        }
+        ~InMemory() { before.empty() ? ::unsetenv("TMPDIR") : ::setenv("TMPDIR", before.c_str(), 1); }
+    } inMemory;
+    TempFolder tmp;
+    auto photo = [&](const char* name, std::int32_t width, std::int32_t height) {
+        std::string header = "BM" + std::string(52, '\0');
+        for (int i = 0; i < 4; ++i) {
+            header[18 + i] = static_cast<char>((width >> (8 * i)) & 0xFF);
+            header[22 + i] = static_cast<char>((height >> (8 * i)) & 0xFF);
+        }
+        const fs::path file = tmp.path / name;
+        writeFile(file, header);
+        fs::resize_file(file, 54 + std::uintmax_t(width) * 3 * std::uintmax_t(height));
+        return file;
+    };
+    t.platform.openAnswers.push_back(photo("phone.bmp", 4032, 3024));
+    M.cmb_SelectOption.setText("Load ballpark photo");
+    M.cmd_GO.Click();
+    saveLayout(tmp.path / "phone.bpk");
+    ASSERT_EQ(t.platform.messageTexts(), std::vector<std::string>{"Layout has been saved"});
+    EXPECT_GT(fs::file_size(tmp.path / "phone.bpk"), 32u << 20);
+    openLayout(tmp.path / "phone.bpk");
+    EXPECT_EQ(t.platform.messages.size(), 1u) << t.platform.messageTexts().back();
+    EXPECT_EQ(fs::file_size(M.Image1.picture()), 54u + 4032u * 3 * 3024);
+
+    t.platform.messages.clear();
+    M.cmb_SelectOption.setText("Load ballpark photo");
+    const auto before = snapshot(t.g());
+    t.platform.openAnswers.push_back(photo("huge.bmp", 10000, 9000));
+    M.cmd_GO.Click();
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    const std::string& text = t.platform.messages[0].text;
+    EXPECT_EQ(text.rfind("[ErrQLB001F-017] The following error has occurred: 7, File too large: the picture "
+                         "\"huge.bmp\" is 10000 x 9000 pixels, 270000054 bytes",
+                         0),
+              0u)
+        << text;
+    EXPECT_EQ(snapshot(t.g()), before);
 }

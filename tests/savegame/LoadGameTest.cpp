@@ -108,31 +108,6 @@ TEST_F(LoadGame, TheTickerComesBackLineByLine) {
     EXPECT_EQ(M.lb_ResultsTicker.selStart(), static_cast<int>(M.lb_ResultsTicker.text().size()));
 }
 
-// A layout that cannot be read refuses the whole game, whether the file has
-// ticker lines or not.
-TEST_F(LoadGame, ALayoutThatCannotBeReadRefusesTheLoad) {
-    for (const char* ticker : {"", "0"}) {
-        TestGame t;
-        t.start();
-        const auto before = snapshot(t.g());
-        SavedLines bad = saved;
-        bad.lines[bad.ballpark] = "missing.bpk";
-        if (*ticker) {
-            bad.lines.resize(bad.c1 + 106);
-            bad.lines[bad.c1] = ticker;
-        }
-        writeFile(tmp.path / "bad.qlb", bad.bytes());
-        loadGame(t, tmp.path / "bad.qlb");
-        ASSERT_EQ(t.platform.messages.size(), 1u);
-        const std::string& text = t.platform.messages[0].text;
-        EXPECT_EQ(text.rfind("[ErrQLB001F-169] The following error has occurred: 53", 0), 0u) << text;
-        EXPECT_NE(text.find("bad.qlb, line " + std::to_string(bad.ballpark + 1) + ": the name of a ballpark layout"),
-                  std::string::npos)
-            << text;
-        EXPECT_EQ(snapshot(t.g()), before);
-    }
-}
-
 // A layout named with a folder is looked for by its name in the ballparks
 // folder only.
 TEST_F(LoadGame, TheLayoutIsLookedForInTheBallparksFolderOnly) {

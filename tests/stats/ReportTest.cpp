@@ -69,7 +69,9 @@ TEST_F(ReportTest, WritesBothTeamTablesAndThePlayedColumnsOfTheLineScoreEscaped)
     // Title, visitors (2 rows), home (title row only), line score (3 rows of 7 cells).
     ASSERT_EQ(lines.size(), 1u + (1 + 2 * 20 + 2) + (1 + 20 + 2) + (1 + 3 * 9 + 1));
     EXPECT_EQ(lines[0], "Quill &amp; Co_at_&lt;Brindle&gt;_12142026_60507_PM");
-    const std::string table = "<html><head></head><body><table border=1 cellspacing=0 bordercolor=#C0C0C0 width=";
+    // Each head says the file is UTF-8, as it is written.
+    const std::string table =
+        "<html><head><meta charset=\"utf-8\"></head><body><table border=1 cellspacing=0 bordercolor=#C0C0C0 width=";
     EXPECT_EQ(lines[1], table + "800>");
     EXPECT_EQ(lines[2], "<tr>");
     EXPECT_EQ(lines[3], "<td><font color=#FF0000></td>");  // the corner, empty until the window is shown

@@ -90,8 +90,12 @@ bool FakePlatform::isPicture(const std::filesystem::path& file) {
 std::optional<std::string> FakePlatform::bmpPicture(const std::filesystem::path& from) {
     if (!isPicture(from)) return std::nullopt;
     if (headOf(from) == "BM") {
-        std::ifstream in(from, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        // Read in one piece: photographs of tens of megabytes pass here.
+        std::ifstream in(from, std::ios::binary | std::ios::ate);
+        std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return bytes;
     }
     // A 1 x 1 picture, 24 bits, one white pixel.
     static const unsigned char bmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0,

@@ -1,0 +1,120 @@
+// The ballpark a saved game names is not the game: when its layout cannot
+// be read the game loads all the same and the park stays as it is.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "SavegameFixture.h"
+#include "core/Main.h"
+#include "core/PlayerDataForm.h"
+
+using namespace qlb;
+using namespace qlb::savegametest;
+
+namespace {
+
+struct SavedGamePark : ::testing::Test {
+    TempFolder tmp;
+    fs::path program = tmp.path / "program";
+    SavedLines saved{savedGame()};
+
+    std::string savedGame() {
+        auto t = gameInProgress(11, 9);
+        saveGame(*t, tmp.path / "game.qlb");
+        return readFile(tmp.path / "game.qlb");
+    }
+    // A program folder of its own: the sample teams, the default ballpark,
+    // a photograph and a layout that fails its check (59 marker lines).
+    void SetUp() override {
+        fs::create_directories(program / "ballparks");
+        fs::copy(QLB_ASSETS_DIR "/teams", program / "teams");
+        fs::copy(QLB_ASSETS_DIR "/ballparks", program / "ballparks");
+        fs::copy_file(QLB_ASSETS_DIR "/ballparks/DEFAULT.jpg", program / "ballparks" / "MyPark.jpg");
+        const std::string layout = readFile(QLB_ASSETS_DIR "/ballparks/DEFAULT.bpk");
+        std::uint32_t p = 0;
+        for (int i = 3; i >= 0; --i) p = (p << 8) | static_cast<unsigned char>(layout[layout.size() - 4 + i]);
+        std::string text = layout.substr(p, layout.size() - 4 - p);
+        text.erase(text.rfind("\r\n", text.size() - 3) + 2);
+        writeFile(program / "ballparks" / "short.bpk", layout.substr(0, p) + text + layout.substr(layout.size() - 4));
+        writeFile(tmp.path / "away.bpk", layout);
+    }
+    // The saved game with its park named `park`, loaded into a fresh program.
+    std::unique_ptr<TestGame> loadedWithPark(const std::string& park, const SavedLines& lines) {
+        auto t = std::make_unique<TestGame>();
+        t->platform.folder = program;
+        t->start();
+        SavedLines changed = lines;
+        changed.lines[changed.ballpark] = park;
+        writeFile(tmp.path / "park.qlb", changed.bytes());
+        loadGame(*t, tmp.path / "park.qlb");
+        return t;
+    }
+    // What a load leaves, but for the park: its picture and name, and the
+    // batter label, which the layout puts back where the layout has it.
+    static std::map<std::string, std::string> withoutPark(Game& g) {
+        auto s = snapshot(g);
+        for (const char* key : {"Main.Image1", "Main.lbl_Batter", "PlayerDataForm.lbl_BallparkPathPart2"}) s.erase(key);
+        return s;
+    }
+};
+
+}  // namespace
+
+// A photograph, a layout that is not there, one chosen outside the
+// ballparks folder, one that fails its check: the game loads as with its
+// layout, without a message; the picture shown stays, the markers stand
+// where the saved game has them.
+TEST_F(SavedGamePark, ALayoutThatCannotBeReadLeavesTheParkAndTheGameLoads) {
+    auto reference = loadedWithPark("DEFAULT.bpk", saved);
+    ASSERT_TRUE(reference->platform.messages.empty());
+    for (const std::string& park : {std::string("MyPark.jpg"), std::string("missing.bpk"),
+                                   (tmp.path / "away.bpk").string(), std::string("short.bpk")}) {
+        TestGame before;
+        before.platform.folder = program;
+        before.start();
+        auto t = loadedWithPark(park, saved);
+        EXPECT_TRUE(t->platform.messages.empty()) << park << ": " << t->platform.messageTexts().at(0);
+        EXPECT_EQ(t->g().Main().Image1.picture(), before.g().Main().Image1.picture()) << park;
+        EXPECT_EQ(t->g().PlayerDataForm().lbl_BallparkPathPart2.caption(), park);
+        EXPECT_EQ(withoutPark(t->g()), withoutPark(reference->g())) << park;
+    }
+}
+
+// Without ticker lines the load goes on to its last step and says there
+// why the layout was not read; the game is loaded all the same.
+TEST_F(SavedGamePark, WithoutTickerLinesTheLoadSaysWhyTheLayoutWasNotRead) {
+    SavedLines noTicker = saved;
+    noTicker.lines.resize(noTicker.c1 + 106);
+    noTicker.lines[noTicker.c1] = "0";
+    auto t = loadedWithPark("missing.bpk", noTicker);
+    ASSERT_EQ(t->platform.messages.size(), 1u);
+    const std::string& text = t->platform.messages[0].text;
+    EXPECT_EQ(text.rfind("[ErrQLB001F-169] The following error has occurred: 53", 0), 0u) << text;
+    EXPECT_NE(text.find("park.qlb, line " + std::to_string(saved.ballpark + 1) + ": the name of a ballpark layout"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(t->g().Main().tb_GameInProgress.text(), "1");
+    EXPECT_EQ(withoutPark(t->g()), withoutPark(loadedWithPark("DEFAULT.bpk", noTicker)->g()));
+}
+
+// As a user gets there: a photograph chosen during a game, the game saved,
+// then loaded in a new run of the program.
+TEST_F(SavedGamePark, AGameSavedAfterAPhotographLoads) {
+    auto t = gameInProgress(11, 9);
+    t->platform.folder = program;
+    t->platform.openAnswers.push_back(program / "ballparks" / "MyPark.jpg");
+    t->g().Main().cmb_SelectOption.setText("Load ballpark photo");
+    t->g().Main().cmd_GO.Click();
+    saveGame(*t, tmp.path / "photo.qlb");
+    ASSERT_EQ(t->platform.messageTexts(), std::vector<std::string>{"Game has been saved"});
+
+    TestGame fresh;
+    fresh.platform.folder = program;
+    fresh.start();
+    loadGame(fresh, tmp.path / "photo.qlb");
+    EXPECT_TRUE(fresh.platform.messages.empty()) << fresh.platform.messageTexts().at(0);
+    EXPECT_EQ(fresh.g().Main().tb_GameInProgress.text(), "1");
+    EXPECT_EQ(fresh.g().PlayerDataForm().lbl_BallparkPathPart2.caption(), "MyPark.jpg");
+    // Every ticker line comes back with its line break, the last one too.
+    EXPECT_EQ(fresh.g().Main().lb_ResultsTicker.text(), t->g().Main().lb_ResultsTicker.text() + "\r\n");
+}
