@@ -8,6 +8,7 @@
 // split over several processes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -48,6 +49,25 @@ bool playIsOver(const Main& M) {
 std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
     const char* v = std::getenv(name);
     return v && *v ? std::strtoull(v, nullptr, 10) : otherwise;
+}
+
+std::string withoutTrailingBlanks(std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
+// A ticker text with the trailing blanks of its lines removed, as a load
+// reads its lines back.
+std::string tickerAsLoaded(const std::string& text) {
+    std::string out;
+    for (std::size_t at = 0; at <= text.size();) {
+        std::size_t end = std::min(text.find("\r\n", at), text.size());
+        out += withoutTrailingBlanks(text.substr(at, end - at));
+        if (end == text.size()) break;
+        out += "\r\n";
+        at = end + 2;
+    }
+    return out;
 }
 
 // One run of the program with its draws, and the user's answers to the
@@ -163,10 +183,11 @@ struct Run {
         t.platform.messages.clear();
     }
 
-    // What the game leaves: box score, line score and ticker.
+    // What the game leaves: box score, line score and ticker (its lines
+    // as a load gives them back).
     std::string result() {
         auto& S = t.g().StatsForm();
-        std::string out = M().lb_ResultsTicker.text();
+        std::string out = tickerAsLoaded(M().lb_ResultsTicker.text());
         for (const Grid* grid : {&S.grd_VisStats, &S.grd_HomeStats, &S.grd_BoxScore}) {
             out += "\n" + grid->name() + " rows " + std::to_string(grid->rows());
             for (int r = 0; r < grid->rows(); ++r)
@@ -176,19 +197,25 @@ struct Run {
     }
 };
 
-// The lines of a second save that may differ from the first: the batter
-// label's place (C53, C54), which the layout read at the end of a load
-// sets, and the empty line the loaded ticker's last line break adds.
+// The lines of a second save that may differ from the first, as the load
+// changes them: the batter label's place (C53, C54), which the layout read
+// at the end of a load sets; the trailing blanks of ticker lines, which the
+// load removes; and the empty line at the end that the loaded ticker's
+// last line break adds (none when the ticker is empty).
 std::vector<std::string> differences(const std::string& first, const std::string& second) {
     SavedLines a(first), b(second);
     std::vector<std::string> out;
     if (a.c1 < 0 || b.c1 != a.c1) return {"the files' sections do not line up"};
-    if (b.lines.size() != a.lines.size() + 1 || !b.lines.back().empty())
+    const std::size_t extra = a.tickerLines() > 0 ? 1 : 0;
+    if (b.lines.size() != a.lines.size() + extra || (extra && !b.lines.back().empty()))
         out.push_back("the second file is not the first with one empty line at its end");
-    const std::size_t batterLeft = a.c1 + 52, batterTop = a.c1 + 53;
-    for (std::size_t i = 0; i < a.lines.size() && i < b.lines.size(); ++i)
-        if (a.lines[i] != b.lines[i] && i != batterLeft && i != batterTop)
+    const std::size_t batterLeft = a.c1 + 52, batterTop = a.c1 + 53, ticker = a.c1 + 105;
+    for (std::size_t i = 0; i < a.lines.size() && i < b.lines.size(); ++i) {
+        if (i == batterLeft || i == batterTop) continue;
+        const std::string was = i >= ticker ? withoutTrailingBlanks(a.lines[i]) : a.lines[i];
+        if (was != b.lines[i])
             out.push_back("line " + std::to_string(i + 1) + ": '" + a.lines[i] + "' then '" + b.lines[i] + "'");
+    }
     return out;
 }
 
