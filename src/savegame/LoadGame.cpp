@@ -75,9 +75,10 @@ void reloadTeam(const std::vector<PlayerLine>& team, Grid& grid) {
 
 // A load replaces the game before it whole: first everything goes back to
 // where a new game starts (the new-game reset, with the box score and the
-// team data store it discards), and the marks a play leaves on the cards,
-// which the reset keeps, to a fresh start's. The windows stay shown or
-// hidden as they were.
+// team data store it discards), then what the reset keeps and the file
+// does not carry to its start-up values: the marks a play leaves on the
+// cards and the flight values a later flight reads. The windows stay shown
+// or hidden as they were.
 void newGameState(Game& g) {
     auto& M = g.Main();
     const bool statsShown = g.StatsForm().isShown(), playersShown = g.PlayerDataForm().isShown();
@@ -87,6 +88,10 @@ void newGameState(Game& g) {
     for (int i = 0; i < M.tb_Text2.count(); ++i) M.tb_Text2(i).setBackColor(colours::White);
     for (TextBox* t : {&M.tb_P_2B2, &M.tb_P_3B2, &M.tb_P_HR2, &M.tb_P_S2}) t->setBackColor(colours::White);
     for (Label* l : {&M.lbl_HitStatus, &M.lbl_HitStatus2, &M.lbl_Out, &M.lbl_Out2}) l->setBackColor(systemColour(12));
+    for (TextBox* t : {&M.tb_FlyoutType, &M.tb_DeepFlyout, &M.tb_PopoutType, &M.tb_DeepHomer, &M.tb_ToTi_Add,
+                       &M.tb_ItsaHit, &M.tb_StartAngle, &M.tb_tval, &M.tb_VertCriteria})
+        t->setText("0");
+    for (Label* l : {&M.lbl_HomerLoc, &M.lbl_ObSize}) l->setCaption("0");
     if (statsShown) g.StatsForm().show();
     if (playersShown) g.PlayerDataForm().show();
 }

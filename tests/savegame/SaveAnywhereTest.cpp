@@ -197,6 +197,20 @@ struct Run {
     }
 };
 
+// Where two results part: the text from a little before the first
+// difference, of each.
+std::string whereTheyPart(const std::string& a, const std::string& b) {
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    const std::size_t from = at > 60 ? at - 60 : 0;
+    auto oneLine = [](std::string t) {
+        for (char& c : t)
+            if (c == '\r' || c == '\n') c = '|';
+        return "'" + t + "'";
+    };
+    return oneLine(a.substr(from, 160)) + " / " + oneLine(b.substr(from, 160));
+}
+
 // The lines of a second save that may differ from the first, as the load
 // changes them: the batter label's place (C53, C54), which the layout read
 // at the end of a load sets; the trailing blanks of ticker lines, which the
@@ -261,7 +275,8 @@ struct SavedGamesGoOn {
             // Now and then the loaded game is played on to a hit, thrown
             // away, and the save loaded again into the same program: nothing
             // of the game discarded may reach the one loaded.
-            if (moments() % 8 == 0) {
+            const bool afterThisDiscard = moments() % 8 == 0;
+            if (afterThisDiscard) {
                 loaded.playToHit();
                 loaded.discard();
                 loaded.draws() = saving.draws();
@@ -271,12 +286,15 @@ struct SavedGamesGoOn {
             }
             loaded.playToEnd();
             for (auto& f : loaded.faults) faults.push_back(where + ": " + f);
-            if (loaded.result() != expected) faults.push_back(where + ": played on, the game ends otherwise");
+            if (loaded.result() != expected)
+                faults.push_back(where + (afterThisDiscard ? ", loaded again after a discard" : "") +
+                                 ": played on, the game ends otherwise: " + whereTheyPart(expected, loaded.result()));
         };
         saving.playToEnd(saveHere, [&] { return 1 + static_cast<int>(moments() % 300); });
         for (auto& f : saving.faults) faults.push_back("seed " + std::to_string(seed) + " saving: " + f);
         if (saving.result() != expected)
-            faults.push_back("seed " + std::to_string(seed) + ": saving changed how the game ends");
+            faults.push_back("seed " + std::to_string(seed) + ": saving changed how the game ends: " +
+                             whereTheyPart(expected, saving.result()));
         ++games;
     }
 };
