@@ -302,6 +302,10 @@ struct SavedGamesGoOn {
 }  // namespace
 
 TEST(SavedGames, GoOnFromEverySaveAsTheUnsavedGame) {
+    // Hundreds of saves, each written through to the disk: in memory where
+    // the system has a folder for it.
+    const char* const tmpdir = std::getenv("TMPDIR");
+    if (!tmpdir && fs::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 0);
     TempFolder tmp;
     const std::uint64_t first = fromEnvironment("QLB_SAVE_ANYWHERE_FIRST_SEED", 1);
     const std::uint64_t count = fromEnvironment("QLB_SAVE_ANYWHERE_GAMES", 1);
