@@ -73,6 +73,12 @@ float positionFromText(const std::string& text) {
     return static_cast<float>(v);
 }
 
+short checkFromText(const std::string& text) {
+    const short v = roundToShort(strictNumber(text));
+    if (v < 0 || v > 2) throw errors::invalidCall();
+    return v;
+}
+
 long long countFromText(const std::string& text) {
     const double v = strictNumber(text);
     if (!(v >= 0) || v != std::floor(v)) throw errors::typeMismatch();
@@ -154,9 +160,11 @@ const std::string& GameFile::value(const Control& holder) const { return readInt
 
 std::size_t GameFile::lineOf(const Control& holder) const { return readInto(holder).line; }
 
-long long GameFile::count(const Control& holder, const char* what) const {
+long long GameFile::count(const Control& holder, const char* what, long long least) const {
     try {
-        return countFromText(value(holder));
+        const long long n = countFromText(value(holder));
+        if (n < least) throw RuntimeError(380, "Invalid property value");
+        return n;
     } catch (const RuntimeError& e) {
         throw errorAt(e, lineOf(holder), what);
     }
@@ -164,6 +172,14 @@ long long GameFile::count(const Control& holder, const char* what) const {
 
 void GameFile::item(ListBox& list, const char* what) {
     std::string v = next(what);
+    if (!checking_) list.addItem(std::move(v));
+}
+
+void GameFile::numberItem(ListBox& list, const char* what) {
+    std::string v = converted(what, [](const std::string& t) {
+        strictNumber(t);
+        return t;
+    });
     if (!checking_) list.addItem(std::move(v));
 }
 
@@ -194,6 +210,26 @@ void GameFile::caption(Label& l) {
         if (!checking_) l.setCaption(read_[&l].value);
     } else
         put(l.caption());
+}
+
+void GameFile::numberText(TextBox& t) {
+    const std::size_t line = at_ + 1;
+    text(t);
+    if (reading_) requireNumber(t, line);
+}
+
+void GameFile::numberCaption(Label& l) {
+    const std::size_t line = at_ + 1;
+    caption(l);
+    if (reading_) requireNumber(l, line);
+}
+
+void GameFile::requireNumber(const Control& holder, std::size_t line) const {
+    try {
+        strictNumber(value(holder));
+    } catch (const RuntimeError& e) {
+        throw errorAt(e, line, "a number");
+    }
 }
 
 void GameFile::backColor(Control& c) {
@@ -246,8 +282,7 @@ void GameFile::top(Control& c) {
 
 void GameFile::check(CheckBox& c) {
     if (reading_) {
-        const short v =
-            converted("a check box value", [](const std::string& t) { return roundToShort(strictNumber(t)); });
+        const short v = converted("a check box value, 0, 1 or 2", checkFromText);
         if (!checking_) c.setValue(v);
     } else
         put(std::to_string(c.value()));

@@ -58,6 +58,10 @@ public:
     // Both directions, by the encoding of the value.
     void text(TextBox& t);
     void caption(Label& l);
+    // A text or caption that the play reads as a number: refused unless the
+    // whole value is one, since a play would stop on it.
+    void numberText(TextBox& t);
+    void numberCaption(Label& l);
     void backColor(Control& c);
     void foreColor(Control& c);
     void enabled(Control& c);
@@ -70,15 +74,17 @@ public:
 
     // Reading: the next line appended to the list, or a grid cell set from it.
     void item(ListBox& list, const char* what);
+    // The same for an item that the play reads as a number.
+    void numberItem(ListBox& list, const char* what);
     void cell(Grid& grid, int row, int col);
     // Reading: the value read into a text box or label earlier in the file
     // (while checking, the control itself still holds its old value).
     const std::string& value(const Control& holder) const;
     // Reading: the line that value came from (1 for the first).
     std::size_t lineOf(const Control& holder) const;
-    // Reading: that value as the count of a block (a whole number, 0 or
-    // more); `what` names what it counts, for the message.
-    long long count(const Control& holder, const char* what) const;
+    // Reading: that value as the count of a block (a whole number, `least`
+    // or more); `what` names what it counts, for the message.
+    long long count(const Control& holder, const char* what, long long least = 0) const;
     // An error about the line `line` (1 for the first), naming the file and
     // what was expected there.
     RuntimeError errorAt(const RuntimeError& e, std::size_t line, const std::string& what) const;
@@ -95,6 +101,7 @@ private:
     void record(const Control& c, std::string value);
     const Read& readInto(const Control& holder) const;
     static std::pair<std::size_t, char> firstLoneLineEnd(const std::string& text);
+    void requireNumber(const Control& holder, std::size_t line) const;
 
     bool reading_ = false;
     bool checking_ = false;
@@ -115,6 +122,9 @@ private:
 // Conversions of the file's values, strict: a text that does not convert
 // throws RuntimeError 13 (type mismatch) or 6 (overflow).
 int colourFromText(const std::string& text);
+// A check box value: 0 clear, 1 set, 2 greyed; any other number throws
+// RuntimeError 5 (invalid procedure call), as the check box does.
+short checkFromText(const std::string& text);
 bool booleanFromText(const std::string& text);
 float positionFromText(const std::string& text);
 // A count line: a whole number, 0 or more, within what a file can hold;

@@ -8,6 +8,8 @@
 #include "core/Game.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
+#include "core/StatsForm.h"
+#include "flow/Flow.h"
 #include "field/Field.h"
 #include "forms/ErrorBox.h"
 #include "forms/Grid.h"
@@ -16,6 +18,7 @@
 #include "savegame/GameFile.h"
 #include "savegame/SavedGameInternal.h"
 #include "savegame/Savegame.h"
+#include "stats/Stats.h"
 #include "teams/Teams.h"
 #include "ui/Dialogs.h"
 
@@ -68,6 +71,29 @@ void reloadTeam(const std::vector<PlayerLine>& team, Grid& grid) {
     for (int c = 0; c < grid.cols(); ++c) titles.push_back(grid.rows() > 0 ? grid.textMatrix(0, c) : "");
     FillTeamGrid(grid, team);
     for (int c = 0; c < grid.cols() && c < static_cast<int>(titles.size()); ++c) grid.setTextMatrix(0, c, titles[c]);
+}
+
+// A load replaces the game before it whole: first everything goes back to
+// where a new game starts (the new-game reset, with the box score and the
+// team data store it discards), then what the reset keeps and the file
+// does not carry to its start-up values: the marks a play leaves on the
+// cards and the flight values a later flight reads. The windows stay shown
+// or hidden as they were.
+void newGameState(Game& g) {
+    auto& M = g.Main();
+    const bool statsShown = g.StatsForm().isShown(), playersShown = g.PlayerDataForm().isShown();
+    g.StatsForm().unload();
+    Discard_New(g);
+    for (int i = 0; i < M.tb_Text1.count(); ++i) M.tb_Text1(i).setBackColor(colours::White);
+    for (int i = 0; i < M.tb_Text2.count(); ++i) M.tb_Text2(i).setBackColor(colours::White);
+    for (TextBox* t : {&M.tb_P_2B2, &M.tb_P_3B2, &M.tb_P_HR2, &M.tb_P_S2}) t->setBackColor(colours::White);
+    for (Label* l : {&M.lbl_HitStatus, &M.lbl_HitStatus2, &M.lbl_Out, &M.lbl_Out2}) l->setBackColor(systemColour(12));
+    for (TextBox* t : {&M.tb_FlyoutType, &M.tb_DeepFlyout, &M.tb_PopoutType, &M.tb_DeepHomer, &M.tb_ToTi_Add,
+                       &M.tb_ItsaHit, &M.tb_StartAngle, &M.tb_tval, &M.tb_VertCriteria})
+        t->setText("0");
+    for (Label* l : {&M.lbl_HomerLoc, &M.lbl_ObSize}) l->setCaption("0");
+    if (statsShown) g.StatsForm().show();
+    if (playersShown) g.PlayerDataForm().show();
 }
 
 // The lists a saved game adds its items to, as they are after start-up: a
@@ -178,6 +204,7 @@ void LoadSettings(Game& g, const std::string& fileName) {
         auto& M = g.Main();
         GameFile in(bytes, name);
         StopFieldAnimations(g);
+        newGameState(g);
         startState(g);
         WalkSavedGame(g, in, &checked->teams);
         auto& ticker = M.lb_ResultsTicker;
@@ -186,6 +213,7 @@ void LoadSettings(Game& g, const std::string& fileName) {
         // The seed entries the innings lists held before the load.
         M.lb_IP_Home.removeItem(0);
         M.lb_IP_Visitor.removeItem(0);
+        ShowPlayedInnings(g);
         if (checked->layout) SavedGameLayout(g, std::move(*checked->layout));
         if (checked->layoutFault) throw *checked->layoutFault;
     });

@@ -70,7 +70,8 @@ void statsGrid(GameFile& f, Label& count, Grid& grid) {
     }
     // A count whose cells the rest of the file cannot hold is a file cut
     // short; found while checking, before the grid takes a hostile size.
-    const long long rows = f.count(count, "a number of statistics rows");
+    // The writer counts the title row, which the postings never overwrite.
+    const long long rows = f.count(count, "a number of statistics rows, 1 or more", 1);
     if (!f.has(rows * grid.cols()))
         throw f.pastEnd("a statistics cell");
     if (!f.checking()) grid.setRows(static_cast<int>(rows));
@@ -118,15 +119,18 @@ void sectionA(Game& g, GameFile& f) {
     for (int i = 0; i <= 8; ++i) f.text(M.tb_FieldPosition(i));
     for (int i = 0; i <= 19; ++i) f.text(M.Text1(i));
     for (int i = 0; i <= 19; ++i) f.text(M.Text2(i));
-    for (TextBox* t : {&M.tb_Innings, &M.tb_lb_IP_Home_count, &M.tb_lb_IP_Visitor_count}) f.text(*t);
+    f.numberText(M.tb_Innings);
+    for (TextBox* t : {&M.tb_lb_IP_Home_count, &M.tb_lb_IP_Visitor_count}) f.text(*t);
     f.caption(M.lbl_VisitorTeam);
     f.caption(M.lbl_HomeTeam);
     f.text(M.tb_INN);
     f.caption(M.lbl_VisitorScore);
     f.caption(M.lbl_HomeScore);
     f.text(M.tb_TOTAL_OUTS);
-    for (Label* l : {&M.lbl_VisHit, &M.lbl_HomeHit, &M.lbl_VisitorErrors, &M.lbl_HomeErrors}) f.caption(*l);
-    f.text(M.tb_OUTS);
+    f.numberCaption(M.lbl_VisHit);
+    f.numberCaption(M.lbl_HomeHit);
+    for (Label* l : {&M.lbl_VisitorErrors, &M.lbl_HomeErrors}) f.caption(*l);
+    f.numberText(M.tb_OUTS);
     f.enabled(M.pbx_Controls);
     f.enabled(M.lbl_Command3);
     f.enabled(M.lbl_Command1);
@@ -151,7 +155,8 @@ void sectionA(Game& g, GameFile& f) {
                        &M.tb_Out2, &M.tb_bb_so_randnum2, &M.tb_SO_range2, &M.tb_BB_range2, &M.tb_Out_range2,
                        &M.tb_BB_SO_SUM2, &M.tb_Out_SUM2})
         f.text(*t);
-    for (TextBox* t : {&M.tb_G_out, &M.tb_batter, &M.tb_AtBat}) f.text(*t);
+    for (TextBox* t : {&M.tb_G_out, &M.tb_batter}) f.text(*t);
+    f.numberText(M.tb_AtBat);
     f.caption(M.lbl_GoFo);
     f.text(M.tb_GoFo);
     for (Label* l : {&M.lbl_DataConfirm, &M.lbl_Groundout_Loc, &M.lbl_Flyout_Loc, &M.lbl_Hit_Loc}) f.caption(*l);
@@ -169,11 +174,20 @@ void sectionB(Game& g, GameFile& f, const TeamFiles* teams) {
                                                      {&M.lb_IP_Visitor, &M.tb_lb_IP_Visitor_count},
                                                      {&M.lb_IP_Visitor_ALL, &M.tb_lb_IP_Visitor_ALL_count}};
     for (auto [list, count] : innings) {
-        if (f.reading())
-            appendLines(f, *list, f.count(*count, "a number of innings-pitched entries"),
-                        "an innings-pitched entry");
-        else
+        if (!f.reading()) {
             itemsByIndex(f, *list);
+            continue;
+        }
+        // The current pitchers' entries: a pitching change subtracts the
+        // first from the innings clock, so there is one and each a number.
+        const bool current = list == &M.lb_IP_Home || list == &M.lb_IP_Visitor;
+        const long long n = f.count(*count, "a number of innings-pitched entries", current ? 1 : 0);
+        for (long long i = 0; i < n; ++i) {
+            if (current)
+                f.numberItem(*list, "an innings-pitched entry");
+            else
+                f.item(*list, "an innings-pitched entry");
+        }
     }
     // The batting order without the empty tenth entry it keeps in play.
     if (!f.reading() && M.lb_NowBatting.listCount() == 10) M.lb_NowBatting.removeItem(9);

@@ -12,6 +12,7 @@ void Main::designSavedGames() {
     }
     lbl_SafePctRaw.setCaption("0");
     lbl_GoFo.setCaption("GO or FO?");
+    lbl_Flyout_Loc.setCaption("Flyout Loc");
     for (Label* l : {&lbl_SafePctRaw, &lbl_GoFo}) {
         l->setGeometry(0, 0, 1200, 285);
         l->setVisible(false);

@@ -1,6 +1,7 @@
 // The line score: every change of a scoreboard label counts one run, hit
 // or error; every change of the half-inning code writes "0" for a half
 // that ended without a run.
+#include <algorithm>
 #include <cmath>
 
 #include "core/Game.h"
@@ -91,6 +92,12 @@ void tb_INN_status_Change(Game& g) {
             if (line.textMatrix(kHome, k - 1).empty()) line.setTextMatrix(kHome, k - 1, "0");
         }
     });
+}
+
+void ShowPlayedInnings(Game& g) {
+    const int inning = std::min(wholeInning(g.Main()), linecol::LastInning);
+    Grid& line = g.StatsForm().grd_BoxScore;
+    for (int k = 10; k <= inning; ++k) line.setColWidth(k, linecol::InningWidth);
 }
 
 }  // namespace qlb

@@ -50,6 +50,9 @@ void lbl_VisitorErrors_Change(Game& g);
 void lbl_HomeErrors_Change(Game& g);
 // Zero fill of the half-inning just ended.
 void tb_INN_status_Change(Game& g);
+// Every extra inning up to the current one shown, as the half-inning
+// changes opened them: for a line score put back whole, as by a load.
+void ShowPlayedInnings(Game& g);
 
 // --- The statistics window -----------------------------------------------------
 void StatsForm_Form_Load(Game& g);

@@ -82,6 +82,28 @@ struct BadSavedGame : ::testing::Test {
             files.push_back({"garbage", garbage, "[ErrQLB001F-169] The following error has occurred: 13",
                              line(35) + "a colour number was expected"});
         }
+        // What the game could not apply or play on, refused before it changes anything.
+        files.push_back({"a statistics grid without its title row", with(saved.ballpark + 2, "0"),
+                         "[ErrQLB001F-169] The following error has occurred: 380",
+                         line(saved.ballpark + 2) + "a number of statistics rows, 1 or more was expected"});
+        files.push_back({"an options check box set to 3", with(saved.c1 + 59, "3"),
+                         "[ErrQLB001F-169] The following error has occurred: 5",
+                         line(saved.c1 + 59) + "a check box value, 0, 1 or 2 was expected"});
+        files.push_back({"an options check box set to -1", with(saved.c1 + 62, "-1"),
+                         "[ErrQLB001F-169] The following error has occurred: 5",
+                         line(saved.c1 + 62) + "a check box value, 0, 1 or 2 was expected"});
+        files.push_back({"a batting side that is a word", with(178, "abc"),
+                         "[ErrQLB001F-169] The following error has occurred: 13", line(178) + "a number was expected"});
+        files.push_back({"outs that are a word", with(108, "two"),
+                         "[ErrQLB001F-169] The following error has occurred: 13", line(108) + "a number was expected"});
+        files.push_back({"hits that are empty", with(104, ""),
+                         "[ErrQLB001F-169] The following error has occurred: 13", line(104) + "a number was expected"});
+        files.push_back({"no entry for the home pitcher's innings", with(96, "0"),
+                         "[ErrQLB001F-169] The following error has occurred: 380",
+                         line(96) + "a number of innings-pitched entries was expected"});
+        files.push_back({"a home pitcher's innings entry that is a word", with(189, "x"),
+                         "[ErrQLB001F-169] The following error has occurred: 13",
+                         line(189) + "an innings-pitched entry was expected"});
         files.push_back({"a visiting team that is not there", with(0, "Nowhere"),
                          "[ErrQLB001F-171] The following error has occurred: 53",
                          line(0) + "the name of a team file in the teams folder was expected"});

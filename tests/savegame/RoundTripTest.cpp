@@ -90,10 +90,11 @@ TEST_F(RoundTrip, TheLoadedGameIsTheSavedOneAndPlaysOn) {
             for (int c = 0; c < saved->cols(); ++c)
                 EXPECT_EQ(saved->textMatrix(r, c), loaded->textMatrix(r, c)) << saved->name() << " " << r << "," << c;
     }
-    // The teams come back from their files, title rows as they were.
+    // The teams come back from their files, under the title rows the
+    // new-game reset writes (the file carries none).
     EXPECT_EQ(g.PlayerDataForm().MSFlexGrid1.textMatrix(1, 2), "Brindlemoor");
     EXPECT_EQ(g.PlayerDataForm().MSFlexGrid2.textMatrix(1, 2), "Quillembury");
-    EXPECT_EQ(g.PlayerDataForm().MSFlexGrid1.textMatrix(0, 1), P.MSFlexGrid1.textMatrix(0, 1));
+    EXPECT_EQ(g.PlayerDataForm().MSFlexGrid1.textMatrix(0, 1), "Pitcher");
     // What a load sets beyond the file.
     EXPECT_EQ(L.lb_NowBatting.listCount(), 9);
     EXPECT_TRUE(L.Command5.enabled());
