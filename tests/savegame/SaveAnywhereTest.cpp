@@ -21,6 +21,7 @@
 #include "core/MessageBoxes.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
+#include "flow/PlayPhase.h"
 #include "forms/Grid.h"
 #include "forms/NumberText.h"
 #include "lineup/Lineup.h"
@@ -30,13 +31,11 @@ using namespace qlb::savegametest;
 
 namespace {
 
-// Whether the game may be saved now: no ball, pitch or correction moving,
-// and "Next Up..." or "SWING" usable. The game's own play phase, once it
-// refuses a save in play, answers this.
-bool playAllowsSaving(const Main& M) {
-    for (const Timer* t : {&M.Timer1, &M.Timer2, &M.Timer4, &M.Timer6, &M.Timer7, &M.tmr_ERR_groundout})
-        if (t->enabled()) return false;
-    return M.pbx_Controls.enabled() && (M.lbl_Command3.enabled() || M.lbl_Command1.enabled());
+// Whether the game may be saved now: Save Game refuses while a play is
+// under way (a ball, pitch or correction moving, or three outs showing).
+bool playAllowsSaving(Game& g) {
+    const PlayPhase p = CurrentPlayPhase(g);
+    return p == PlayPhase::BetweenBatters || p == PlayPhase::BatterUp;
 }
 
 bool playIsOver(const Main& M) {
@@ -250,7 +249,7 @@ struct SavedGamesGoOn {
         int n = 0;
         const auto saveHere = [&] {
             auto& M = saving.M();
-            if (!playAllowsSaving(M) || Val(M.tb_GameInProgress.text()) != 1) return;
+            if (!playAllowsSaving(saving.t.g()) || Val(M.tb_GameInProgress.text()) != 1) return;
             // Half the moments with the batter up are skipped, so the
             // half-innings do not all run the same way.
             if (M.lbl_Command1.enabled() && moments() % 2) return;
