@@ -33,8 +33,8 @@ void moveButton(CommandButton& b, bool up, float left, float top) {
 }  // namespace
 
 void PlayerDataForm::designEditor() {
-    // Between the visitors' lists (left) and the home lists (right): the
-    // diamond, outfield on top, the mound in the middle, DH beside home.
+    // Under the home grid, right of the lists: the diamond, outfield on top,
+    // the mound in the middle, DH beside home.
     positionLabel(lbl_LF, "LF", 8940, 7440);
     positionLabel(lbl_CF, "CF", 10140, 6960);
     positionLabel(lbl_RF, "RF", 11340, 7440);
@@ -47,10 +47,10 @@ void PlayerDataForm::designEditor() {
     positionLabel(lbl_DH, "DH", 11340, 9240);
     lbl_P.setBackColor(colours::Yellow);
 
-    captionLabel(lbl_VisPitcherCaption, "Current Pitcher:", 1200, 12840, 1395, 300);
-    captionLabel(lbl_HomePitcherCaption, "Current Pitcher:", 14580, 12840, 1395, 300);
-    captionLabel(lbl_VisPitchersTitle, "VIS PITCHERS", 2640, 10080, 2400, 240);
-    captionLabel(lbl_HomePitchersTitle, "HOME PITCHERS", 16050, 10080, 2400, 240);
+    captionLabel(lbl_VisPitcherCaption, "Current Pitcher:", 2760, 4440, 1395, 300);
+    captionLabel(lbl_HomePitcherCaption, "Current Pitcher:", 2760, 9120, 1395, 300);
+    captionLabel(lbl_VisPitchersTitle, "VIS PITCHERS", 600, 4200, 1815, 240);
+    captionLabel(lbl_HomePitchersTitle, "HOME PITCHERS", 600, 8880, 1815, 240);
 
     // The six player lists wait for the answer to the question.
     for (ListBox* l : {&lb_VisPitchers, &lb_HomePitchers, &lb_Team1Roster, &lb_Team1Players, &lb_Team2Roster,
@@ -72,21 +72,21 @@ void PlayerDataForm::designEditor() {
         o->setFont(Font{"Arial", 9.75f, true});
     }
 
-    captionLabel(lbl_SetupTitle, "Game setup:", 5640, 11400, 10200, 255);
+    captionLabel(lbl_SetupTitle, "Game setup:", 5640, 11400, 10200, 240);
     captionLabel(lbl_SetupStep1, "1) Indicate if pitchers will bat [data file must have pitcher batting data]",
-                 5640, 11640, 10200, 255);
+                 5640, 11640, 10200, 240);
     captionLabel(lbl_SetupStep2, "2) Click on desired pitcher in list; Drag and drop desired starting pitchers",
-                 5640, 11880, 10200, 255);
+                 5640, 11880, 10200, 240);
     captionLabel(lbl_SetupStep3,
                  "3) Customize lineups by dragging/dropping moving players UP/DOWN; close form and click 'Next Up' "
                  "to start game",
                  5640, 12120, 10200, 255);
 
     // Beside each lineup.
-    moveButton(cmdMoveUp, true, 5160, 7560);
-    moveButton(cmdMoveDown, false, 5160, 8160);
-    moveButton(cmdMoveUp2, true, 14520, 7560);
-    moveButton(cmdMoveDown2, false, 14520, 8160);
+    moveButton(cmdMoveUp, true, 4680, 2880);
+    moveButton(cmdMoveDown, false, 4680, 3480);
+    moveButton(cmdMoveUp2, true, 4680, 7560);
+    moveButton(cmdMoveDown2, false, 4680, 8160);
 
     Label5.setGeometry(20760, 60, 375, 315);
     Label5.setCaption("X");

@@ -42,19 +42,33 @@ QModelIndex GridTable::cellAt(QPoint at) const {
     return row < 0 || col < 0 ? QModelIndex() : model()->index(row, col);
 }
 
-void GridTable::scrollContentsBy(int dx, int dy) {
-    QTableWidget::scrollContentsBy(dx, dy);
-    if (fixedRows_ == 0 && fixedCols_ == 0) return;
-    // Scrolled to its end, the table lines its last row up with the bottom,
-    // which leaves a row half hidden under the fixed ones; the grid shows
-    // whole rows and columns after its fixed ones instead.
+// Scrolled to its end, the table lines its last row up with the bottom,
+// which leaves a row half hidden under the fixed ones; the grid shows whole
+// rows and columns after its fixed ones instead. True when that moved them.
+bool GridTable::showWholeCellsAfterFixed() {
+    if (fixedRows_ == 0 && fixedCols_ == 0) return false;
+    int down = verticalOffset(), across = horizontalOffset();
     if (verticalScrollMode() == ScrollPerItem)
         verticalHeader()->setOffsetToSectionPosition(verticalScrollBar()->value());
     if (horizontalScrollMode() == ScrollPerItem)
         horizontalHeader()->setOffsetToSectionPosition(horizontalScrollBar()->value());
+    return verticalOffset() != down || horizontalOffset() != across;
+}
+
+void GridTable::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    if (fixedRows_ == 0 && fixedCols_ == 0) return;
+    showWholeCellsAfterFixed();
     // Scrolling moves the drawn pixels along, the fixed cells with them:
     // draw the whole view again so they stay where they belong.
     viewport()->update();
+}
+
+// The table lines its last row up with the bottom again whenever it lays
+// out its scroll bars (its sizes or contents changed), not only on a scroll.
+void GridTable::updateGeometries() {
+    QTableWidget::updateGeometries();
+    if (showWholeCellsAfterFixed()) viewport()->update();
 }
 
 void GridTable::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {

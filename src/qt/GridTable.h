@@ -20,11 +20,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
 
 private:
     int fixedHeight() const;
     int fixedWidth() const;
+    bool showWholeCellsAfterFixed();
     void paintCell(QPainter& p, int row, int col, QRect r);
 
     int fixedRows_ = 0;

@@ -56,12 +56,19 @@ TEST_F(DrawingTest, ATeamGridKeepsItsTitleRowAndRecordColumnInSightWhenScrolled)
     auto* table = static_cast<qt::GridTable*>(widget(grid));
     QScrollBar* down = table->verticalScrollBar();
     QScrollBar* across = table->horizontalScrollBar();
-    // The table lays its scroll bars out a moment after its sizes change.
+    // The view shows the grid's new rows and widths a moment after they
+    // change, and the table lays its scroll bars out for them then. A grid
+    // narrower than its columns scrolls sideways before it, so scroll bars
+    // alone do not tell that the table shows the new contents.
+    auto shown = [&] {
+        return table->rowCount() == grid.rows() && table->columnWidth(1) == px(1500) && down->maximum() > 0 &&
+               across->maximum() > 0;
+    };
     QElapsedTimer waited;
     waited.start();
-    while ((down->maximum() == 0 || across->maximum() == 0) && waited.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (!shown() && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_TRUE(table->isVisible());
+    ASSERT_TRUE(shown());
     ASSERT_GT(down->maximum(), 0);
     ASSERT_GT(across->maximum(), 0);
     QRect titleRow(0, 0, table->viewport()->width(), table->rowHeight(0));
@@ -82,6 +89,16 @@ TEST_F(DrawingTest, ATeamGridKeepsItsTitleRowAndRecordColumnInSightWhenScrolled)
     QRect titleCorner(0, 0, table->columnWidth(0), table->rowHeight(0));
     EXPECT_EQ(strip(sideways, titleCorner), strip(atStart, titleCorner));
     EXPECT_NE(strip(sideways, titleRow), strip(atEnd, titleRow));  // titles scroll sideways along
+
+    // A column widened while the grid lies scrolled to its end: the table
+    // lays itself out again and still shows whole rows under the titles.
+    int last = grid.cols() - 1;
+    grid.setColWidth(last, 1800);
+    while (table->columnWidth(last) != px(1800) && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QApplication::processEvents();
+    QImage relaid = table->viewport()->grab().toImage();
+    EXPECT_EQ(strip(relaid, recordColumn), strip(sideways, recordColumn));
 
     // A press on the title row is on the title the user sees, not on the
     // scrolled line beneath it: it selects no line.
