@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -110,6 +111,9 @@ public:
     float ElevationRad = 0;
     double SpeedUp = 0, SpeedOut = 0, FlightTime = 0, FlightRange = 0, PeakHeight = 0, HeightScale = 0;
     double FlightClock = 0, BallHeight = 0;
+    // The runner list as it stood at "SWING" (never saved): a hit lists
+    // its runners at once, the markers follow on landing.
+    std::array<std::string, 4> RunnersAtSwing;
     // The pitch: its step per tick, the ticks it has run, and Atan2's constant.
     float PitchStepX = 0, PitchStepY = 0;
     int PitchTicks = 0;

@@ -9,6 +9,8 @@
 #include "flow/Flow.h"
 #include "forms/NumberText.h"
 #include "lineup/SetUp.h"
+#include "running/Bases.h"
+#include "running/Running.h"
 
 namespace qlb {
 namespace {
@@ -65,9 +67,15 @@ bool PlayerDataMayShow(Game& g) {
 void RecoverPlay(Game& g) {
     auto& M = g.Main();
     if (M.lbl_GameOver.visible()) return;
+    // Runners and outs as they stood before the play: a booted grounder's
+    // out comes back before the roll stops, a hit's runners listed ahead
+    // of its landing go back to their bases. Once the ball is put away the
+    // runners are the markers' (a stretch attempt moves them after the play).
+    const bool ballStillMoving = ballMoving(M);
+    dropGroundError(g);
     StopFieldAnimations(g);
-    M.tmr_ERR_groundout.setEnabled(false);
     M.Timer7.setEnabled(false);
+    if (ballStillMoving) restoreRunnersAtSwing(g);
     if (gameInProgress(M)) M.pbx_Controls.setEnabled(true);
     // Handed back as a play an error box cut short: ball put away, a third
     // out already counted changes the sides, "Next Up..." usable, the player

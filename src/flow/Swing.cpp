@@ -10,6 +10,7 @@
 #include "flow/PlayPhase.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
+#include "running/Bases.h"
 #include "stats/Stats.h"
 #include "ui/Dialogs.h"
 #include "ui/Startup.h"
@@ -106,6 +107,7 @@ void lbl_Command1_Click(Game& g) {
             t->setText("0");
         M.lbl_HomerLoc.setCaption("0");
         M.tb_DeepHomer.setText("0");
+        M.RunnersAtSwing = runners(g);
         M.cmd_IntBB.setEnabled(false);
         M.lbl_Command1.setEnabled(false);
         M.Timer4.setEnabled(true);

@@ -334,3 +334,68 @@ TEST_F(PlayPhaseTest, SaveGameWaitsForTheEndOfThePlay) {
 }
 
 }  // namespace
+
+namespace {
+
+bool onBase(const std::string& runner) { return !runner.empty() && runner != "."; }
+
+// The runner list names a runner exactly where a base marker is green.
+bool listMatchesMarkers(const Main& M) {
+    const std::array<std::string, 4> list = runnerList(M);
+    const std::string shown = markers(M);
+    for (int i = 1; i <= 3; ++i)
+        if (onBase(list[static_cast<std::size_t>(i)]) != (shown[static_cast<std::size_t>(i - 1)] == 'G')) return false;
+    return true;
+}
+
+// A hit lists its runners as soon as the ball leaves the bat, the markers
+// follow on landing: the key pressed in between leaves the runners on the
+// bases they held at "SWING", named and shown.
+TEST_F(PlayPhaseTest, TheRecoveryKeyDuringAHitsFlightLeavesTheRunnersWhereTheyStood) {
+    bool caught = false;
+    for (int pa = 0; pa < 40 && !caught && !game.over(); ++pa) {
+        setBases(M, ".", "Second", ".");
+        nextUp();
+        const std::array<std::string, 4> atSwing = runnerList(M);
+        const std::string markersAtSwing = markers(M);
+        M.lbl_Command1.Click();
+        ASSERT_TRUE(game.t.clock().runUntil([&] { return !listMatchesMarkers(M) || game.playIsOver(); }, 120'000));
+        if (game.playIsOver()) continue;
+        caught = true;
+        pressCtrlF12();
+        EXPECT_EQ(runnerList(M), atSwing);
+        EXPECT_EQ(markers(M), markersAtSwing);
+        EXPECT_TRUE(labelsMirrorList(M));
+        EXPECT_TRUE(M.lbl_2Brunner.visible());
+    }
+    ASSERT_TRUE(caught) << "no hit in flight in 40 plate appearances";
+    nextUp();
+    EXPECT_TRUE(listMatchesMarkers(M));
+}
+
+// A booted ground ball takes the batter's out back while the ball rolls on
+// to the fielder, whose arrival counts it again: the key pressed in between
+// leaves the outs as they were before the pitch.
+TEST_F(PlayPhaseTest, TheRecoveryKeyDuringABootedGroundBallsRollLeavesTheOuts) {
+    bool caught = false;
+    for (int pa = 0; pa < 40 && !caught && !game.over(); ++pa) {
+        nextUp();
+        for (int k = 0; k <= 8; ++k) M.tb_FieldPosition(k).setText("0");  // every ground ball booted
+        const std::string outs = M.tb_OUTS.text();
+        const std::string bases = markers(M);
+        M.lbl_Command1.Click();
+        ASSERT_TRUE(game.t.clock().runUntil(
+            [&] { return (M.Timer2.enabled() && M.tmr_ERR_groundout.enabled()) || game.playIsOver(); }, 120'000));
+        if (game.playIsOver()) continue;
+        caught = true;
+        pressCtrlF12();
+        EXPECT_EQ(M.tb_OUTS.text(), outs);
+        EXPECT_EQ(markers(M), bases);
+        game.t.clock().advance(5'000);
+        EXPECT_EQ(M.tb_OUTS.text(), outs);
+    }
+    ASSERT_TRUE(caught) << "no ground ball in 40 plate appearances";
+    nextUp();
+}
+
+}  // namespace
