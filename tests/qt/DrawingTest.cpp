@@ -35,6 +35,7 @@ namespace {
 
 using viewtest::App;
 using viewtest::send;
+using viewtest::UserSettingsIn;
 
 struct DrawingTest : viewtest::ViewFixture<viewtest::RecordingPlatform> {
     void showPlayerData() {
@@ -212,9 +213,7 @@ TEST(CommonDialogs, ThePrinterDialogOffersNoPageRange) {
 TEST_F(DrawingTest, TheColourChooserStartsWithBlackCustomColoursAndStoresNone) {
     // Qt's settings in a folder of the test's own.
     QTemporaryDir config;
-    QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    UserSettingsIn settingsFolder(config.path());
     QString settingsFile = config.path() + "/QtProject.conf";
     {
         QSettings settings(QSettings::UserScope, "QtProject");
@@ -247,13 +246,6 @@ TEST_F(DrawingTest, TheColourChooserStartsWithBlackCustomColoursAndStoresNone) {
     QFile after(settingsFile);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), written);
-
-    if (oldConfig.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", oldConfig);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 }  // namespace

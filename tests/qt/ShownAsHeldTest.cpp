@@ -38,6 +38,7 @@ using qlb::qt::px;
 namespace {
 
 using viewtest::send;
+using viewtest::UserSettingsIn;
 
 struct ShownAsHeld : viewtest::ViewFixture<viewtest::RecordingPlatform> {
     void settle() {
@@ -247,10 +248,9 @@ TEST_F(StandardBoxes, AreCentredOverTheGamesWindow) {
 
 TEST_F(ShownAsHeld, FileDialogsLeaveNoSettingsFile) {
     QTemporaryDir home;
-    QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + "/.config");
+    UserSettingsIn settingsFolder(home.path() + "/.config");
     BoxPlatform dialogs;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -265,12 +265,6 @@ TEST_F(ShownAsHeld, FileDialogsLeaveNoSettingsFile) {
     watch.stop();
     EXPECT_FALSE(QFile::exists(home.path() + "/.config/QtProject.conf"));
     qputenv("HOME", oldHome);
-    if (oldConfig.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", oldConfig);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 TEST_F(ShownAsHeld, ThePrinterDialogShowsNoPageRange) {

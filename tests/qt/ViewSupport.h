@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
@@ -31,6 +33,30 @@ struct App {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         if (!QApplication::instance()) new QApplication(argc, argv);
     }
+};
+
+// While it lives, the user's settings folder (where Qt keeps what its
+// dialogs remember) is `dir`; after, whatever it was before, even when a
+// test ends early.
+class UserSettingsIn {
+public:
+    explicit UserSettingsIn(const QString& dir) : oldConfig_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", dir.toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
+    }
+    ~UserSettingsIn() {
+        if (oldConfig_.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig_);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+    UserSettingsIn(const UserSettingsIn&) = delete;
+    UserSettingsIn& operator=(const UserSettingsIn&) = delete;
+
+private:
+    QByteArray oldConfig_;
 };
 
 // The real platform, on a screen wide enough for the game, with message
