@@ -212,16 +212,13 @@ std::string whereTheyPart(const std::string& a, const std::string& b) {
 
 // The lines of a second save that may differ from the first, as the load
 // changes them: the batter label's place (C53, C54), which the layout read
-// at the end of a load sets; the trailing blanks of ticker lines, which the
-// load removes; and the empty line at the end that the loaded ticker's
-// last line break adds (none when the ticker is empty).
+// at the end of a load sets; and the trailing blanks of ticker lines, which
+// the load removes.
 std::vector<std::string> differences(const std::string& first, const std::string& second) {
     SavedLines a(first), b(second);
     std::vector<std::string> out;
     if (a.c1 < 0 || b.c1 != a.c1) return {"the files' sections do not line up"};
-    const std::size_t extra = a.tickerLines() > 0 ? 1 : 0;
-    if (b.lines.size() != a.lines.size() + extra || (extra && !b.lines.back().empty()))
-        out.push_back("the second file is not the first with one empty line at its end");
+    if (b.lines.size() != a.lines.size()) out.push_back("the second file has other lines than the first");
     const std::size_t batterLeft = a.c1 + 52, batterTop = a.c1 + 53, ticker = a.c1 + 105;
     for (std::size_t i = 0; i < a.lines.size() && i < b.lines.size(); ++i) {
         if (i == batterLeft || i == batterTop) continue;
