@@ -113,19 +113,21 @@ void startState(Game& g) {
     M.lb_ResultsTicker.setText("");
 }
 
-// The ticker text of the file's ticker lines, as appending them one by one
-// leaves it: each line without its trailing blanks and with a line break,
-// and, as the ticker turns a double line break into one, an empty line
-// only where it starts the text. Built whole, so that a long game loads in
+// The ticker text of the file's ticker lines as the game in play holds it:
+// each line without its trailing blanks, the lines joined by line breaks
+// and no line break behind the last, since the ticker adds each play as a
+// line break and its line. An empty line comes back only where it starts
+// the text (the ticker of a game begun has a line break first); elsewhere
+// the ticker would collapse it. Built whole, so that a long game loads in
 // time in proportion to its lines.
 std::string tickerText(GameFile& f, long long lines) {
     std::string text;
     for (long long n = 0; n < lines; ++n) {
         std::string line = f.next("a ticker line");
         while (!line.empty() && line.back() == ' ') line.pop_back();
-        if (line.empty() && !text.empty()) continue;
+        if (line.empty() && n > 0) continue;
+        if (n > 0) text += "\r\n";
         text += line;
-        text += "\r\n";
     }
     return text;
 }

@@ -96,15 +96,17 @@ TEST_F(LoadGame, ATeamNameThatNamesNoTeamFileIsNotRead) {
     }
 }
 
-// Ticker lines come back without trailing blanks and without blank lines;
-// a count beyond the end of the file reads what is there, without a message.
+// Ticker lines come back without trailing blanks and without blank lines
+// but the first, and with no line break behind the last, as the ticker
+// holds them in play; a count beyond the end of the file reads what is
+// there, without a message.
 TEST_F(LoadGame, TheTickerComesBackLineByLine) {
     saved.lines.resize(saved.c1 + 106);
     saved.lines[saved.c1] = "5";
     saved.lines.insert(saved.lines.end(), {"", "* K.......A   ", "", "* BB.......B"});
     load(saved.bytes());
     EXPECT_TRUE(fresh.platform.messages.empty());
-    EXPECT_EQ(M.lb_ResultsTicker.text(), "\r\n* K.......A\r\n* BB.......B\r\n");
+    EXPECT_EQ(M.lb_ResultsTicker.text(), "\r\n* K.......A\r\n* BB.......B");
     EXPECT_EQ(M.lb_ResultsTicker.selStart(), static_cast<int>(M.lb_ResultsTicker.text().size()));
 }
 

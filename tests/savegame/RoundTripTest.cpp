@@ -28,8 +28,8 @@ struct RoundTrip : ::testing::Test {
 
 // Saved, loaded into a fresh run of the program and saved again: the second
 // file is the first, line for line. Only the batter label's place differs,
-// which the ballpark layout re-read at the end of a load sets, and the
-// ticker, which comes back with a line break behind its last line.
+// which the ballpark layout re-read at the end of a load sets. The ticker
+// comes back as the game held it, with no line break behind its last line.
 TEST_F(RoundTrip, ALoadedGameSavesTheSameFile) {
     saveGame(*played, tmp.path / "first.qlb");
     ASSERT_TRUE(played->platform.messages.size() == 1);
@@ -41,10 +41,7 @@ TEST_F(RoundTrip, ALoadedGameSavesTheSameFile) {
 
     SavedLines first(readFile(tmp.path / "first.qlb")), second(readFile(tmp.path / "second.qlb"));
     ASSERT_GE(first.c1, 0);
-    // The ticker's own last line break gives the second file one empty line
-    // more at its end, which no count reads.
-    ASSERT_EQ(first.lines.size() + 1, second.lines.size());
-    EXPECT_EQ(second.lines.back(), "");
+    ASSERT_EQ(first.lines.size(), second.lines.size());
     EXPECT_EQ(first.tickerLines(), second.tickerLines());
     const int batterLeft = first.c1 + 52, batterTop = first.c1 + 53;
     for (int i = 0; i < static_cast<int>(first.lines.size()); ++i) {
@@ -53,7 +50,7 @@ TEST_F(RoundTrip, ALoadedGameSavesTheSameFile) {
     }
     EXPECT_EQ(second.lines[batterLeft], "6480");
     EXPECT_EQ(second.lines[batterTop], "11520");
-    EXPECT_EQ(fresh.g().Main().lb_ResultsTicker.text(), M.lb_ResultsTicker.text() + "\r\n");
+    EXPECT_EQ(fresh.g().Main().lb_ResultsTicker.text(), M.lb_ResultsTicker.text());
 }
 
 // The state a user sees after the load is the saved game's, and the game

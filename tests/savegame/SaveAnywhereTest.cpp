@@ -39,10 +39,13 @@ bool playAllowsSaving(Game& g) {
 }
 
 bool playIsOver(const Main& M) {
-    const bool corrected = !M.Timer7.enabled() && !M.tmr_ERR_groundout.enabled();
-    if (M.lbl_GameOver.visible()) return corrected;
-    return corrected && M.pbx_Controls.enabled() && M.lbl_Command3.enabled() && !M.Timer1.enabled() &&
-           !M.Timer2.enabled() && !M.Timer4.enabled() && !M.Timer6.enabled();
+    // A run scored on the way (a ground-ball out with a man breaking from
+    // third) may end the game while the ball still rolls to the fielder;
+    // the play's ticker line and postings follow when it gets there.
+    const bool settled = !M.Timer7.enabled() && !M.tmr_ERR_groundout.enabled() && !M.Timer1.enabled() &&
+                         !M.Timer2.enabled() && !M.Timer4.enabled() && !M.Timer6.enabled();
+    if (M.lbl_GameOver.visible()) return settled;
+    return settled && M.pbx_Controls.enabled() && M.lbl_Command3.enabled();
 }
 
 std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
@@ -212,16 +215,13 @@ std::string whereTheyPart(const std::string& a, const std::string& b) {
 
 // The lines of a second save that may differ from the first, as the load
 // changes them: the batter label's place (C53, C54), which the layout read
-// at the end of a load sets; the trailing blanks of ticker lines, which the
-// load removes; and the empty line at the end that the loaded ticker's
-// last line break adds (none when the ticker is empty).
+// at the end of a load sets; and the trailing blanks of ticker lines, which
+// the load removes.
 std::vector<std::string> differences(const std::string& first, const std::string& second) {
     SavedLines a(first), b(second);
     std::vector<std::string> out;
     if (a.c1 < 0 || b.c1 != a.c1) return {"the files' sections do not line up"};
-    const std::size_t extra = a.tickerLines() > 0 ? 1 : 0;
-    if (b.lines.size() != a.lines.size() + extra || (extra && !b.lines.back().empty()))
-        out.push_back("the second file is not the first with one empty line at its end");
+    if (b.lines.size() != a.lines.size()) out.push_back("the second file has other lines than the first");
     const std::size_t batterLeft = a.c1 + 52, batterTop = a.c1 + 53, ticker = a.c1 + 105;
     for (std::size_t i = 0; i < a.lines.size() && i < b.lines.size(); ++i) {
         if (i == batterLeft || i == batterTop) continue;
@@ -298,13 +298,23 @@ struct SavedGamesGoOn {
     }
 };
 
+// Hundreds of saves, each written through to the disk: in memory where
+// the system has a folder for it.
+void useMemoryFolder() {
+    const char* const tmpdir = std::getenv("TMPDIR");
+    if (!tmpdir && fs::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 0);
+}
+
+void report(const SavedGamesGoOn& run) {
+    std::cout << run.games << " games, " << run.saves << " saves (" << run.savesInPlay << " with the batter up), "
+              << run.afterDiscard << " loaded again after a discard, " << run.faults.size() << " faults\n";
+    for (const auto& f : run.faults) ADD_FAILURE() << f;
+}
+
 }  // namespace
 
 TEST(SavedGames, GoOnFromEverySaveAsTheUnsavedGame) {
-    // Hundreds of saves, each written through to the disk: in memory where
-    // the system has a folder for it.
-    const char* const tmpdir = std::getenv("TMPDIR");
-    if (!tmpdir && fs::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 0);
+    useMemoryFolder();
     TempFolder tmp;
     const std::uint64_t first = fromEnvironment("QLB_SAVE_ANYWHERE_FIRST_SEED", 1);
     const std::uint64_t count = fromEnvironment("QLB_SAVE_ANYWHERE_GAMES", 1);
@@ -313,7 +323,16 @@ TEST(SavedGames, GoOnFromEverySaveAsTheUnsavedGame) {
         run.game(seed, tmp.path);
         if (run.faults.size() > 20) break;
     }
-    std::cout << run.games << " games, " << run.saves << " saves (" << run.savesInPlay << " with the batter up), "
-              << run.afterDiscard << " loaded again after a discard, " << run.faults.size() << " faults\n";
-    for (const auto& f : run.faults) ADD_FAILURE() << f;
+    report(run);
+}
+
+// Games that once parted: 1213 ends in a walk-off walk right after a save
+// between batters; 1304 ends on a run that scores while the ground ball
+// still rolls to the fielder, its ticker line still to come.
+TEST(SavedGames, GoOnAsTheUnsavedGameWhereTheyOnceParted) {
+    useMemoryFolder();
+    TempFolder tmp;
+    SavedGamesGoOn run;
+    for (std::uint64_t seed : {1213, 1304}) run.game(seed, tmp.path);
+    report(run);
 }
