@@ -46,6 +46,12 @@ void whitenCards(Main& M) {
 
 }  // namespace
 
+void CloseStrategyDialogs(Game& g) {
+    for (Form* dialog : std::initializer_list<Form*>{&g.HitNRun(), &g.Bunt(), &g.SqueezeBunt(), &g.StealForm(),
+                                                     &g.BBForm()})
+        dialog->unload();
+}
+
 void cmd_IntBB_Click(Game& g) {
     guarded(g, "[ErrQLB001F-012]", [&] {
         const Bases b = bases(g.Main());
