@@ -4,6 +4,7 @@
 #include <iterator>
 #include <random>
 
+#include "core/CustMsgBoxStretch.h"
 #include "core/LoadTeamsForm.h"
 #include "core/Main.h"
 #include "core/MessageBoxes.h"
@@ -157,6 +158,127 @@ void saveGame(TestGame& t, const fs::path& file) {
 void loadGame(TestGame& t, const fs::path& file) {
     t.platform.openAnswers.push_back(file);
     t.g().Main().mnu_LoadGame.Click();
+}
+
+InMemory::InMemory() {
+    if (!std::getenv("TMPDIR") && fs::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 0);
+}
+
+namespace {
+
+std::uint32_t pictureLength(const std::string& layout) {
+    std::uint32_t p = 0;
+    for (int i = 3; i >= 0; --i) p = (p << 8) | static_cast<unsigned char>(layout[layout.size() - 4 + i]);
+    return p;
+}
+
+// A BMP picture of 2 x 2 white pixels, 24 bits a pixel.
+std::string smallPicture() {
+    auto int32 = [](std::uint32_t v) {
+        std::string s;
+        for (int shift = 0; shift < 32; shift += 8) s += static_cast<char>((v >> shift) & 0xFF);
+        return s;
+    };
+    std::string bmp = "BM" + int32(70) + int32(0) + int32(54);
+    bmp += int32(40) + int32(2) + int32(2) + std::string("\x01\x00\x18\x00", 4) + int32(0) + int32(16) +
+           int32(2835) + int32(2835) + int32(0) + int32(0);
+    for (int row = 0; row < 2; ++row) bmp += std::string(6, '\xFF') + std::string(2, '\0');
+    return bmp;
+}
+
+}  // namespace
+
+ProgramFolder::ProgramFolder() : path(tmp.path / "program") {
+    const fs::path assets = QLB_ASSETS_DIR;
+    for (const char* folder : {"teams", "ballparks", "gamedata"}) fs::create_directories(path / folder);
+    fs::copy(assets / "teams", path / "teams");
+    // The default park's marker block and trailer behind a picture of its own.
+    const std::string park = readFile(assets / "ballparks" / "DEFAULT.bpk");
+    const std::uint32_t p = pictureLength(park);
+    const std::string picture = smallPicture();
+    std::string layout = picture + park.substr(p, park.size() - 4 - p);
+    for (int shift = 0; shift < 32; shift += 8) layout += static_cast<char>((picture.size() >> shift) & 0xFF);
+    writeFile(path / "ballparks" / "DEFAULT.bpk", layout);
+}
+
+namespace {
+
+// A control of the main window the user can click: shown, enabled, and
+// inside containers that are too.
+bool clickable(const Control& c) {
+    for (const Control* in = &c; in; in = in->container())
+        if (!in->visible() || !in->enabled()) return false;
+    return true;
+}
+
+bool playOver(const Main& M) {
+    const bool settled = !M.Timer7.enabled() && !M.tmr_ERR_groundout.enabled() && !M.Timer1.enabled() &&
+                         !M.Timer2.enabled() && !M.Timer4.enabled() && !M.Timer6.enabled();
+    return settled && (M.lbl_GameOver.visible() || clickable(M.lbl_Command3) || clickable(M.lbl_Command1));
+}
+
+}  // namespace
+
+std::string playOnThroughChangesOfSides(TestGame& t, int changes) {
+    Game& g = t.g();
+    auto& M = g.Main();
+    std::string fault;
+    t.platform.modalResponders.clear();
+    t.platform.modalUser = [&](Form& f) {
+        if (auto* prompt = dynamic_cast<StretchPrompt*>(&f)) {
+            prompt->lbl_No.Click();
+        } else if (&f == static_cast<Form*>(&g.CustMsgBox())) {
+            g.CustMsgBox().Label2.Click();
+        } else {
+            if (fault.empty())
+                fault = &f == static_cast<Form*>(&g.CustMsgBoxERR())
+                            ? "the error box \"" + g.CustMsgBoxERR().Label1.caption() + "\""
+                            : "the window " + f.name();
+            f.hide();
+        }
+    };
+    const std::size_t messages = t.platform.messages.size();
+    std::string side = M.tb_AtBat.text();
+    int changed = 0;
+    for (int plays = 0; fault.empty() && changed < changes && !M.lbl_GameOver.visible(); ++plays) {
+        if (plays == 40 * (changed + 1)) {
+            fault = "the sides do not change in 40 plate appearances";
+            break;
+        }
+        if (clickable(M.lbl_Command3)) M.lbl_Command3.Click();
+        if (clickable(M.lbl_Command1)) {
+            M.lbl_Command1.Click();
+        } else {
+            t.platform.ctrlF12 = true;
+            t.clock().advance(100);
+            t.platform.ctrlF12 = false;
+        }
+        const bool ended = t.clock().runUntil([&] { return playOver(M); }, 120'000);
+        if (t.platform.messages.size() > messages && fault.empty())
+            fault = "the box \"" + t.platform.messages[messages].text + "\"";
+        if (!ended && fault.empty()) fault = "a play that never ends";
+        if (M.tb_AtBat.text() != side) {
+            side = M.tb_AtBat.text();
+            ++changed;
+        }
+    }
+    t.platform.modalUser = nullptr;
+    return fault;
+}
+
+std::string savesAndLoadsAgain(TestGame& t, const fs::path& folder) {
+    if (t.g().Main().lbl_GameOver.visible()) return "";
+    const std::size_t messages = t.platform.messages.size();
+    saveGame(t, folder / "again.qlb");
+    const auto said = t.platform.messageTexts();
+    if (said.size() != messages + 1 || said.back() != "Game has been saved")
+        return "saving it again: " + (said.size() > messages ? said[messages] : std::string("no message"));
+    TestGame again;
+    again.platform.folder = t.platform.folder;
+    again.start();
+    loadGame(again, folder / "again.qlb");
+    if (!again.platform.messages.empty()) return "loading its save: " + again.platform.messages[0].text;
+    return "";
 }
 
 }  // namespace qlb::savegametest
