@@ -3,6 +3,7 @@
 // a field, and the two outcomes a changed file may have.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <string>
@@ -35,6 +36,14 @@ inline std::string shown(const std::string& value) {
     return value.size() > 20 ? out + "... (" + std::to_string(value.size()) + " bytes)" : out;
 }
 
+// The long form of the sweeps (QLB_MUTATED_FILES_LONG=1): every file taken
+// is played on to "GAME OVER" after it has been saved and loaded again, and
+// the saved games are changed in a save taken with the batter up too.
+inline bool longSweep() {
+    const char* v = std::getenv("QLB_MUTATED_FILES_LONG");
+    return v && *v && std::string(v) != "0";
+}
+
 // The outcomes of a sweep, counted, and what went wrong.
 struct Sweep {
     int tried = 0, refused = 0, played = 0;
@@ -54,7 +63,7 @@ struct Sweep {
         if (snapshot(t.g()) != untouched) faults.push_back(what + ": refused after a change: " + text);
     }
     // Taken: the game plays on through `changes` changes of sides, then
-    // saves and loads again.
+    // saves and loads again (in the long form, then plays on to the end).
     void checkPlaysOn(TestGame& t, const std::string& what, const fs::path& folder, int changes) {
         ++tried;
         ++played;
@@ -63,6 +72,9 @@ struct Sweep {
                 faults.push_back(what + ": loaded, then " + f);
             else if (std::string s = savesAndLoadsAgain(t, folder); !s.empty())
                 faults.push_back(what + ": played on, then " + s);
+            else if (longSweep())
+                if (std::string e = playOnThroughChangesOfSides(t, 1000); !e.empty())
+                    faults.push_back(what + ": saved and loaded again, then " + e);
         } catch (const ProgramEnd&) {
             faults.push_back(what + ": loaded, then the program ends: " + lastWords(t));
         }

@@ -5,11 +5,10 @@
 // never a game that stops or hangs at its next play, never a game whose own
 // save cannot be read.
 //
-// CTest runs every line with every value in shards. QLB_MUTATED_SAVE_BATTER_UP=1
-// also changes a save taken with the batter up.
+// CTest runs every line with every value, in shards, on a save taken
+// between batters; the long form (QLB_MUTATED_FILES_LONG=1) also on a save
+// taken with the batter up, each game played on to its end.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "MutatedFiles.h"
 #include "SavegameFixture.h"
@@ -82,7 +81,7 @@ struct MutatedSave : ::testing::TestWithParam<int> {
 TEST_P(MutatedSave, ChangesNothingOrPlaysOn) {
     Sweep run;
     sweep(saves->betweenBatters, run);
-    if (const char* all = std::getenv("QLB_MUTATED_SAVE_BATTER_UP"); all && *all) sweep(saves->batterUp, run);
+    if (longSweep()) sweep(saves->batterUp, run);
     run.report();
 }
 

@@ -9,12 +9,7 @@
 
 #include "MutatedFiles.h"
 #include "SavegameFixture.h"
-#include "core/CustMsgBoxStretch.h"
-#include "core/LoadTeamsForm.h"
-#include "core/Main.h"
-#include "core/MessageBoxes.h"
-#include "core/PlayerDataForm.h"
-#include "lineup/Lineup.h"
+#include "forms/TextFile.h"
 
 using namespace qlb;
 using namespace qlb::savegametest;
@@ -55,75 +50,6 @@ bool namesAFile(const std::string& team) {
     return !team.empty() && team.size() < 250 && team != "." && team != ".." && team.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
 }
 
-enum class Outcome { RefusedAtLoad, RefusedAtHandOver, Faulty, Set };
-
-// "New Game", both teams loaded, the hand-over, then the editor as a user
-// answers it: no pitchers batting, each side's first pitcher on the mound,
-// the close box.
-Outcome setUpGame(TestGame& t, const fs::path& visitors, const fs::path& home, std::string& fault) {
-    Game& g = t.g();
-    auto& P = g.PlayerDataForm();
-    bool refusedAtLoad = false, handedOver = false;
-    t.platform.openAnswers.push_back(visitors);
-    t.platform.openAnswers.push_back(home);
-    t.platform.modalResponders.push_back([&](Form&) {
-        auto& L = g.LoadTeamsForm();
-        L.lbl_LoadVisitor.Click();
-        refusedAtLoad = !t.platform.messages.empty();
-        L.lbl_LoadHome.Click();
-        if (L.lbl_SetLineups.visible()) {
-            handedOver = true;
-            L.lbl_SetLineups.Click();
-        } else {
-            L.Label1.Click();
-        }
-    });
-    std::string errorBox;
-    t.platform.modalUser = [&](Form& f) {
-        if (&f == static_cast<Form*>(&g.CustMsgBoxERR())) errorBox = g.CustMsgBoxERR().Label1.caption();
-        f.hide();
-    };
-    g.Main().mnu_LoadTeams.Click();
-    t.platform.modalUser = nullptr;
-    if (refusedAtLoad) return Outcome::RefusedAtLoad;
-    if (!t.platform.messages.empty()) {
-        fault = "the box \"" + t.platform.messages[0].text + "\"";
-        return Outcome::Faulty;
-    }
-    if (!handedOver) {
-        fault = "no hand-over";
-        return Outcome::Faulty;
-    }
-    if (errorBox.rfind("Improper or missing player extension", 0) == 0) return Outcome::RefusedAtHandOver;
-    if (!errorBox.empty() || !P.isShown()) {
-        fault = errorBox.empty() ? "no editor" : "the error box \"" + errorBox + "\"";
-        return Outcome::Faulty;
-    }
-    P.Option2.setValue(true);
-    for (ListBox* pitchers : {&P.lb_VisPitchers, &P.lb_HomePitchers}) {
-        if (pitchers->listCount() == 0) {
-            fault = "no pitcher to set";
-            return Outcome::Faulty;
-        }
-        const std::string starter = pitchers->list(0);
-        pressListEntry(*pitchers, 0);
-        P.lbl_P.DragDrop(starter, 0, 0);
-    }
-    t.platform.modalUser = [&](Form& f) {
-        if (&f == static_cast<Form*>(&g.CustMsgBoxERR())) errorBox = g.CustMsgBoxERR().Label1.caption();
-        f.hide();
-    };
-    P.Label5.Click();
-    t.platform.modalUser = nullptr;
-    if (!errorBox.empty() || !t.platform.messages.empty() || P.isShown()) {
-        fault = "closing the editor: " + (errorBox.empty() ? t.platform.messages.empty() ? std::string("it stays")
-                                                                                        : t.platform.messages[0].text
-                                                            : errorBox);
-        return Outcome::Faulty;
-    }
-    return Outcome::Set;
-}
-
 }  // namespace
 
 TEST(MutatedTeamFile, ChangesNothingOrPlaysOn) {
@@ -155,7 +81,9 @@ TEST(MutatedTeamFile, ChangesNothingOrPlaysOn) {
                 const std::string team = fieldsOf(changedLines[0])[1];
                 fs::remove(teams / "Brindlemoor.csv");
                 writeFile(tmp.path / "changed.csv", bytes);
-                if (namesAFile(team)) writeFile(teams / (team + ".csv"), bytes);
+                // The name as the game reads it: Windows-1252 bytes as UTF-8.
+                const std::string teamFile = decodeText(team) + ".csv";
+                if (namesAFile(team)) writeFile(teams / teamFile, bytes);
                 const std::string what = "line " + std::to_string(line + 1) + " field " + std::to_string(field + 1) +
                                          " '" + fieldsOf(lines[line])[field] + "' as '" + shown(value) + "'";
 
@@ -163,31 +91,31 @@ TEST(MutatedTeamFile, ChangesNothingOrPlaysOn) {
                 t.platform.folder = program.path;
                 t.start();
                 std::string fault;
-                Outcome setUp = Outcome::Faulty;
+                SetUpOutcome setUp = SetUpOutcome::Faulty;
                 try {
                     setUp = setUpGame(t, tmp.path / "changed.csv", teams / "Quillembury.csv", fault);
                 } catch (const ProgramEnd&) {
                     fault = "the program ends: " + Sweep::lastWords(t);
                 }
                 switch (setUp) {
-                case Outcome::RefusedAtLoad: {
+                case SetUpOutcome::RefusedAtLoad: {
                     // The dialog closed, the teams are as before.
                     run.checkRefusal(t, what, "changed.csv, line " + std::to_string(line + 1), untouched);
                     break;
                 }
-                case Outcome::RefusedAtHandOver:
+                case SetUpOutcome::RefusedAtHandOver:
                     ++run.tried;
                     ++handOver;
                     break;
-                case Outcome::Faulty:
+                case SetUpOutcome::Faulty:
                     ++run.tried;
                     run.faults.push_back(what + ": setting the game up, " + fault);
                     break;
-                case Outcome::Set:
+                case SetUpOutcome::Set:
                     run.checkPlaysOn(t, what, tmp.path, 2);
                     break;
                 }
-                if (namesAFile(team)) fs::remove(teams / (team + ".csv"));
+                if (namesAFile(team)) fs::remove(teams / teamFile);
             }
     writeFile(teams / "Brindlemoor.csv", sample);
     std::cout << handOver << " refused at the hand-over for their position extension\n";

@@ -266,6 +266,70 @@ std::string playOnThroughChangesOfSides(TestGame& t, int changes) {
     return fault;
 }
 
+SetUpOutcome setUpGame(TestGame& t, const fs::path& visitors, const fs::path& home, std::string& fault) {
+    Game& g = t.g();
+    auto& P = g.PlayerDataForm();
+    bool refusedAtLoad = false, handedOver = false;
+    t.platform.openAnswers.push_back(visitors);
+    t.platform.openAnswers.push_back(home);
+    t.platform.modalResponders.push_back([&](Form&) {
+        auto& L = g.LoadTeamsForm();
+        L.lbl_LoadVisitor.Click();
+        refusedAtLoad = !t.platform.messages.empty();
+        L.lbl_LoadHome.Click();
+        if (L.lbl_SetLineups.visible()) {
+            handedOver = true;
+            L.lbl_SetLineups.Click();
+        } else {
+            L.Label1.Click();
+        }
+    });
+    std::string errorBox;
+    t.platform.modalUser = [&](Form& f) {
+        if (&f == static_cast<Form*>(&g.CustMsgBoxERR())) errorBox = g.CustMsgBoxERR().Label1.caption();
+        f.hide();
+    };
+    g.Main().mnu_LoadTeams.Click();
+    t.platform.modalUser = nullptr;
+    if (refusedAtLoad) return SetUpOutcome::RefusedAtLoad;
+    if (!t.platform.messages.empty()) {
+        fault = "the box \"" + t.platform.messages[0].text + "\"";
+        return SetUpOutcome::Faulty;
+    }
+    if (!handedOver) {
+        fault = "no hand-over";
+        return SetUpOutcome::Faulty;
+    }
+    if (errorBox.rfind("Improper or missing player extension", 0) == 0) return SetUpOutcome::RefusedAtHandOver;
+    if (!errorBox.empty() || !P.isShown()) {
+        fault = errorBox.empty() ? "no editor" : "the error box \"" + errorBox + "\"";
+        return SetUpOutcome::Faulty;
+    }
+    P.Option2.setValue(true);
+    for (ListBox* pitchers : {&P.lb_VisPitchers, &P.lb_HomePitchers}) {
+        if (pitchers->listCount() == 0) {
+            fault = "no pitcher to set";
+            return SetUpOutcome::Faulty;
+        }
+        const std::string starter = pitchers->list(0);
+        pressListEntry(*pitchers, 0);
+        P.lbl_P.DragDrop(starter, 0, 0);
+    }
+    t.platform.modalUser = [&](Form& f) {
+        if (&f == static_cast<Form*>(&g.CustMsgBoxERR())) errorBox = g.CustMsgBoxERR().Label1.caption();
+        f.hide();
+    };
+    P.Label5.Click();
+    t.platform.modalUser = nullptr;
+    if (!errorBox.empty() || !t.platform.messages.empty() || P.isShown()) {
+        fault = "closing the editor: " + (errorBox.empty() ? t.platform.messages.empty() ? std::string("it stays")
+                                                                                        : t.platform.messages[0].text
+                                                            : errorBox);
+        return SetUpOutcome::Faulty;
+    }
+    return SetUpOutcome::Set;
+}
+
 std::string savesAndLoadsAgain(TestGame& t, const fs::path& folder) {
     if (t.g().Main().lbl_GameOver.visible()) return "";
     const std::size_t messages = t.platform.messages.size();
@@ -295,6 +359,15 @@ SavedLines::SavedLines(const std::string& bytes) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (lines[i] == "DEFAULT.bpk") ballpark = static_cast<int>(i);
     if (ballpark < 0) return;
+    // The innings lists (counts on lines 97, 98, 119, 120), the batting
+    // order, the runners charged to pitchers and their count, then the
+    // lineups; the benches with their counts, four lines, the pitchers.
+    const int innings = std::stoi(lines[96]) + std::stoi(lines[97]) + std::stoi(lines[118]) + std::stoi(lines[119]);
+    const int owned = 189 + innings + 9;
+    lineups = owned + 1 + std::stoi(lines[owned]);
+    const int bench1 = lineups + 18, bench2 = bench1 + 1 + std::stoi(lines[bench1]);
+    homePitcher = bench2 + 1 + std::stoi(lines[bench2]) + 4;
+    visitingPitcher = homePitcher + 1;
     // Statistics team name, its row count, its rows of 18 cells, the same
     // for the home team, then the 72 cells of the line score.
     const int r1 = std::stoi(lines[ballpark + 2]);

@@ -53,6 +53,15 @@ struct ProgramFolder : private InMemory {
     fs::path path;
 };
 
+// How "New Game" went with two team files: a file refused when it was
+// loaded, a position extension refused at the hand-over (which starts
+// over), something else that went wrong, or a game set up.
+enum class SetUpOutcome { RefusedAtLoad, RefusedAtHandOver, Faulty, Set };
+// "New Game", both teams loaded, the hand-over, then the editor as a user
+// answers it: no pitchers batting, each side's first pitcher on the mound,
+// the close box. What went wrong goes into `fault`.
+SetUpOutcome setUpGame(TestGame& t, const fs::path& visitors, const fs::path& home, std::string& fault);
+
 // Plays a game on as a sensible user would: "Next Up..." when he can, else
 // "SWING", else the recovery key; a stretch offer is declined. Ends at
 // "GAME OVER" or once the sides have changed `changes` times. Returns what
@@ -74,6 +83,8 @@ struct SavedLines {
     explicit SavedLines(const std::string& bytes);
     std::string bytes() const;
     std::vector<std::string> lines;  // without their CR LF
+    int lineups = -1;   // the first of the visitors' nine lineup entries, the home team's behind them
+    int homePitcher = -1, visitingPitcher = -1;  // the pitchers on the mounds
     int ballpark = -1;  // the ballpark's name (the line holding "DEFAULT.bpk")
     int c1 = -1;        // the ticker's line count, first line of the last fixed section
     int tickerLines() const { return std::stoi(lines[c1]); }
