@@ -155,7 +155,10 @@ struct BadSavedGame : ::testing::Test {
             const auto before = snapshot(t->g());
             writeFile(tmp.path / "bad.qlb", bad.bytes);
             load(*t, tmp.path / "bad.qlb");
-            ASSERT_EQ(t->platform.messages.size(), 1u) << bad.what;
+            if (t->platform.messages.size() != 1) {
+                ADD_FAILURE() << bad.what << ": " << t->platform.messages.size() << " messages";
+                continue;
+            }
             const std::string& text = t->platform.messages[0].text;
             EXPECT_EQ(text.rfind(bad.code, 0), 0u) << bad.what << ": " << text;
             EXPECT_NE(text.find(bad.where), std::string::npos) << bad.what << ": " << text;
