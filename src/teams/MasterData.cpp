@@ -80,7 +80,7 @@ void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& na
         const PlayerLine& line = lines[n];
         for (int i = 0; i < kFields; ++i) {
             const std::string& field = line[static_cast<std::size_t>(i)];
-            if (field.empty()) throw fault(n, i, "a value was expected: every player line has twenty");
+            if (field.empty()) throw fault(n, i, "a value was expected: a player line has twenty fields, none empty");
             const auto characters = static_cast<std::size_t>(std::count_if(
                 field.begin(), field.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
             if (characters > kLongestField)
