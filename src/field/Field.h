@@ -65,6 +65,17 @@ private:
     std::array<float, 60> markers_;
 };
 
+// Positions read from a layout or a saved game lie within this many twips
+// of the window's corner, either way: far beyond anything a drag writes
+// (the pointer never leaves the screens), and near enough that a ball
+// moved by the smallest step of a flight or a roll still moves.
+inline constexpr double kFarthestTwips = 1'000'000;
+// How a reader names such a position in its messages.
+inline constexpr const char* kPositionExpected = "a position in twips, from -1000000 to 1000000,";
+// A position read back from its text: a number (else RuntimeError 13) within
+// kFarthestTwips (else RuntimeError 380).
+float PositionFromText(const std::string& text);
+
 // The layout a saved game names, looked for by its file name alone in the
 // ballparks folder, read and checked; throws a RuntimeError naming the file
 // and the fault.

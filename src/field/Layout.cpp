@@ -59,13 +59,6 @@ std::vector<MarkerLine> markerLines(Main& M) {
 
 fs::path ballparksFolder(Game& g) { return g.platform().programFolder() / "ballparks"; }
 
-// A position read back from its text: a number, within single precision.
-float positionFrom(const std::string& text) {
-    double v = strictNumber(text);
-    if (std::fabs(v) > std::numeric_limits<float>::max()) throw errors::overflow();
-    return static_cast<float>(v);
-}
-
 // Shows a picture in the ballpark image. A picture taken out of a layout
 // file earlier is deleted once nothing shows it any more.
 void showPicture(Game& g, const std::string& file) {
@@ -120,8 +113,7 @@ RuntimeError badFile(const RuntimeError& e, const fs::path& file, const std::str
 
 // Reads a layout file whole and checks it: the picture part's length, the
 // picture, sixty marker lines that are positions in twips (any position a
-// marker can be dragged to or given: no bound applies). Nothing on the
-// field changes here.
+// marker can be dragged to). Nothing on the field changes here.
 BallparkLayout readLayout(Game& g, const fs::path& file) {
     const std::string bytes = readBytes(file, kMaxFileBytes);
     const std::size_t n = bytes.size();
@@ -148,10 +140,11 @@ BallparkLayout readLayout(Game& g, const fs::path& file) {
     const auto lines = markerLines(M);
     std::array<float, kMarkerLines> markers{};
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const std::string where = "marker line " + std::to_string(k + 1) + ": a position in twips was expected";
+        const std::string where =
+            "marker line " + std::to_string(k + 1) + ": " + kPositionExpected + " was expected";
         if (k >= values.size()) throw badFile(errors::subscript(), file, where + ", but the marker block ends before it");
         try {
-            markers[k] = positionFrom(values[k]);
+            markers[k] = PositionFromText(values[k]);
         } catch (const RuntimeError& e) {
             throw badFile(e, file, where);
         }
@@ -214,6 +207,12 @@ void ExistingLayout(Game& g) {
         g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(file->string());
         SavedGameLayout(g, std::move(layout));
     });
+}
+
+float PositionFromText(const std::string& text) {
+    const double v = strictNumber(text);
+    if (!(std::fabs(v) <= kFarthestTwips)) throw RuntimeError(380, "Invalid property value");
+    return static_cast<float>(v);
 }
 
 BallparkLayout::BallparkLayout(fs::path picture, const std::array<float, kMarkerLines>& markers)

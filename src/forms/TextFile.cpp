@@ -1,7 +1,12 @@
 #include "forms/TextFile.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 #include "forms/RuntimeError.h"
 
@@ -69,21 +74,77 @@ RuntimeError tooLarge(const std::filesystem::path& file, std::optional<std::uint
                    " bytes are read"};
 }
 
-// Opens a file to read after checking its size, so an oversize file is
-// refused before any of it is read. A file whose size cannot be told (a
-// device, a pipe) is opened too: its reader stops at the limit.
-std::ifstream openToRead(const std::filesystem::path& file, std::uintmax_t maxBytes,
-                         std::optional<std::uintmax_t>& size) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw errors::fileNotFound();
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) {
-        const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
-        if (!ec) size = bytes;
+std::string quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
+
+// Why a file that could not be opened cannot be read, naming it.
+RuntimeError cannotOpen(const std::filesystem::path& file, int error) {
+    if (error == ENOENT || error == ENOTDIR) {
+        std::error_code ec;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec)))
+            return {53, "File not found: " + quoted(file) + " is a link to " +
+                            quoted(std::filesystem::read_symlink(file, ec)) + ", which is not there"};
+        return {53, "File not found: " + quoted(file)};
     }
-    if (size && *size > maxBytes) throw tooLarge(file, size, maxBytes);
-    return in;
+    if (error == EACCES || error == EPERM) return {70, "Permission denied: " + quoted(file) + " may not be read"};
+    return {75, "Path/File access error: " + quoted(file) + " cannot be read"};
 }
+
+// What a file that is not a regular file is, in a word a user knows.
+RuntimeError notAFile(const std::filesystem::path& file, mode_t mode) {
+    const char* what = S_ISDIR(mode)    ? "a folder"
+                       : S_ISFIFO(mode) ? "a named pipe"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "a device";
+    return {75, "Path/File access error: " + quoted(file) + " is " + what + ", not a file"};
+}
+
+// A file open for reading. It is opened without waiting (a named pipe with
+// no writer would otherwise hold the program), and only a regular file is
+// read: a folder, a pipe or a device is refused before a byte is taken.
+// Its size is checked first, so an oversize file is refused unread.
+class ReadFile : public std::streambuf {
+public:
+    ReadFile(const std::filesystem::path& file, std::uintmax_t maxBytes) : file_(file) {
+        fd_ = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd_ < 0) throw cannotOpen(file, errno);
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) {
+            const int error = errno;
+            ::close(fd_);
+            throw cannotOpen(file, error);
+        }
+        if (!S_ISREG(st.st_mode)) {
+            ::close(fd_);
+            throw notAFile(file, st.st_mode);
+        }
+        size = static_cast<std::uintmax_t>(st.st_size);
+        if (size > maxBytes) {
+            ::close(fd_);
+            throw tooLarge(file, size, maxBytes);
+        }
+    }
+    ReadFile(const ReadFile&) = delete;
+    ReadFile& operator=(const ReadFile&) = delete;
+    ~ReadFile() override { ::close(fd_); }
+
+    std::uintmax_t size = 0;
+
+protected:
+    int_type underflow() override {
+        ssize_t n;
+        do n = ::read(fd_, chunk_, sizeof chunk_);
+        while (n < 0 && errno == EINTR);
+        if (n < 0) throw RuntimeError(57, "Device I/O error: " + quoted(file_) + " cannot be read to its end");
+        if (n == 0) return traits_type::eof();
+        setg(chunk_, chunk_, chunk_ + n);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::filesystem::path file_;
+    int fd_ = -1;
+    char chunk_[1 << 16];
+};
 
 }  // namespace
 
@@ -98,6 +159,21 @@ bool isValidUtf8(std::string_view s) {
         i += n + 1;
     }
     return true;
+}
+
+bool isUtf16WithoutMark(std::string_view bytes) {
+    if (bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark)) return false;
+    // The first units decide: in UTF-16 letters, digits and line ends have
+    // a NUL byte beside them, always on the same side.
+    const std::size_t units = std::min<std::size_t>(bytes.size() / 2, 256);
+    if (units < 2) return false;
+    std::size_t low = 0, high = 0;
+    for (std::size_t i = 0; i < units; ++i) {
+        const bool first = bytes[2 * i] == '\0', second = bytes[2 * i + 1] == '\0';
+        if (first && !second) ++high;
+        if (second && !first) ++low;
+    }
+    return std::max(low, high) * 10 >= units * 9;
 }
 
 std::string decodeText(std::string_view bytes) {
@@ -121,13 +197,13 @@ std::string decodeText(std::string_view bytes) {
 }
 
 std::string readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes) {
-    std::optional<std::uintmax_t> size;
-    std::ifstream in = openToRead(file, maxBytes, size);
+    ReadFile in(file, maxBytes);
     std::string bytes;
-    if (size) bytes.reserve(static_cast<std::size_t>(*size));
+    bytes.reserve(static_cast<std::size_t>(in.size));
     char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    // A file that grows while it is read stops at the limit all the same.
+    for (std::streamsize n; (n = in.sgetn(chunk, sizeof chunk)) > 0;) {
+        bytes.append(chunk, static_cast<std::size_t>(n));
         if (bytes.size() > maxBytes) throw tooLarge(file, std::nullopt, maxBytes);
     }
     return bytes;
@@ -178,8 +254,8 @@ std::optional<std::string> readLeadingLines(std::istream& in, std::size_t lines,
 }
 
 std::string readLeadingLines(const std::filesystem::path& file, std::size_t lines, std::uintmax_t maxBytes) {
-    std::optional<std::uintmax_t> size;
-    std::ifstream in = openToRead(file, maxBytes, size);
+    ReadFile buf(file, maxBytes);
+    std::istream in(&buf);
     auto bytes = readLeadingLines(in, lines, maxBytes);
     if (!bytes) throw tooLarge(file, std::nullopt, maxBytes);
     return std::move(*bytes);

@@ -14,6 +14,10 @@ namespace qlb {
 // Windows-1252 and converted to UTF-8.
 std::string decodeText(std::string_view bytes);
 bool isValidUtf8(std::string_view bytes);
+// Bytes that are UTF-16 text without its byte-order mark: every other byte
+// a NUL, as plain letters in UTF-16 are. Such a file cannot be read as
+// 8-bit text, and no mark says which UTF-16 it is.
+bool isUtf16WithoutMark(std::string_view bytes);
 
 // The largest file any reader takes in: a ballpark layout file, the
 // picture of a photograph of up to some 85 megapixels (24 bits a pixel)
@@ -21,10 +25,13 @@ bool isValidUtf8(std::string_view bytes);
 // files are smaller pass their own, smaller limit.
 inline constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
 
-// Whole files. Reading a missing file throws RuntimeError 53 "File not
-// found"; a file larger than `maxBytes` is refused before it is read, with
-// RuntimeError 7 whose description names the file and its size. A file that
-// cannot be written throws 75 "Path/File access error".
+// Whole files. Every refusal names the file: a missing file (or a link to
+// one) throws RuntimeError 53 "File not found"; a folder, a named pipe or a
+// device throws 75 "Path/File access error" without waiting for it; a file
+// that may not be read throws 70 "Permission denied"; a file larger than
+// `maxBytes` is refused before it is read, with RuntimeError 7 whose
+// description gives its size. A file that cannot be written throws 75
+// "Path/File access error".
 std::string readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes = kMaxFileBytes);
 std::string readTextFile(const std::filesystem::path& file, std::uintmax_t maxBytes = kMaxFileBytes);
 void writeTextFile(const std::filesystem::path& file, std::string_view text);
@@ -35,8 +42,7 @@ void writeTextFile(const std::filesystem::path& file, std::string_view text);
 // of those lines is read. Undecoded: decodeText makes text of them.
 // From a stream: nullopt when those lines hold more than `maxBytes` bytes.
 std::optional<std::string> readLeadingLines(std::istream& in, std::size_t lines, std::uintmax_t maxBytes);
-// From a file: a missing file, or a file larger than `maxBytes`, fails as
-// readBytes fails.
+// From a file: a file readBytes refuses fails as readBytes fails.
 std::string readLeadingLines(const std::filesystem::path& file, std::size_t lines, std::uintmax_t maxBytes);
 
 }  // namespace qlb

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "field/Field.h"
 #include "forms/Control.h"
 #include "forms/Grid.h"
 #include "forms/NumberText.h"
@@ -39,7 +40,6 @@ std::string unescaped(const std::string& line) {
 }
 
 constexpr const char* kBoolean = "True or False";
-constexpr const char* kPosition = "a position in twips";
 
 bool equalsIgnoringCase(const std::string& a, const char* b) {
     std::size_t i = 0;
@@ -67,12 +67,6 @@ bool booleanFromText(const std::string& text) {
     return strictNumber(t) != 0;
 }
 
-float positionFromText(const std::string& text) {
-    double v = strictNumber(text);
-    if (std::fabs(v) > std::numeric_limits<float>::max()) throw errors::overflow();
-    return static_cast<float>(v);
-}
-
 short checkFromText(const std::string& text) {
     const short v = roundToShort(strictNumber(text));
     if (v < 0 || v > 2) throw errors::invalidCall();
@@ -87,14 +81,15 @@ long long countFromText(const std::string& text) {
 }
 
 GameFile::GameFile(std::string_view bytes, std::string name, Reading how)
-    : reading_(true), checking_(how == Reading::Check), name_(std::move(name)), in_(decodeText(bytes)) {
+    : reading_(true), checking_(how == Reading::Check), name_(std::move(name)), in_(decodeText(bytes)),
+      utf16WithoutMark_(isUtf16WithoutMark(bytes)) {
     // A line runs to its CR LF or, the last one, to the end of the text; the
     // empty piece after a final CR LF is no line.
     for (std::size_t at = 0; at < in_.size(); ++lineCount_) {
         const std::size_t end = in_.find("\r\n", at);
         at = end == std::string::npos ? in_.size() : end + 2;
     }
-    firstLoneLineEnd_ = firstLoneLineEnd(in_);
+    lineEnds_ = lineEnds(in_);
 }
 
 std::string GameFile::next(const char* what) {
@@ -103,32 +98,55 @@ std::string GameFile::next(const char* what) {
     std::string line = in_.substr(pos_, end - pos_);
     pos_ = end + 2;
     ++at_;
+    // Characters, not bytes: the continuation bytes of UTF-8 are not counted.
+    const auto characters = static_cast<std::size_t>(
+        std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    if (characters > kLongestValue)
+        throw errorAt(RuntimeError(380, "Invalid property value"), at_,
+                      "a value of at most " + std::to_string(kLongestValue) + " characters, not " +
+                          std::to_string(characters) + ",");
     return line;
 }
 
-// The first line (1 for the first) holding a CR or an LF that is not part
-// of a CR LF, and which of the two it is; 0 when there is none.
-std::pair<std::size_t, char> GameFile::firstLoneLineEnd(const std::string& text) {
-    std::size_t line = 1;
-    for (std::size_t i = text.find_first_of("\r\n"); i != std::string::npos; i = text.find_first_of("\r\n", i + 2)) {
-        if (text[i] == '\n' || i + 1 == text.size() || text[i + 1] != '\n') return {line, text[i]};
-        ++line;
+// The line ends other than CR LF: how many, and the first line (1 for the
+// first) holding one and which it is (0 when there is none); and how many
+// CR LF there are.
+GameFile::LineEnds GameFile::lineEnds(const std::string& text) {
+    LineEnds ends;
+    for (std::size_t i = text.find_first_of("\r\n"); i != std::string::npos; i = text.find_first_of("\r\n", i + 1)) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++ends.pairs;
+            ++i;
+            continue;
+        }
+        if (ends.lone++ == 0) {
+            ends.firstLone = text[i];
+            ends.firstLoneLine = ends.pairs + 1;
+        }
     }
-    return {0, 0};
+    return ends;
 }
 
 RuntimeError GameFile::errorAt(const RuntimeError& e, std::size_t line, const std::string& what) const {
+    const std::string file = name_.empty() ? "" : name_ + ", ";
+    // UTF-16 text has a NUL byte beside every letter: read as 8-bit text it
+    // holds no line the walk expects, and that is what is wrong with it.
+    if (utf16WithoutMark_)
+        return RuntimeError(321, "Invalid file format (" + (name_.empty() ? "" : name_ + ": ") +
+                                     "UTF-16 text without a byte-order mark: a saved game is 8-bit text, or UTF-16 "
+                                     "with its mark)");
     // A file whose line ends were converted to LF alone or CR alone (by a
-    // tool that copies text files) reads its values into the wrong lines;
-    // that is what is wrong with it, not the value the walk then stumbles
-    // on. (An LF alone is also how a value's own line break is written, so
-    // such a file is told apart only when its reading fails.)
-    if (const auto [lone, end] = firstLoneLineEnd_; lone != 0 && lone <= line)
-        return RuntimeError(321, "Invalid file format (" + (name_.empty() ? "" : name_ + ", ") + "line " +
-                                     std::to_string(lone) + " ends with " + (end == '\n' ? "LF" : "CR") +
+    // tool that copies text files), whole or in part, reads its values into
+    // the wrong lines; that is what is wrong with it, not the value the
+    // walk then stumbles on. An LF alone is also how a value's own line
+    // break is written: a file of CR LF lines that ends too early was cut
+    // short, whatever values before its end hold.
+    const bool converted = lineEnds_.lone > lineEnds_.pairs || line <= lineCount_;
+    if (lineEnds_.lone > 0 && lineEnds_.firstLoneLine <= line && converted)
+        return RuntimeError(321, "Invalid file format (" + file + "line " + std::to_string(lineEnds_.firstLoneLine) +
+                                     " ends with " + (lineEnds_.firstLone == '\n' ? "LF" : "CR") +
                                      " alone: every line of a saved game ends with CR LF)");
-    std::string where = name_.empty() ? "" : name_ + ", ";
-    where += "line " + std::to_string(line) + ": " + what + " was expected";
+    std::string where = file + "line " + std::to_string(line) + ": " + what + " was expected";
     if (line > lineCount_) where += ", but the file ends before it";
     return RuntimeError(e.number, e.description + " (" + where + ")");
 }
@@ -160,6 +178,14 @@ const std::string& GameFile::value(const Control& holder) const { return readInt
 
 std::size_t GameFile::lineOf(const Control& holder) const { return readInto(holder).line; }
 
+const std::vector<GameFile::Read>& GameFile::itemsOf(const ListBox& list) const {
+    static const std::vector<Read> none;
+    const auto found = items_.find(&list);
+    return found == items_.end() ? none : found->second;
+}
+
+void GameFile::recordItem(const ListBox& list, const std::string& value) { items_[&list].push_back({value, at_}); }
+
 long long GameFile::count(const Control& holder, const char* what, long long least) const {
     try {
         const long long n = countFromText(value(holder));
@@ -172,6 +198,7 @@ long long GameFile::count(const Control& holder, const char* what, long long lea
 
 void GameFile::item(ListBox& list, const char* what) {
     std::string v = next(what);
+    recordItem(list, v);
     if (!checking_) list.addItem(std::move(v));
 }
 
@@ -180,6 +207,7 @@ void GameFile::numberItem(ListBox& list, const char* what) {
         strictNumber(t);
         return t;
     });
+    recordItem(list, v);
     if (!checking_) list.addItem(std::move(v));
 }
 
@@ -212,24 +240,31 @@ void GameFile::caption(Label& l) {
         put(l.caption());
 }
 
-void GameFile::numberText(TextBox& t) {
+void GameFile::numberText(TextBox& t, const char* what, bool (*fits)(double)) {
     const std::size_t line = at_ + 1;
     text(t);
-    if (reading_) requireNumber(t, line);
+    if (reading_) requireNumber(t, line, what, fits);
 }
 
 void GameFile::numberCaption(Label& l) {
     const std::size_t line = at_ + 1;
     caption(l);
-    if (reading_) requireNumber(l, line);
+    if (reading_) requireNumber(l, line, "a number", nullptr);
 }
 
-void GameFile::requireNumber(const Control& holder, std::size_t line) const {
+void GameFile::requireNumber(const Control& holder, std::size_t line, const char* what, bool (*fits)(double)) const {
     try {
-        strictNumber(value(holder));
+        const double v = strictNumber(value(holder));
+        if (fits && !fits(v)) throw RuntimeError(380, "Invalid property value");
     } catch (const RuntimeError& e) {
-        throw errorAt(e, line, "a number");
+        throw errorAt(e, line, what);
     }
+}
+
+void GameFile::filledText(TextBox& t, const char* what) {
+    const std::size_t line = at_ + 1;
+    text(t);
+    if (reading_ && value(t).empty()) throw errorAt(RuntimeError(380, "Invalid property value"), line, what);
 }
 
 void GameFile::backColor(Control& c) {
@@ -266,7 +301,7 @@ void GameFile::visible(Control& c) {
 
 void GameFile::left(Control& c) {
     if (reading_) {
-        const float v = converted(kPosition, positionFromText);
+        const float v = converted(kPositionExpected, PositionFromText);
         if (!checking_) c.setLeft(v);
     } else
         put(numberTextSingle(c.left()));
@@ -274,7 +309,7 @@ void GameFile::left(Control& c) {
 
 void GameFile::top(Control& c) {
     if (reading_) {
-        const float v = converted(kPosition, positionFromText);
+        const float v = converted(kPositionExpected, PositionFromText);
         if (!checking_) c.setTop(v);
     } else
         put(numberTextSingle(c.top()));
@@ -291,6 +326,7 @@ void GameFile::check(CheckBox& c) {
 void GameFile::option(OptionButton& o) {
     if (reading_) {
         const bool v = converted(kBoolean, booleanFromText);
+        record(o, v ? "True" : "False");
         if (!checking_) o.setValue(v);
     } else
         put(o.value() ? "True" : "False");

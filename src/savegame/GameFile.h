@@ -31,6 +31,13 @@ class Grid;
 // while reading names the file, the line and what was expected there.
 class GameFile {
 public:
+    // The most characters a line holds. The longest values the game writes
+    // are lines of play-by-play naming a few players, and a team file's
+    // fields are short (kLongestField); a longer value would be copied
+    // into the play-by-play and the box score at every play, and soon make
+    // a saved game too large to load again.
+    static constexpr std::size_t kLongestValue = 4096;
+
     enum class Reading { Apply, Check };
 
     // A file to write.
@@ -45,8 +52,9 @@ public:
     const std::string& text() const { return out_; }
 
     // Reading: the next value; past the end of the file it throws
-    // RuntimeError 62 "Input past end of file". `what` says what the line
-    // should hold, for the message.
+    // RuntimeError 62 "Input past end of file", and a line longer than
+    // kLongestValue 380. `what` says what the line should hold, for the
+    // message.
     std::string next(const char* what = "a value");
     // Reading: whether `count` more lines are there.
     bool has(long long count) const;
@@ -59,9 +67,12 @@ public:
     void text(TextBox& t);
     void caption(Label& l);
     // A text or caption that the play reads as a number: refused unless the
-    // whole value is one, since a play would stop on it.
-    void numberText(TextBox& t);
+    // whole value is one, since a play would stop on it; and with `fits`,
+    // unless the number is one the play can go on with (`what` says which).
+    void numberText(TextBox& t, const char* what = "a number", bool (*fits)(double) = nullptr);
     void numberCaption(Label& l);
+    // A text that the play needs filled: refused when empty.
+    void filledText(TextBox& t, const char* what);
     void backColor(Control& c);
     void foreColor(Control& c);
     void enabled(Control& c);
@@ -77,11 +88,19 @@ public:
     // The same for an item that the play reads as a number.
     void numberItem(ListBox& list, const char* what);
     void cell(Grid& grid, int row, int col);
-    // Reading: the value read into a text box or label earlier in the file
-    // (while checking, the control itself still holds its old value).
+    // A value read, and its line (1 for the first).
+    struct Read {
+        std::string value;
+        std::size_t line = 0;
+    };
+    // Reading: the value read into a text box, label or option button
+    // earlier in the file (while checking, the control itself still holds
+    // its old value).
     const std::string& value(const Control& holder) const;
     // Reading: the line that value came from (1 for the first).
     std::size_t lineOf(const Control& holder) const;
+    // Reading: the items read into a list so far, in file order.
+    const std::vector<Read>& itemsOf(const ListBox& list) const;
     // Reading: that value as the count of a block (a whole number, `least`
     // or more); `what` names what it counts, for the message.
     long long count(const Control& holder, const char* what, long long least = 0) const;
@@ -92,16 +111,17 @@ public:
     RuntimeError pastEnd(const std::string& what) const;
 
 private:
-    struct Read {
-        std::string value;
-        std::size_t line = 0;
-    };
     template <class Convert>
     auto converted(const char* what, Convert convert);
     void record(const Control& c, std::string value);
     const Read& readInto(const Control& holder) const;
-    static std::pair<std::size_t, char> firstLoneLineEnd(const std::string& text);
-    void requireNumber(const Control& holder, std::size_t line) const;
+    struct LineEnds {
+        std::size_t pairs = 0, lone = 0, firstLoneLine = 0;
+        char firstLone = 0;
+    };
+    static LineEnds lineEnds(const std::string& text);
+    void requireNumber(const Control& holder, std::size_t line, const char* what, bool (*fits)(double)) const;
+    void recordItem(const ListBox& list, const std::string& value);
 
     bool reading_ = false;
     bool checking_ = false;
@@ -113,10 +133,11 @@ private:
     std::size_t lineCount_ = 0;
     std::size_t pos_ = 0;
     std::size_t at_ = 0;
-    // The first line holding a line end other than CR LF, and which.
-    std::pair<std::size_t, char> firstLoneLineEnd_{0, 0};
+    bool utf16WithoutMark_ = false;
+    LineEnds lineEnds_;
     std::string out_;
     std::unordered_map<const Control*, Read> read_;
+    std::unordered_map<const Control*, std::vector<Read>> items_;
 };
 
 // Conversions of the file's values, strict: a text that does not convert
@@ -126,7 +147,6 @@ int colourFromText(const std::string& text);
 // RuntimeError 5 (invalid procedure call), as the check box does.
 short checkFromText(const std::string& text);
 bool booleanFromText(const std::string& text);
-float positionFromText(const std::string& text);
 // A count line: a whole number, 0 or more, within what a file can hold;
 // anything else throws RuntimeError 13 (type mismatch) or 6 (overflow).
 long long countFromText(const std::string& text);

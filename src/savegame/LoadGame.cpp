@@ -1,4 +1,5 @@
 // "Load Game": reads a saved game file back into every window.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,16 +34,15 @@ constexpr std::uintmax_t kSavedGameFileLimit = 16u << 20;
 
 // A team's master data file: the team's name and ".csv" in the teams
 // folder. The name comes from a saved game file, so it may name nothing
-// else: no folder, no "..", and a plain file right inside the folder.
+// else: no folder, no "..", and a file right inside the folder (which its
+// reader then takes only when it is a plain file).
 fs::path teamFile(Game& g, const std::string& team) {
-    if (team.empty() || team == "." || team == ".." || team.find_first_of("/\\:") != std::string::npos ||
-        team.find('\0') != std::string::npos)
-        throw errors::fileNotFound();
+    if (!NamesATeamFile(team)) throw errors::fileNotFound();
     std::error_code ec;
     const fs::path folder = fs::weakly_canonical(g.platform().programFolder() / "teams", ec);
     if (ec) throw errors::fileNotFound();
     const fs::path file = fs::weakly_canonical(folder / (team + ".csv"), ec);
-    if (ec || file.parent_path() != folder || !fs::is_regular_file(file, ec)) throw errors::fileNotFound();
+    if (ec || file.parent_path() != folder) throw errors::fileNotFound();
     return file;
 }
 
@@ -53,15 +53,57 @@ struct BadTeamFile : RuntimeError {
 };
 
 // The team a saved game names on `holder`'s line, read and checked: a file
-// of the teams folder that holds at least one player.
+// of the teams folder that the game can play with. The message of a file
+// found bad says where it is wrong, then where the saved game names it.
 std::vector<PlayerLine> checkedTeam(Game& g, const GameFile& f, const Label& holder, const char* code) {
     const std::string& team = f.value(holder);
     try {
-        auto lines = ReadMasterDataFile(teamFile(g, team));
-        if (lines.empty() || lines.front()[0].empty()) throw errors::subscript();
-        return lines;
+        return ReadMasterDataFile(teamFile(g, team));
+    } catch (const BadMasterData& e) {
+        throw BadTeamFile(code, f.errorAt(e, f.lineOf(holder), "the name of a team file the game can play with"));
     } catch (const RuntimeError& e) {
         throw BadTeamFile(code, f.errorAt(e, f.lineOf(holder), "the name of a team file in the teams folder"));
+    }
+}
+
+bool isPositionExtension(const std::string& ext) {
+    for (const char* valid : {"P", "Pi", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"})
+        if (ext == valid) return true;
+    return false;
+}
+
+bool isPlayerOf(const std::vector<PlayerLine>& team, const std::string& name) {
+    return !name.empty() &&
+           std::any_of(team.begin(), team.end(), [&](const PlayerLine& line) { return line[0] == name; });
+}
+
+// The players a saved game names are players of their teams' files: each
+// entry of a lineup, a bench or a pitcher list is the name of one, "_" and
+// a position extension, and the pitcher on each mound is one by name.
+// "Next Up..." finds the batter and the pitcher in the team by these
+// names: a batter it does not find is no batter, and a pitcher it does not
+// find leaves the play without an end.
+void checkPlayers(Game& g, const GameFile& f, const TeamFiles& teams) {
+    auto& P = g.PlayerDataForm();
+    const struct {
+        const std::vector<PlayerLine>& team;
+        std::vector<const ListBox*> lists;
+        const Label& pitcher;
+    } sides[] = {{teams.visitors, {&P.lb_Team1Players, &P.lb_Team1Roster, &P.lb_VisPitchers}, P.lbl_VisPitcher},
+                 {teams.home, {&P.lb_Team2Players, &P.lb_Team2Roster, &P.lb_HomePitchers}, P.lbl_HomePitcher}};
+    const RuntimeError invalid(380, "Invalid property value");
+    for (const auto& side : sides) {
+        const std::string of = side.team.front()[1] + "'s team file";
+        for (const ListBox* list : side.lists)
+            for (const GameFile::Read& entry : f.itemsOf(*list)) {
+                const std::size_t cut = entry.value.rfind('_');
+                if (cut == std::string::npos || !isPositionExtension(entry.value.substr(cut + 1)) ||
+                    !isPlayerOf(side.team, entry.value.substr(0, cut)))
+                    throw f.errorAt(invalid, entry.line,
+                                    "a player of " + of + ", his name, \"_\" and a position extension,");
+            }
+        if (!isPlayerOf(side.team, f.value(side.pitcher)))
+            throw f.errorAt(invalid, f.lineOf(side.pitcher), "the name of a pitcher of " + of);
     }
 }
 
@@ -151,6 +193,7 @@ CheckedGame checkedGame(Game& g, std::string_view bytes, const std::string& name
     auto& P = g.PlayerDataForm();
     TeamFiles teams{checkedTeam(g, f, P.lbl_VisitingTeam, "[ErrQLB001F-171]"),
                     checkedTeam(g, f, P.lbl_HomeTeam, "[ErrQLB001F-170]")};
+    checkPlayers(g, f, teams);
     const long long lines = f.count(g.Main().lbl_ResultsTicker_linecount, "a number of ticker lines");
     if (!f.has(lines)) throw f.pastEnd("a ticker line");
     const Label& park = P.lbl_BallparkPathPart2;

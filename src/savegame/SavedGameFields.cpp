@@ -117,8 +117,9 @@ void sectionA(Game& g, GameFile& f) {
     }
     for (Label* base : {&M.lbl_1B, &M.lbl_2B, &M.lbl_3B, &M.lbl_home}) f.backColor(*base);
     for (int i = 0; i <= 8; ++i) f.text(M.tb_FieldPosition(i));
-    for (int i = 0; i <= 19; ++i) f.text(M.Text1(i));
-    for (int i = 0; i <= 19; ++i) f.text(M.Text2(i));
+    // The cards: "SWING" refuses a card with a blank cell and starts over.
+    for (int i = 0; i <= 19; ++i) f.filledText(M.Text1(i), "a value of the batter's card");
+    for (int i = 0; i <= 19; ++i) f.filledText(M.Text2(i), "a value of the pitcher's card");
     f.numberText(M.tb_Innings);
     for (TextBox* t : {&M.tb_lb_IP_Home_count, &M.tb_lb_IP_Visitor_count}) f.text(*t);
     f.caption(M.lbl_VisitorTeam);
@@ -156,7 +157,8 @@ void sectionA(Game& g, GameFile& f) {
                        &M.tb_BB_SO_SUM2, &M.tb_Out_SUM2})
         f.text(*t);
     for (TextBox* t : {&M.tb_G_out, &M.tb_batter}) f.text(*t);
-    f.numberText(M.tb_AtBat);
+    // The side at bat: no other side ever bats, nor do the sides change.
+    f.numberText(M.tb_AtBat, "the side at bat, 1 or 2,", [](double side) { return side == 1 || side == 2; });
     f.caption(M.lbl_GoFo);
     f.text(M.tb_GoFo);
     for (Label* l : {&M.lbl_DataConfirm, &M.lbl_Groundout_Loc, &M.lbl_Flyout_Loc, &M.lbl_Hit_Loc}) f.caption(*l);
@@ -248,6 +250,11 @@ void sectionC(Game& g, GameFile& f) {
     if (f.reading() && !f.checking()) M.tb_HitNRun.setText(Format(Val(M.tb_HitNRun.text()), "0"));
     f.option(P.Option1);
     f.option(P.Option2);
+    // A game in progress has the question "Will pitchers be batting?"
+    // answered: a lineup change asks for the answer again and again.
+    if (f.reading() && f.value(P.Option1) == "False" && f.value(P.Option2) == "False")
+        throw f.errorAt(RuntimeError(380, "Invalid property value"), f.lineOf(P.Option2),
+                        "True here or on the line before (whether pitchers bat)");
     f.enabled(P.Frame2);
     f.text(P.tb_ChangeRunner);
     for (CommandButton* b : {&P.cmdMoveUp, &P.cmdMoveDown, &P.cmdMoveUp2, &P.cmdMoveDown2}) f.visible(*b);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/PlayerDataForm.h"
 #include "forms/Grid.h"
 #include "forms/TextFile.h"
@@ -8,6 +10,13 @@ namespace {
 
 constexpr int kGridLines = 49;  // rows 1..49 of a team grid
 constexpr int kFields = 20;
+constexpr std::size_t kLineupLines = 9;  // the default batting order comes from lines 1 to 9
+
+// The fields of a player line by layout, for messages.
+constexpr const char* kBatting[kFields] = {"Batter", "Team", "POS", "G",  "AB",  "R",  "H",   "2B",  "3B",  "HR",
+                                           "RBI",    "TB",   "BB",  "SO", "SB",  "CS", "OBP", "SLG", "AVG", "FPCT"};
+constexpr const char* kPitching[kFields] = {"Pitcher", "Team", "POS", "AVG", "ERA", "G",  "GS", "CG", "SHO", "SAV",
+                                            "PA",      "IP",   "H",   "R",   "ER",  "HR", "HBP", "BB", "SO", "FPCT"};
 
 PlayerLine splitLine(std::string_view line) {
     PlayerLine fields;
@@ -40,8 +49,64 @@ std::vector<PlayerLine> ReadMasterData(std::string_view bytes) {
     return lines;
 }
 
+bool NamesATeamFile(const std::string& team) {
+    return !team.empty() && team != "." && team != ".." && team.find_first_of("/\\:") == std::string::npos &&
+           team.find('\0') == std::string::npos;
+}
+
+void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& name) {
+    const auto fault = [&](std::size_t line, int field, const std::string& what) {
+        std::string where = name + ", line " + std::to_string(line + 1);
+        if (field >= 0) {
+            const bool pitching = lines[line][2] == "P";
+            where += ", field " + std::to_string(field + 1) + " (" + (pitching ? kPitching : kBatting)[field] + ")";
+        }
+        return BadMasterData(321, "Invalid file format (" + where + ": " + what + ")");
+    };
+    const auto blank = [](const PlayerLine& line) {
+        return std::all_of(line.begin(), line.end(), [](const std::string& f) { return f.empty(); });
+    };
+    bool pitcher = false;
+    for (std::size_t n = 0; n < std::max(lines.size(), kLineupLines); ++n) {
+        // Every one of the first nine lines that is no pitcher's goes into
+        // the batting order: a blank one would be a batter without a name.
+        if (n >= lines.size() || blank(lines[n])) {
+            if (n == 0) throw fault(0, -1, "a player line was expected, whose second field names the team");
+            if (n < kLineupLines)
+                throw fault(n, -1, std::string("a player line was expected: lines 1 to 9 make the batting order") +
+                                       (n >= lines.size() ? ", but the file ends before it" : ""));
+            continue;
+        }
+        const PlayerLine& line = lines[n];
+        for (int i = 0; i < kFields; ++i) {
+            const std::string& field = line[static_cast<std::size_t>(i)];
+            if (field.empty()) throw fault(n, i, "a value was expected: a player line has twenty fields, none empty");
+            const auto characters = static_cast<std::size_t>(std::count_if(
+                field.begin(), field.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+            if (characters > kLongestField)
+                throw fault(n, i, "a value of at most " + std::to_string(kLongestField) + " characters, not " +
+                                      std::to_string(characters) + ", was expected");
+        }
+        if (n == 0 && !NamesATeamFile(line[1]))
+            throw fault(0, 1, "the team's name was expected, which names its file: without \"/\", \"\\\", \":\" or NUL, "
+                              "and not \".\" or \"..\"");
+        pitcher = pitcher || line[2] == "P";
+    }
+    if (!pitcher)
+        throw BadMasterData(321, "Invalid file format (" + name +
+                                     ": a pitcher was expected, a line with the position P, but no line has it)");
+}
+
 std::vector<PlayerLine> ReadMasterDataFile(const std::filesystem::path& file) {
-    return ReadMasterData(readLeadingLines(file, kGridLines, kMasterDataFileLimit));
+    const std::string bytes = readLeadingLines(file, kGridLines, kMasterDataFileLimit);
+    const std::string name = file.filename().string();
+    if (isUtf16WithoutMark(bytes))
+        throw BadMasterData(321, "Invalid file format (" + name +
+                                     ": UTF-16 text without a byte-order mark: a team file is 8-bit text, or UTF-16 "
+                                     "with its mark)");
+    auto lines = ReadMasterData(bytes);
+    CheckMasterData(lines, name);
+    return lines;
 }
 
 void FillTeamGrid(Grid& grid, const std::vector<PlayerLine>& lines) {

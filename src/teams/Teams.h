@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/RuntimeError.h"
+
 namespace qlb {
 
 class Game;
@@ -24,10 +26,34 @@ std::vector<PlayerLine> ReadMasterData(std::string_view bytes);
 // A real master data file holds 49 lines of twenty short fields, a few
 // kilobytes; a file larger than this is no team and is refused unread.
 inline constexpr std::uintmax_t kMasterDataFileLimit = 1u << 20;
+// The most characters a field of a master data file holds: names and
+// numbers are far shorter. The play-by-play and the box score name the
+// players at every play, and a saved game must stay small enough to load.
+inline constexpr std::size_t kLongestField = 100;
+
+// A master data file the game cannot play with: its description names the
+// file, the line and the field, and what is wrong there.
+struct BadMasterData : RuntimeError {
+    using RuntimeError::RuntimeError;
+};
+// Checks the lines of a master data file named `name` as the game needs
+// them to play to the end: a first line naming the team in its Team field
+// as a file may be named (a saved game finds the file by it); lines 1 to
+// 9, the batting order, all there; every line that holds anything holds
+// twenty fields, none empty (a blank card cell would stop the play) and
+// none longer than kLongestField; and at least one pitcher (position "P").
+// Blank lines after the ninth are empty records, as always. Throws
+// BadMasterData.
+void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& name);
+// Whether a team's name can name its team file, the name and ".csv" in the
+// teams folder: not empty, not "." or "..", without a folder (no "/", "\\"
+// or ":") and without a NUL.
+bool NamesATeamFile(const std::string& team);
+
 // Reads a master data file as ReadMasterData reads its bytes, taking in only
-// the lines a team uses: nothing after the 49th line is read. A missing
-// file throws RuntimeError 53; an oversize one RuntimeError 7 naming the
-// file and its size.
+// the lines a team uses: nothing after the 49th line is read; then checks
+// them (CheckMasterData). A file readBytes refuses is refused alike, naming
+// it; UTF-16 text without its byte-order mark throws BadMasterData.
 std::vector<PlayerLine> ReadMasterDataFile(const std::filesystem::path& file);
 
 // Puts a read team into a team grid as a load leaves it: every cell emptied,

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,8 +112,63 @@ TEST(FileLimits, AnOversizeFileIsRefusedWithItsNameAndSize) {
     EXPECT_EQ(readBytes(file, 4096).size(), 4096u) << "a file of the limit's size is read";
     fs::remove(file);
 
-    refused([] { readBytes("/dev/zero", 4096); }, "\"/dev/zero\" is more than 4096 bytes");
-    refused([] { readLeadingLines(fs::path("/dev/zero"), 49, 4096); }, "more than 4096 bytes");
+}
+
+// Only a regular file is read. Anything else is refused at once, naming it
+// and what it is: a folder, a named pipe that no program writes into (which
+// would hold the reader for good), a device of endless bytes; and a missing
+// file, or a link to one, says so with its name.
+TEST(FileKinds, WhatIsNoFileIsRefusedNamingItWithoutWaiting) {
+    const fs::path dir = fs::temp_directory_path() / "qlb_textfile_kinds";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder.qlb");
+    ASSERT_EQ(::mkfifo((dir / "pipe.qlb").c_str(), 0600), 0);
+    fs::create_symlink(dir / "gone.qlb", dir / "link.qlb");
+    const struct {
+        fs::path file;
+        int number;
+        std::string says;
+    } cases[] = {
+        {dir / "folder.qlb", 75, "\"" + (dir / "folder.qlb").string() + "\" is a folder, not a file"},
+        {dir / "pipe.qlb", 75, "\"" + (dir / "pipe.qlb").string() + "\" is a named pipe, not a file"},
+        {"/dev/zero", 75, "\"/dev/zero\" is a device, not a file"},
+        {dir / "missing.qlb", 53, "File not found: \"" + (dir / "missing.qlb").string() + "\""},
+        {dir / "link.qlb", 53,
+         "File not found: \"" + (dir / "link.qlb").string() + "\" is a link to \"" + (dir / "gone.qlb").string() +
+             "\", which is not there"},
+    };
+    for (const auto& c : cases)
+        for (bool leading : {false, true}) {
+            SCOPED_TRACE(c.file.string() + (leading ? ", leading lines" : ", whole"));
+            auto reading = std::async(std::launch::async, [&] {
+                try {
+                    leading ? readLeadingLines(c.file, 49, 4096) : readBytes(c.file, 4096);
+                    return std::string("read");
+                } catch (const RuntimeError& e) {
+                    return std::to_string(e.number) + ", " + e.description;
+                }
+            });
+            if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+                ADD_FAILURE() << "still waiting after 5 seconds";
+                // A writer that comes and goes lets the reader go on.
+                ::close(::open(c.file.c_str(), O_WRONLY | O_NONBLOCK));
+            }
+            const std::string said = reading.get();
+            EXPECT_EQ(said.rfind(std::to_string(c.number) + ", ", 0), 0u) << said;
+            EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        }
+    fs::remove_all(dir);
+}
+
+// UTF-16 without its mark is told apart from 8-bit text, in either byte
+// order; text with a NUL here and there is not.
+TEST(FileKinds, Utf16WithoutItsMarkIsToldApart) {
+    EXPECT_TRUE(isUtf16WithoutMark(utf16(u"Brindlemoor\r\nQuillembury\r\n")));
+    EXPECT_TRUE(isUtf16WithoutMark(utf16(u"Brindlemoor\r\n", true)));
+    EXPECT_FALSE(isUtf16WithoutMark("\xFF\xFE" + utf16(u"Brindlemoor\r\n")));
+    EXPECT_FALSE(isUtf16WithoutMark("Brindlemoor\r\nQuillembury\r\n"));
+    EXPECT_FALSE(isUtf16WithoutMark(std::string("Brind\0lemoor\r\nQuill\0embury\r\n", 27)));
+    EXPECT_FALSE(isUtf16WithoutMark(""));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using namespace qlb::savegametest;
 namespace {
 
 struct BadFile {
-    const char* what;
+    std::string what;
     std::string bytes;
     std::string code;   // the error box's code and error number
     std::string where;  // the file, the line and what was expected there
@@ -93,7 +93,7 @@ struct BadSavedGame : ::testing::Test {
                          "[ErrQLB001F-169] The following error has occurred: 5",
                          line(saved.c1 + 62) + "a check box value, 0, 1 or 2 was expected"});
         files.push_back({"a batting side that is a word", with(178, "abc"),
-                         "[ErrQLB001F-169] The following error has occurred: 13", line(178) + "a number was expected"});
+                         "[ErrQLB001F-169] The following error has occurred: 13", line(178) + "the side at bat, 1 or 2, was expected"});
         files.push_back({"outs that are a word", with(108, "two"),
                          "[ErrQLB001F-169] The following error has occurred: 13", line(108) + "a number was expected"});
         files.push_back({"hits that are empty", with(104, ""),
@@ -104,6 +104,39 @@ struct BadSavedGame : ::testing::Test {
         files.push_back({"a home pitcher's innings entry that is a word", with(189, "x"),
                          "[ErrQLB001F-169] The following error has occurred: 13",
                          line(189) + "an innings-pitched entry was expected"});
+        // Loaded without a word before, then a trap: no batter, a play
+        // without an end, sides that never change.
+        const std::string invalid = "[ErrQLB001F-169] The following error has occurred: 380";
+        const std::string player = "a player of ";
+        const std::string entry = "'s team file, his name, \"_\" and a position extension, was expected";
+        files.push_back({"an empty lineup entry", with(saved.lineups + 4, ""), invalid,
+                         line(saved.lineups + 4) + player + "Brindlemoor" + entry});
+        files.push_back({"a lineup entry abc", with(saved.lineups + 9, "abc"), invalid,
+                         line(saved.lineups + 9) + player + "Quillembury" + entry});
+        files.push_back({"no visiting pitcher", with(saved.visitingPitcher, ""), invalid,
+                         line(saved.visitingPitcher) + "the name of a pitcher of Brindlemoor's team file was expected"});
+        files.push_back({"no home pitcher", with(saved.homePitcher, ""), invalid,
+                         line(saved.homePitcher) + "the name of a pitcher of Quillembury's team file was expected"});
+        for (const char* side : {"-1", "0", "3", "1.5", "1e308"})
+            files.push_back({"a batting side of " + std::string(side), with(178, side), invalid,
+                             line(178) + "the side at bat, 1 or 2, was expected"});
+        // "SWING" would refuse it and start over.
+        files.push_back({"a blank cell of the pitcher's card", with(80, ""), invalid,
+                         line(80) + "a value of the pitcher's card was expected"});
+        files.push_back({"no answer whether pitchers bat", with(saved.c1 + 9, "False"), invalid,
+                         line(saved.c1 + 9) + "True here or on the line before (whether pitchers bat) was expected"});
+        // A value of 10 MB, copied into the play-by-play: three plays later
+        // the game saves a file too large to load again.
+        const std::string huge(10 << 20, 'W');
+        const std::string longest = "a value of at most 4096 characters, not 10485760, was expected";
+        files.push_back({"a scoreboard name of 10 MB", with(98, huge), invalid, line(98) + longest});
+        files.push_back({"a lineup entry of 10 MB", with(saved.lineups + 1, huge), invalid,
+                         line(saved.lineups + 1) + longest});
+        // Positions far beyond a drag: a ground single rolls for ever.
+        const std::string position = "a position in twips, from -1000000 to 1000000, was expected";
+        files.push_back({"a fielder at 1e10", with(saved.c1 + 40, "1e10"), invalid, line(saved.c1 + 40) + position});
+        files.push_back({"the batted ball at -1e10", with(saved.c1 + 67, "-1e10"), invalid,
+                         line(saved.c1 + 67) + position});
         files.push_back({"a visiting team that is not there", with(0, "Nowhere"),
                          "[ErrQLB001F-171] The following error has occurred: 53",
                          line(0) + "the name of a team file in the teams folder was expected"});
@@ -122,7 +155,10 @@ struct BadSavedGame : ::testing::Test {
             const auto before = snapshot(t->g());
             writeFile(tmp.path / "bad.qlb", bad.bytes);
             load(*t, tmp.path / "bad.qlb");
-            ASSERT_EQ(t->platform.messages.size(), 1u) << bad.what;
+            if (t->platform.messages.size() != 1) {
+                ADD_FAILURE() << bad.what << ": " << t->platform.messages.size() << " messages";
+                continue;
+            }
             const std::string& text = t->platform.messages[0].text;
             EXPECT_EQ(text.rfind(bad.code, 0), 0u) << bad.what << ": " << text;
             EXPECT_NE(text.find(bad.where), std::string::npos) << bad.what << ": " << text;

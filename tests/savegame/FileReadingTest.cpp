@@ -2,7 +2,15 @@
 // files far larger than any real one.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
 #include "SavegameFixture.h"
+#include "core/LoadTeamsForm.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
 #include "savegame/GameFile.h"
@@ -98,6 +106,91 @@ TEST_F(FileReading, AnOversizeLayoutIsRefusedAndThePictureAndMarkersStay) {
     EXPECT_EQ(text.rfind("[ErrQLB001F-214]", 0), 0u) << text;
     EXPECT_NE(text.find("7, File too large: \"" + big.string() + "\" is 1000000000 bytes"), std::string::npos)
         << text;
+}
+
+// Runs `read`, which may open `pipe`; a reader still waiting for a writer
+// after some seconds is let go by a writer that comes and goes, and fails.
+template <class Read>
+void withoutWaiting(const fs::path& pipe, Read read) {
+    auto reading = std::async(std::launch::async, read);
+    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << "still waiting for " << pipe << " after 5 seconds";
+        ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    reading.get();
+}
+
+// What is no saved game, chosen in the Load Game dialog: refused naming the
+// file and saying what it is, at once, and nothing changes.
+TEST_F(FileReading, WhatIsNoSavedGameIsRefusedSayingWhatItIs) {
+    auto t = gameInProgress(5, 6);
+    t->g().Main().lbl_Result_2.setCaption("Runner moves down to 2nd base.\r\n");  // written as LF alone
+    saveGame(*t, tmp.path / "game.qlb");
+    const std::string saved = readFile(tmp.path / "game.qlb");
+    fs::create_directories(tmp.path / "folder.qlb");
+    ASSERT_EQ(::mkfifo((tmp.path / "pipe.qlb").c_str(), 0600), 0);
+    fs::create_symlink(tmp.path / "gone.qlb", tmp.path / "link.qlb");
+    std::string utf16;
+    for (char c : saved) utf16 += std::string{c, '\0'};
+    writeFile(tmp.path / "wide.qlb", utf16);
+    // Cut short behind the value that holds its own line break.
+    writeFile(tmp.path / "cut.qlb", saved.substr(0, saved.size() * 9 / 10));
+    const struct {
+        const char* file;
+        std::string says;
+    } cases[] = {
+        {"folder.qlb", "75, Path/File access error: \"" + (tmp.path / "folder.qlb").string() + "\" is a folder, not a file"},
+        {"pipe.qlb", "75, Path/File access error: \"" + (tmp.path / "pipe.qlb").string() + "\" is a named pipe, not a file"},
+        {"missing.qlb", "53, File not found: \"" + (tmp.path / "missing.qlb").string() + "\""},
+        {"link.qlb", "53, File not found: \"" + (tmp.path / "link.qlb").string() + "\" is a link to"},
+        {"wide.qlb", "321, Invalid file format (wide.qlb: UTF-16 text without a byte-order mark"},
+        {"cut.qlb", "62, Input past end of file (cut.qlb, line "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TestGame fresh;
+        fresh.start();
+        const auto before = snapshot(fresh.g());
+        withoutWaiting(tmp.path / c.file, [&] { loadGame(fresh, tmp.path / c.file); });
+        ASSERT_EQ(fresh.platform.messages.size(), 1u);
+        const std::string& text = fresh.platform.messages[0].text;
+        EXPECT_EQ(text.rfind("[ErrQLB001F-169] The following error has occurred: " + c.says, 0), 0u) << text;
+        EXPECT_EQ(text.find("alone"), std::string::npos) << text;
+        EXPECT_EQ(snapshot(fresh.g()), before);
+    }
+}
+
+// A named pipe or a folder chosen as a ballpark layout or as a team file is
+// refused at once, naming it, in the error box of the reader.
+TEST_F(FileReading, APipeOrAFolderIsRefusedByEveryReader) {
+    fs::create_directories(tmp.path / "folder");
+    ASSERT_EQ(::mkfifo((tmp.path / "pipe").c_str(), 0600), 0);
+    for (const char* name : {"pipe", "folder"}) {
+        const fs::path file = tmp.path / name;
+        const std::string kind = std::string(name) == "pipe" ? "a named pipe" : "a folder";
+        SCOPED_TRACE(name);
+        TestGame t;
+        t.start();
+        Main& M = t.g().Main();
+        const auto before = snapshot(t.g());
+        t.platform.openAnswers.push_back(file);
+        M.cmb_SelectOption.setText("Load ballpark layout");
+        withoutWaiting(file, [&] { M.cmd_GO.Click(); });
+        t.platform.openAnswers.push_back(file);
+        t.platform.modalResponders.push_back([&](Form&) {
+            withoutWaiting(file, [&] { t.g().LoadTeamsForm().lbl_LoadVisitor.Click(); });
+            t.g().LoadTeamsForm().Label1.Click();
+        });
+        M.mnu_LoadTeams.Click();
+        const auto said = t.platform.messageTexts();
+        ASSERT_EQ(said.size(), 2u);
+        const std::string refusal = "75, Path/File access error: \"" + file.string() + "\" is " + kind + ", not a file";
+        EXPECT_EQ(said[0].rfind("[ErrQLB001F-214] The following error has occurred: " + refusal, 0), 0u) << said[0];
+        EXPECT_EQ(said[1].rfind("[ErrQLB003F-005] The following error has occurred: " + refusal, 0), 0u) << said[1];
+        auto after = snapshot(t.g());
+        after["Main.cmb_SelectOption"] = before.at("Main.cmb_SelectOption");
+        EXPECT_EQ(after, before);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "TestGame.h"
 #include "core/Main.h"
 #include "forms/RuntimeError.h"
+#include "field/Field.h"
 #include "savegame/GameFile.h"
 
 using namespace qlb;
@@ -61,7 +62,11 @@ TEST(GameFileValues, TextsThatDoNotConvertAreErrors) {
             EXPECT_EQ(e.number, c.error) << c.text;
         }
     }
-    EXPECT_THROW(positionFromText("1e40"), RuntimeError);
+    // Positions: as far as a drag goes, and much farther, but no farther.
+    EXPECT_EQ(PositionFromText("-1000000"), -1e6f);
+    EXPECT_EQ(PositionFromText("38520.5"), 38520.5f);
+    for (const char* text : {"1000000.5", "1e10", "-3.402823E+38", "1e40", "x", ""})
+        EXPECT_THROW(PositionFromText(text), RuntimeError) << text;
     EXPECT_THROW(booleanFromText("maybe"), RuntimeError);
     EXPECT_TRUE(booleanFromText("True"));
     EXPECT_FALSE(booleanFromText("False"));

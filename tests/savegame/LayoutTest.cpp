@@ -137,10 +137,14 @@ TEST_F(Layout, ABadMarkerBlockChangesNothing) {
         std::string block;
         std::string where;  // empty: the layout is read
     } cases[] = {
-        {block(59), "park.bpk, marker line 60: a position in twips was expected"},
-        {block(30) + "wall\r\n" + block(29), "park.bpk, marker line 31: a position in twips was expected)"},
+        {block(59), "park.bpk, marker line 60: a position in twips, from -1000000 to 1000000, was expected"},
+        {block(30) + "wall\r\n" + block(29),
+         "park.bpk, marker line 31: a position in twips, from -1000000 to 1000000, was expected)"},
         {"100\n200\n", "park.bpk, marker line 1: "},  // line ends without CR: one line that is no number
         {block(40) + "1e39\r\n" + block(19), "park.bpk, marker line 41: "},
+        // Far beyond any drag: a play would never end, or overflow.
+        {block(14) + "1e10\r\n" + block(45), "Invalid property value (park.bpk, marker line 15: "},
+        {block(58) + "-3.4e38\r\n" + block(1), "Invalid property value (park.bpk, marker line 59: "},
         {block(70), ""},
     };
     for (const auto& c : cases) {
@@ -227,8 +231,8 @@ TEST_F(Layout, ACancelledDialogChangesNothing) {
 
 // Every layout the program writes reads back to the same picture and the
 // same sixty positions: the default park, a photograph, and markers
-// dragged anywhere a second screen lets them go (no bound applies), half
-// twips included, and the largest positions a saved game can give.
+// dragged anywhere a second screen lets them go, half twips included, and
+// the farthest positions a saved game can give.
 TEST_F(Layout, EveryLayoutTheProgramWritesReadsBack) {
     auto drag = [](Label& l, float left, float top) {  // the pointer where the label's centre goes
         l.MouseMove(1, 0, left - l.left() + l.width() / 2, top - l.top() + l.height() / 2);
@@ -251,9 +255,9 @@ TEST_F(Layout, EveryLayoutTheProgramWritesReadsBack) {
              drag(A.lbl_TopWall(3), 1560.5f, -30000.5f);
              drag(A.lbl_Rpole, -2999.5f, 99999);
              drag(A.lbl_Catch, 8100, 11760.5f);
-             // The largest positions seven digits write, as a saved game may give them.
-             A.lbl_Lpole.setTop(3.402823e38f);
-             A.lbl_Lpole.setLeft(-3.402823e38f);
+             // The farthest positions a saved game may give.
+             A.lbl_Lpole.setTop(1e6f);
+             A.lbl_Lpole.setLeft(-1e6f);
          }},
     };
     for (const auto& c : cases) {

@@ -39,6 +39,41 @@ void saveGame(TestGame& t, const fs::path& file);
 // Loads through "Load Game" from `file`.
 void loadGame(TestGame& t, const fs::path& file);
 
+// A program folder of its own, with the sample teams, so a test may put
+// files of its own into it; its default ballpark has the default park's
+// markers on a picture of a few bytes, so that the many layouts a test reads
+// cost little. In memory where the system has such a folder, which is then
+// the temporary folder of the test program too.
+struct InMemory {
+    InMemory();
+};
+struct ProgramFolder : private InMemory {
+    ProgramFolder();
+    TempFolder tmp;
+    fs::path path;
+};
+
+// How "New Game" went with two team files: a file refused when it was
+// loaded, a position extension refused at the hand-over (which starts
+// over), something else that went wrong, or a game set up.
+enum class SetUpOutcome { RefusedAtLoad, RefusedAtHandOver, Faulty, Set };
+// "New Game", both teams loaded, the hand-over, then the editor as a user
+// answers it: no pitchers batting, each side's first pitcher on the mound,
+// the close box. What went wrong goes into `fault`.
+SetUpOutcome setUpGame(TestGame& t, const fs::path& visitors, const fs::path& home, std::string& fault);
+
+// Plays a game on as a sensible user would: "Next Up..." when he can, else
+// "SWING", else the recovery key; a stretch offer is declined. Ends at
+// "GAME OVER" or once the sides have changed `changes` times. Returns what
+// went wrong, or "": an error box or message box, a window the user did not
+// open, a play that never ends, or sides that do not change in 40 plate
+// appearances.
+std::string playOnThroughChangesOfSides(TestGame& t, int changes);
+// Saves the game through "Save Game" into `folder`, and loads the save into
+// a fresh program of the same folder; what went wrong, or "". A game over
+// cannot be saved: nothing to do.
+std::string savesAndLoadsAgain(TestGame& t, const fs::path& folder);
+
 }  // namespace qlb::savegametest
 
 namespace qlb::savegametest {
@@ -48,6 +83,8 @@ struct SavedLines {
     explicit SavedLines(const std::string& bytes);
     std::string bytes() const;
     std::vector<std::string> lines;  // without their CR LF
+    int lineups = -1;   // the first of the visitors' nine lineup entries, the home team's behind them
+    int homePitcher = -1, visitingPitcher = -1;  // the pitchers on the mounds
     int ballpark = -1;  // the ballpark's name (the line holding "DEFAULT.bpk")
     int c1 = -1;        // the ticker's line count, first line of the last fixed section
     int tickerLines() const { return std::stoi(lines[c1]); }

@@ -67,53 +67,41 @@ TEST_F(LoadTeams, BothTeamsShowSetLineupsOnlyWhenBothAreLoaded) {
     EXPECT_TRUE(P.lb_Team2Roster.items().empty());
 }
 
-TEST_F(LoadTeams, EmptyFileGivesAnEmptyNumberedGrid) {
-    loadVisitor(file("empty.csv", {}));
-    EXPECT_EQ(P.MSFlexGrid1.rows(), 50);
-    EXPECT_EQ(P.MSFlexGrid1.textMatrix(49, 0), "49");
-    EXPECT_EQ(P.MSFlexGrid1.textMatrix(1, 1), "");
-    EXPECT_TRUE(D.lbl_LoadedVisitor.visible());
-    EXPECT_EQ(D.lbl_LoadedVisitor.caption(), "");
-    EXPECT_EQ(P.lb_Team1Roster.listCount(), 0);
-}
-
 TEST_F(LoadTeams, BenchComesFromLines10To32) {
     Items lines = nine("s");
     lines.push_back(line("Pitcher10", "p"));  // line 10: lower-case p is a bench item
-    lines.push_back(line("NoPos", ""));       // 11: no extension, no item
+    lines.push_back("");                      // 11: an empty record, no item
     lines.push_back(line("Batting", "Pi"));   // 12
-    lines.push_back(",Reds,C");               // 13: empty name
-    lines.push_back(line("Ace", "P"));        // 14: pitchers are not on the bench
+    lines.push_back(line("Ace", "P"));        // 13: pitchers are not on the bench
     while (lines.size() < 32) lines.push_back(line("Bench" + std::to_string(lines.size() + 1), "LF"));
     lines.push_back(line("Line33", "RF"));
     loadVisitor(file("v.csv", lines));
     const Items& bench = P.lb_Team1Roster.items();
-    ASSERT_EQ(bench.size(), 3u + 18u);
+    ASSERT_EQ(bench.size(), 2u + 19u);
     EXPECT_EQ(bench[0], "Pitcher10_p");
     EXPECT_EQ(bench[1], "Batting_Pi");
-    EXPECT_EQ(bench[2], "_C");
-    EXPECT_EQ(bench[3], "Bench15_LF");
+    EXPECT_EQ(bench[2], "Bench14_LF");
     EXPECT_EQ(bench.back(), "Bench32_LF");
 
     // A second load replaces the bench instead of adding to it.
-    loadVisitor(file("v2.csv", {line("Only", "C")}));
+    loadVisitor(file("v2.csv", team("w")));
     EXPECT_EQ(P.lb_Team1Roster.listCount(), 0);
 }
 
 TEST_F(LoadTeams, LinuxLineEndsReadAsLines) {
-    loadHome(file("lf.csv", nine("h"), "\n"));
+    loadHome(file("lf.csv", team("h"), "\n"));
     EXPECT_EQ(P.MSFlexGrid2.textMatrix(1, 1), "hC");
     EXPECT_EQ(P.MSFlexGrid2.textMatrix(9, 1), "hDH");
     EXPECT_EQ(P.MSFlexGrid2.textMatrix(1, 20), ".950");
 }
 
 TEST_F(LoadTeams, VisitorFileWithA21stPlayerCountsOnce) {
-    Items lines = nine("v");
+    Items lines = team("v");
     while (lines.size() < 21) lines.push_back(line("x" + std::to_string(lines.size()), "LF"));
     loadVisitor(file("v.csv", lines));
     EXPECT_EQ(M.lbl_DataConfirm.caption(), "1");
     loadHome(file("h.csv", lines));  // the home loader does not count
-    loadVisitor(file("short.csv", nine("v")));
+    loadVisitor(file("short.csv", team("v")));
     EXPECT_EQ(M.lbl_DataConfirm.caption(), "1");
 }
 
@@ -127,10 +115,10 @@ struct HandOver : TeamsTest {
 };
 
 TEST_F(HandOver, SoundFilesFillTheListsAndShowTheEditor) {
-    Items vis = nine("v");
+    Items vis = team("v");
     vis.insert(vis.begin() + 3, line("vAce", "P"));  // line 4: a pitcher among the first nine
     vis.push_back(line("vCloser", "P"));
-    loadBoth(vis, nine("h"));
+    loadBoth(vis, team("h"));
     lbl_SetLineups_Click(g);
 
     EXPECT_FALSE(D.isShown());
@@ -139,9 +127,9 @@ TEST_F(HandOver, SoundFilesFillTheListsAndShowTheEditor) {
     for (Grid* grid : {&P.MSFlexGrid1, &P.MSFlexGrid2}) EXPECT_EQ(grid->textMatrix(0, 1), "Batter");
     EXPECT_EQ(P.lb_Team1Players.items(), (Items{"vC_C", "v1B_1B", "v2B_2B", "v3B_3B", "vSS_SS", "vLF_LF", "vCF_CF",
                                                 "vRF_RF"}));  // eight: line 4 is a pitcher
-    EXPECT_EQ(P.lb_VisPitchers.items(), (Items{"vAce_P", "vCloser_P"}));
+    EXPECT_EQ(P.lb_VisPitchers.items(), (Items{"vAce_P", "vStarter_P", "vCloser_P"}));
     EXPECT_EQ(P.lb_Team2Players.listCount(), 9);
-    EXPECT_EQ(P.lb_HomePitchers.listCount(), 0);
+    EXPECT_EQ(P.lb_HomePitchers.items(), Items{"hStarter_P"});
     EXPECT_EQ(M.lbl_VisitorTeam.caption(), "*Reds");
     EXPECT_EQ(M.lbl_HomeTeam.caption(), "Reds");
     EXPECT_EQ(P.lbl_VisitorTeam2.caption(), "*Reds");
@@ -155,29 +143,25 @@ TEST_F(HandOver, ExtensionCheck) {
         Items vis, home;
         bool sound;
     };
-    Items ssLower = nine("v");
+    Items ssLower = team("v");
     ssLower[2] = line("v2", "ss");
-    Items trailing = nine("h");
+    Items trailing = team("h");
     trailing[0] = line("hC", "C ");
-    Items dhSmall = nine("h");
+    Items dhSmall = team("h");
     dhSmall[1] = line("h1B", "Dh");
-    Items longHome = nine("h");
+    Items longHome = team("h");
     for (int i = 0; i < 20; ++i) longHome.push_back(line("hx" + std::to_string(i), "LF"));
-    longHome.push_back(line("hBad", "XX"));  // row 30, beyond the visitor file's nine
-    Items noExtension = nine("v");
-    noExtension.push_back("vNoPos,Reds,");
-    noExtension.push_back(",,P");  // no name: not a player line
-    Items allKinds = nine("v");
+    longHome.push_back(line("hBad", "XX"));  // row 31, beyond the visitor file's ten
+    Items allKinds = team("v");
     allKinds.push_back(line("vP", "P"));
     allKinds.push_back(line("vP", "Pi"));
     const std::vector<Case> cases = {
-        {"good files", nine("v"), nine("h"), true},
-        {"\"ss\" on a visitor line", ssLower, nine("h"), false},
-        {"\"C \" with a trailing blank", nine("v"), trailing, false},
-        {"\"Dh\" on home line 2", nine("v"), dhSmall, false},
-        {"bad home row beyond the visitor file", nine("v"), longHome, false},
-        {"lines without extension or name pass", noExtension, nine("h"), true},
-        {"P and Pi pass", allKinds, nine("h"), true},
+        {"good files", team("v"), team("h"), true},
+        {"\"ss\" on a visitor line", ssLower, team("h"), false},
+        {"\"C \" with a trailing blank", team("v"), trailing, false},
+        {"\"Dh\" on home line 2", team("v"), dhSmall, false},
+        {"bad home row beyond the visitor file", team("v"), longHome, false},
+        {"P and Pi pass", allKinds, team("h"), true},
     };
     // The cases share this game: a failure resets it, the next case loads anew.
     for (const auto& c : cases) {
@@ -204,7 +188,7 @@ TEST_F(HandOver, ExtensionCheck) {
 }
 
 TEST_F(HandOver, NewTeamsAfterPitchersWereSetStartFresh) {
-    loadBoth(nine("v"), nine("h"));
+    loadBoth(team("v"), team("h"));
     lbl_SetLineups_Click(g);
     // The editor has committed starting pitchers for the first teams.
     P.tb_Initialize.setText("1");
@@ -215,7 +199,7 @@ TEST_F(HandOver, NewTeamsAfterPitchersWereSetStartFresh) {
     Grid& box = g.StatsForm().grd_VisStats;
     box.setTextMatrix(box.rows() - 1, 11, "oldAce");
 
-    loadBoth(nine("w"), nine("k"));
+    loadBoth(team("w"), team("k"));
     lbl_SetLineups_Click(g);
     EXPECT_FALSE(M.pbx_Controls.enabled());
     for (int r = 0; r < g.StatsForm().grd_VisStats.rows(); ++r)

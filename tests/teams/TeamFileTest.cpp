@@ -32,7 +32,7 @@ std::vector<std::string> cells(const Grid& grid) {
 }
 
 TEST_F(TeamFile, AUtf8ByteOrderMarkIsNoPartOfTheFirstName) {
-    Items lines = nine("s");
+    Items lines = team("s");
     lines[0] = line("Jos\xC3\xA9 Ortiz", "C");
     const auto plain = file("plain.csv", lines);
     std::ofstream(dir / "mark.csv", std::ios::binary) << "\xEF\xBB\xBF" << readBytes(plain);
@@ -42,10 +42,10 @@ TEST_F(TeamFile, AUtf8ByteOrderMarkIsNoPartOfTheFirstName) {
 }
 
 TEST_F(TeamFile, Utf16WithItsMarkLoadsLikeItsUtf8Twin) {
-    Items lines = nine("s");
+    Items lines = team("s");
     lines[0] = line("Jos\xC3\xA9 Ortiz", "C");
     lines.push_back("");
-    lines.push_back(line("Zo\xC3\xAB", "LF"));  // line 11: a bench item
+    lines.push_back(line("Zo\xC3\xAB", "LF"));  // line 12: a bench item
     const auto plain = file("plain.csv", lines);
     loadVisitor(plain);
     const auto grid = cells(P.MSFlexGrid1);
@@ -79,10 +79,72 @@ TEST_F(TeamFile, AnOversizeFileIsRefusedAndTheTeamStays) {
     EXPECT_NE(text.find("7, File too large: \"" + big.string() + "\" is 200000000 bytes"), std::string::npos) << text;
 }
 
+// A file the game could not play to the end with is refused when it is
+// loaded, naming the file, the line and what is wrong there; the team
+// loaded before stays. Taken, each of these closed the program at the first
+// "Next Up..." (no team name), left the editor without pitchers to set (no
+// pitcher), put a batter without a name into the batting order, or stopped
+// a swing on a blank card cell.
+TEST_F(TeamFile, AFileTheGameCannotPlayWithIsRefusedNamingTheLine) {
+    loadVisitor(sample("Quillembury.csv"));
+    const auto grid = cells(P.MSFlexGrid1);
+    const auto bench = P.lb_Team1Roster.items();
+    const auto with = [](std::size_t at, const std::string& text) {
+        Items lines = team("s");
+        lines.at(at) = text;
+        return lines;
+    };
+    Items noPitcher = nine("s");
+    Items eight = nine("s");
+    eight.pop_back();
+    Items shortLater = team("s");
+    shortLater.push_back("");
+    shortLater.push_back("Zed,Reds,LF");
+    std::string wide;
+    for (const std::string& l : team("s")) {
+        for (char c : l + "\r\n") wide += std::string{c, '\0'};
+    }
+    std::ofstream(dir / "wide.csv", std::ios::binary) << wide;
+    std::filesystem::create_directories(dir / "folder.csv");
+    const struct {
+        std::filesystem::path file;
+        std::string where;
+    } cases[] = {
+        {file("empty.csv", {}), "(empty.csv, line 1: a player line was expected, whose second field names the team)"},
+        {file("abc.csv", with(0, "abc")), "(abc.csv, line 1, field 2 (Team): a value was expected"},
+        {file("blank1.csv", with(0, "")), "(blank1.csv, line 1: a player line was expected"},
+        {file("noteam.csv", with(0, line("sC", "C", ".950", ""))), "(noteam.csv, line 1, field 2 (Team): "},
+        {file("shopping.csv", {"Hello", "eggs", "bread"}), "(shopping.csv, line 1, field 2 (Team): "},
+        {file("nopitcher.csv", noPitcher), "(nopitcher.csv: a pitcher was expected, a line with the position P"},
+        {file("blank5.csv", with(4, "")), "(blank5.csv, line 5: a player line was expected: lines 1 to 9 make the batting order)"},
+        {file("eight.csv", eight), "(eight.csv, line 9: a player line was expected: lines 1 to 9 make the batting order, but the file ends "
+                                    "before it)"},
+        {file("short.csv", shortLater), "(short.csv, line 12, field 4 (G): a value was expected"},
+        {file("long.csv", with(2, line(std::string(101, 'x'), "2B"))),
+         "(long.csv, line 3, field 1 (Batter): a value of at most 100 characters, not 101, was expected)"},
+        {file("slash.csv", with(0, line("sC", "C", ".950", "Reds/Blues"))),
+         "(slash.csv, line 1, field 2 (Team): the team's name was expected, which names its file"},
+        {dir / "wide.csv", "(wide.csv: UTF-16 text without a byte-order mark"},
+        {dir / "folder.csv", "75, Path/File access error: \"" + (dir / "folder.csv").string() + "\" is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.filename().string());
+        t.platform.messages.clear();
+        loadVisitor(c.file);
+        ASSERT_EQ(t.platform.messages.size(), 1u);
+        const std::string& text = t.platform.messages[0].text;
+        EXPECT_EQ(text.rfind("[ErrQLB003F-005] The following error has occurred: ", 0), 0u) << text;
+        EXPECT_NE(text.find(c.where), std::string::npos) << text;
+        EXPECT_EQ(cells(P.MSFlexGrid1), grid);
+        EXPECT_EQ(P.lb_Team1Roster.items(), bench);
+        EXPECT_EQ(D.lbl_LoadedVisitor.caption(), "Quillembury");
+    }
+}
+
 // Only the lines a team uses are read: a Windows-1252 byte far behind the
 // 49th line does not turn the team's UTF-8 names into Windows-1252.
 TEST_F(TeamFile, NothingBehindTheFortyNinthLineIsRead) {
-    Items lines(49, line("Jos\xC3\xA9", "C"));
+    Items lines(49, line("Jos\xC3\xA9", "P"));
     for (int i = 0; i < 10'000; ++i) lines.push_back(line("Ren\xE9", "C"));
     const auto lines49 = ReadMasterDataFile(file("long.csv", lines));
     ASSERT_EQ(lines49.size(), 49u);

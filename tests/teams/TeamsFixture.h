@@ -42,12 +42,17 @@ struct TeamsTest : ::testing::Test {
                             const std::string& team = "Reds") {
         return name + "," + team + "," + pos + ",1,2,3,4,5,6,7,8,9,10,11,12,13,.300,.400,.285," + fpct;
     }
-    // A sound team: nine batters (C, 1B, 2B, 3B, SS, LF, CF, RF, DH), then
-    // whatever `more` adds.
+    // Nine batters (C, 1B, 2B, 3B, SS, LF, CF, RF, DH).
     static Items nine(const std::string& prefix) {
         Items v;
         for (const char* pos : {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"})
             v.push_back(line(prefix + pos, pos));
+        return v;
+    }
+    // A sound team: the nine batters and a pitcher on line 10.
+    static Items team(const std::string& prefix) {
+        Items v = nine(prefix);
+        v.push_back(line(prefix + "Starter", "P"));
         return v;
     }
     std::filesystem::path file(const std::string& name, const Items& lines, const char* end = "\r\n") {

@@ -1,0 +1,123 @@
+// The visitors' sample team with one field changed at a time, to each value
+// of the sweep's table: every field of the first line (the lead-off
+// batter, whose Team field names the team) and of the starting pitcher's
+// line. Loaded in the load dialog, the file is refused, naming the file
+// and the line, with nothing changed; or the hand-over refuses a position
+// extension with its own message and starts over; or the game is set up
+// and plays on through the first inning, saves and loads again.
+#include <gtest/gtest.h>
+
+#include "MutatedFiles.h"
+#include "SavegameFixture.h"
+#include "forms/TextFile.h"
+
+using namespace qlb;
+using namespace qlb::savegametest;
+
+namespace {
+
+constexpr int kFields = 20;
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        lines.push_back(text.substr(at, end - at));
+        if (end == std::string::npos) break;
+        at = end + 2;
+    }
+    return lines;
+}
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    for (std::size_t at = 0;;) {
+        const std::size_t comma = line.find(',', at);
+        fields.push_back(line.substr(at, comma - at));
+        if (comma == std::string::npos) return fields;
+        at = comma + 1;
+    }
+}
+
+std::string joined(const std::vector<std::string>& parts, const char* between) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? between : "") + parts[i];
+    return out;
+}
+
+// The team file's name a saved game looks for: its Team field and ".csv".
+bool namesAFile(const std::string& team) {
+    return !team.empty() && team.size() < 250 && team != "." && team != ".." && team.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
+}
+
+}  // namespace
+
+TEST(MutatedTeamFile, ChangesNothingOrPlaysOn) {
+    ProgramFolder program;
+    TempFolder tmp;
+    const fs::path teams = program.path / "teams";
+    const std::string sample = readFile(teams / "Brindlemoor.csv");
+    const std::vector<std::string> lines = linesOf(sample);
+    int starter = 0;
+    while (fieldsOf(lines[starter]).at(2) != "P") ++starter;
+    std::map<std::string, std::string> untouched;
+    {
+        TestGame fresh;
+        fresh.platform.folder = program.path;
+        fresh.start();
+        untouched = snapshot(fresh.g());
+    }
+    Sweep run;
+    int handOver = 0;
+    for (int line : {0, starter})
+        for (int field = 0; field < kFields; ++field)
+            for (const std::string& value : mutatedValues()) {
+                std::vector<std::string> changedLines = lines, fields = fieldsOf(lines[line]);
+                if (fields[field] == value) continue;
+                fields[field] = value;
+                changedLines[line] = joined(fields, ",");
+                const std::string bytes = joined(changedLines, "\r\n") + "\r\n";
+                // A saved game finds a team by the Team field of its first line.
+                const std::string team = fieldsOf(changedLines[0])[1];
+                fs::remove(teams / "Brindlemoor.csv");
+                writeFile(tmp.path / "changed.csv", bytes);
+                // The name as the game reads it: Windows-1252 bytes as UTF-8.
+                const std::string teamFile = decodeText(team) + ".csv";
+                if (namesAFile(team)) writeFile(teams / teamFile, bytes);
+                const std::string what = "line " + std::to_string(line + 1) + " field " + std::to_string(field + 1) +
+                                         " '" + fieldsOf(lines[line])[field] + "' as '" + shown(value) + "'";
+
+                TestGame t(std::make_unique<SeededRng>(line * kFields + field));
+                t.platform.folder = program.path;
+                t.start();
+                std::string fault;
+                SetUpOutcome setUp = SetUpOutcome::Faulty;
+                try {
+                    setUp = setUpGame(t, tmp.path / "changed.csv", teams / "Quillembury.csv", fault);
+                } catch (const ProgramEnd&) {
+                    fault = "the program ends: " + Sweep::lastWords(t);
+                }
+                switch (setUp) {
+                case SetUpOutcome::RefusedAtLoad: {
+                    // The dialog closed, the teams are as before.
+                    run.checkRefusal(t, what, "changed.csv, line " + std::to_string(line + 1), untouched);
+                    break;
+                }
+                case SetUpOutcome::RefusedAtHandOver:
+                    ++run.tried;
+                    ++handOver;
+                    break;
+                case SetUpOutcome::Faulty:
+                    ++run.tried;
+                    run.faults.push_back(what + ": setting the game up, " + fault);
+                    break;
+                case SetUpOutcome::Set:
+                    run.checkPlaysOn(t, what, tmp.path, 2);
+                    break;
+                }
+                if (namesAFile(team)) fs::remove(teams / teamFile);
+            }
+    writeFile(teams / "Brindlemoor.csv", sample);
+    std::cout << handOver << " refused at the hand-over for their position extension\n";
+    run.report();
+}
