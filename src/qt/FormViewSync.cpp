@@ -21,6 +21,7 @@
 #include "qt/Convert.h"
 #include "qt/FormWindow.h"
 #include "qt/GridTable.h"
+#include "ui/About.h"
 
 namespace qlb::qt {
 
@@ -99,7 +100,9 @@ void FormView::formChanged() {
         synced_ = true;
         syncAll();
     }
-    QString title = qs(form_.caption());
+    // A window without a caption carries the game's name, not the
+    // executable's that the window system would show.
+    QString title = qs(form_.caption().empty() ? std::string(kAppTitle) : form_.caption());
     if (window_->windowTitle() != title) window_->setWindowTitle(title);
     QPalette p = window_->client->palette();
     p.setColor(QPalette::Window, toQColor(form_.backColor()));
@@ -204,7 +207,6 @@ void FormView::sync(Entry& e) {
         if (t.multiLine) {
             auto* edit = static_cast<QPlainTextEdit*>(w);
             if (edit->toPlainText() != text) edit->setPlainText(text);
-            edit->setReadOnly(t.locked);
             edit->setFrameShape(t.borderStyle() == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
         } else {
             auto* edit = static_cast<QLineEdit*>(w);
@@ -216,7 +218,6 @@ void FormView::sync(Entry& e) {
                 edit->setCursorPosition(at);
             }
             edit->setAlignment(textAlign(t.alignment()) | Qt::AlignVCenter);
-            edit->setReadOnly(t.locked);
             edit->setFrame(t.borderStyle() == 1);
         }
         break;
@@ -244,8 +245,8 @@ void FormView::sync(Entry& e) {
     }
     case Kind::CommandButton: {
         auto* button = static_cast<QPushButton*>(w);
-        QFont f = toQFont(c.font());
-        if (button->font() != f) button->setFont(f);
+        // Its face carries meaning: a committed strategy is yellow.
+        applyLook(w, c, QPalette::Button, QPalette::ButtonText);
         QString caption = qt::caption(static_cast<CommandButton&>(c).caption());
         if (button->text() != caption) button->setText(caption);
         break;
@@ -292,9 +293,13 @@ void FormView::syncCombo(Entry& e) {
     auto* combo = static_cast<QComboBox*>(e.widget);
     applyLook(combo, c, QPalette::Base, QPalette::Text);
     syncItems(combo, c.items());
-    if (combo->currentIndex() != c.listIndex()) combo->setCurrentIndex(c.listIndex());
+    // The entry the game holds chosen, or none: then the game's own text
+    // (the design text) shows in the empty box.
     QString text = qs(c.text());
-    if (combo->currentText() != text) combo->setEditText(text);
+    int index = c.listIndex();
+    if (index >= 0 && combo->itemText(index) != text) index = -1;
+    if (combo->currentIndex() != index) combo->setCurrentIndex(index);
+    if (combo->placeholderText() != text) combo->setPlaceholderText(text);
 }
 
 void FormView::syncLater(Entry& e) {
