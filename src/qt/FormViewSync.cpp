@@ -122,6 +122,7 @@ void FormView::formChanged() {
         if (window_->isVisible()) window_->hide();
         window_->setWindowModality(modality);
     }
+    bool wasVisible = window_->isVisible();
     if (state == WindowState::Maximized && !window_->isMaximized())
         window_->showMaximized();
     else if (state == WindowState::Minimized && !window_->isMinimized())
@@ -130,6 +131,10 @@ void FormView::formChanged() {
         window_->showNormal();
     else if (!window_->isVisible())
         window_->show();
+    // A window the game puts up takes the keyboard, so that Escape and Enter
+    // reach it: window managers do not all give it to a frameless tool
+    // window (the bunt dialog).
+    if (!wasVisible && state != WindowState::Minimized) window_->activateWindow();
     showFocus();
 }
 

@@ -5,6 +5,8 @@
 // game's name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -12,10 +14,12 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "core/BBForm.h"
 #include "core/Bunt.h"
 #include "core/Game.h"
 #include "core/HitNRun.h"
 #include "core/Main.h"
+#include "core/SqueezeBunt.h"
 #include "core/CustMsgBoxStretch.h"
 #include "core/MessageBoxes.h"
 #include "core/StealForm.h"
@@ -78,8 +82,10 @@ TEST_F(StrayKeys, TheGamesFieldsOnTheMainWindowTakeNeitherTheFocusNorTyping) {
             editable.push_back(c->name() + (c->index() >= 0 ? "(" + std::to_string(c->index()) + ")" : ""));
     }
     EXPECT_EQ(editable, std::vector<std::string>{});
-    // Keys typed during the game, wherever the focus is.
-    type(window, "n9");
+    // Keys typed during the game, wherever the focus is: none reaches a
+    // field, nor picks an option the user never opened.
+    type(window, "nd9");
+    EXPECT_EQ(M.cmb_SelectOption.text(), "Select Option");
     // And straight into the fields, as a click into one would aim them.
     for (TextBox* field : {&M.tb_INN, &M.tb_OUTS, &M.Text1(0)}) {
         QWidget* w = widget(*field);
@@ -178,15 +184,30 @@ TEST_F(StrayKeys, AWindowWithoutACaptionCarriesTheGamesName) {
     EXPECT_EQ(view->windowOf(game.Bunt())->windowTitle(), "Bunt");
 }
 
+// A window manager need not give a new window the focus (a frameless tool
+// window does not get it under some): the view asks for it, so Escape and
+// Enter reach the dialog on the screen and not the main window beneath.
 TEST_F(StrayKeys, AShownDialogTakesTheKeyboard) {
-    auto& M = game.Main();
-    activate(view->windowOf(M));
-    for (Form* dialog : std::initializer_list<Form*>{&game.Bunt(), &game.HitNRun(), &game.StealForm()}) {
+    // As such a window manager maps a window: the focus stays where it was.
+    struct LeavesTheFocus : QObject {
+        QWidget* main;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::ShowToParent) main->activateWindow();
+            return false;
+        }
+    } windowManager;
+    QWidget* main = windowManager.main = view->windowOf(game.Main());
+    activate(main);
+    for (Form* dialog : std::initializer_list<Form*>{&game.Bunt(), &game.HitNRun(), &game.SqueezeBunt(),
+                                                      &game.StealForm(), &game.BBForm()}) {
+        QWidget* window = view->windowOf(*dialog);
+        window->installEventFilter(&windowManager);
         platform.call([&] { dialog->show(); });
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::activeWindow(), view->windowOf(*dialog)) << dialog->name();
+        window->removeEventFilter(&windowManager);
+        EXPECT_EQ(QApplication::activeWindow(), window) << dialog->name();
         platform.call([&] { dialog->hide(); });
-        activate(view->windowOf(M));
+        activate(main);
     }
 }
 
