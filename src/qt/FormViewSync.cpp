@@ -250,8 +250,13 @@ void FormView::sync(Entry& e) {
     }
     case Kind::CommandButton: {
         auto* button = static_cast<QPushButton*>(w);
-        // Its face carries meaning: a committed strategy is yellow.
-        applyLook(w, c, QPalette::Button, QPalette::ButtonText);
+        // Its face carries meaning (a committed strategy is yellow); its
+        // caption keeps the desktop's colours, greyed while disabled.
+        QPalette p = button->palette();
+        p.setColor(QPalette::Button, toQColor(c.backColor()));
+        if (p != button->palette()) button->setPalette(p);
+        QFont f = toQFont(c.font());
+        if (button->font() != f) button->setFont(f);
         QString caption = qt::caption(static_cast<CommandButton&>(c).caption());
         if (button->text() != caption) button->setText(caption);
         break;
@@ -297,6 +302,10 @@ void FormView::syncCombo(Entry& e) {
     auto& c = static_cast<ComboBox&>(*e.control);
     auto* combo = static_cast<QComboBox*>(e.widget);
     applyLook(combo, c, QPalette::Base, QPalette::Text);
+    // The design text shows in the empty box as a text, not as a hint.
+    QPalette p = combo->palette();
+    p.setColor(QPalette::PlaceholderText, toQColor(c.foreColor()));
+    if (p != combo->palette()) combo->setPalette(p);
     syncItems(combo, c.items());
     // The entry the game holds chosen, or none: then the game's own text
     // (the design text) shows in the empty box.

@@ -55,10 +55,11 @@ void activate(QWidget* window) {
 // Pixels of a widget as it draws itself now.
 QImage look(QWidget* w) { return w->grab().toImage(); }
 
+// Black or nearly: a caption's pixels, counted inside the control's frame.
 int darkPixels(const QImage& image) {
     int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x) {
             QColor c = image.pixelColor(x, y);
             if (c.red() < 60 && c.green() < 60 && c.blue() < 60) ++n;
         }
@@ -133,6 +134,15 @@ TEST_F(StrayKeys, ACommittedStrategyButtonIsYellow) {
     EXPECT_GT(side.red(), 200) << side.name().toStdString();
     EXPECT_GT(side.green(), 200) << side.name().toStdString();
     EXPECT_LT(side.blue(), 120) << side.name().toStdString();
+    EXPECT_GT(darkPixels(face), 20);  // its black caption
+
+    // Disabled, it keeps its face and greys its caption.
+    platform.call([&] { M.Command4.setEnabled(false); });
+    QApplication::processEvents();
+    face = look(widget(M.Command4));
+    EXPECT_GT(face.pixelColor(6, face.height() / 2).green(), 200);
+    EXPECT_LT(face.pixelColor(6, face.height() / 2).blue(), 120);
+    EXPECT_EQ(darkPixels(face), 0);
 
     platform.call([&] { M.Command4.setBackColor(colours::ButtonFace); });
     QApplication::processEvents();
