@@ -16,12 +16,12 @@
 
 #include "core/BBForm.h"
 #include "core/Bunt.h"
+#include "core/CustMsgBoxStretch.h"
 #include "core/Game.h"
 #include "core/HitNRun.h"
 #include "core/Main.h"
-#include "core/SqueezeBunt.h"
-#include "core/CustMsgBoxStretch.h"
 #include "core/MessageBoxes.h"
+#include "core/SqueezeBunt.h"
 #include "core/StealForm.h"
 #include "qt/GameView.h"
 #include "ui/About.h"
@@ -180,7 +180,8 @@ TEST_F(StrayKeys, APlayButtonTheUserCannotPressHasAGreyedCaption) {
 }
 
 TEST_F(StrayKeys, AWindowWithoutACaptionCarriesTheGamesName) {
-    for (Form* box : std::initializer_list<Form*>{&game.CustMsgBox(), &game.CustMsgBoxERR(), &game.CustMsgBoxStretch()}) {
+    for (Form* box :
+         std::initializer_list<Form*>{&game.CustMsgBox(), &game.CustMsgBoxERR(), &game.CustMsgBoxStretch()}) {
         platform.call([&] { box->show(); });
         QApplication::processEvents();
         QWidget* window = view->windowOf(*box);
@@ -216,6 +217,10 @@ TEST_F(StrayKeys, AShownDialogTakesTheKeyboard) {
         QApplication::processEvents();
         window->removeEventFilter(&windowManager);
         EXPECT_EQ(QApplication::activeWindow(), window) << dialog->name();
+        // Escape closes the dialog, as its own way out does.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::activeWindow(), &escape);
+        EXPECT_FALSE(dialog->isShown()) << dialog->name();
         platform.call([&] { dialog->hide(); });
         activate(main);
     }
