@@ -238,6 +238,11 @@ Main::Main(Runtime& rt)
     designStrategy();  // after the flow has placed the strategy buttons
     designTeams();
     designSavedGames();
+    // Every text field of this window holds the game's state: the game
+    // writes it, the user only reads it. A key typed into the inning or the
+    // outs would change the game under the play.
+    for (Control* c : controls())
+        if (c->kind() == Control::Kind::TextBox) static_cast<TextBox*>(c)->locked = true;
 }
 
 void Main::designTeams() {

@@ -162,6 +162,8 @@ public:
     const std::string& text() const { touch(); return text_; }
     void setText(std::string v);
     bool multiLine = false;
+    // Shown, not edited: the game writes the text, the user can neither type
+    // into it nor give it the keyboard focus. Fixed at design.
     bool locked = false;
     std::function<void()> Change;
     void captureDesign() override { Control::captureDesign(); dText_ = text_; }
@@ -202,7 +204,9 @@ private:
     int listIndex_ = -1, dIndex_ = -1;
 };
 
-// The option selector: a list with an editable text.
+// The option selector: a drop-down list. The user picks one of its entries
+// and the text becomes that entry; only the game writes any other text
+// (its design text, shown until the first choice).
 class ComboBox : public ListBox {
 public:
     ComboBox(Form& f, std::string name, int index = -1) : ListBox(f, std::move(name), index, Kind::ComboBox) {}

@@ -99,6 +99,7 @@ void FormView::buildWidget(Entry& e) {
             w = edit;
         } else if (t.multiLine) {
             auto* edit = new QPlainTextEdit(parent);
+            edit->setReadOnly(t.locked);
             connect(edit, &QPlainTextEdit::textChanged, this, [this, &e, edit] {
                 if (e.updating) return;
                 std::string text = ss(edit->toPlainText());
@@ -108,12 +109,16 @@ void FormView::buildWidget(Entry& e) {
             w = edit;
         } else {
             auto* edit = new QLineEdit(parent);
+            edit->setReadOnly(t.locked);
             connect(edit, &QLineEdit::textEdited, this, [this, &e](const QString& text) {
                 if (e.updating) return;
                 platform_.call([&] { static_cast<TextBox&>(*e.control).setText(ss(text)); });
             });
             w = edit;
         }
+        // A locked field never holds the keyboard: no caret, and the keys
+        // go where they mean something.
+        if (t.locked) w->setFocusPolicy(Qt::NoFocus);
         break;
     }
     case Kind::ListBox: {
@@ -125,9 +130,11 @@ void FormView::buildWidget(Entry& e) {
         break;
     }
     case Kind::ComboBox: {
+        // A drop-down list: it offers its entries, it takes no typing. It
+        // takes the keyboard only when the user clicks it, so keys typed
+        // during a game never pick an option unseen.
         auto* combo = new QComboBox(parent);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setFocusPolicy(Qt::ClickFocus);
         connect(combo, &QComboBox::activated, this, [this, &e, combo](int index) {
             if (e.updating || index < 0) return;
             std::string text = ss(combo->itemText(index));
@@ -137,10 +144,6 @@ void FormView::buildWidget(Entry& e) {
                 model.setListIndex(index);
             });
             if (form_.isLoaded()) sync(e);
-        });
-        connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, &e](const QString& text) {
-            if (e.updating) return;
-            platform_.call([&] { static_cast<ComboBox&>(*e.control).setText(ss(text)); });
         });
         w = combo;
         break;

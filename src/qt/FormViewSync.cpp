@@ -21,6 +21,7 @@
 #include "qt/Convert.h"
 #include "qt/FormWindow.h"
 #include "qt/GridTable.h"
+#include "ui/About.h"
 
 namespace qlb::qt {
 
@@ -99,7 +100,9 @@ void FormView::formChanged() {
         synced_ = true;
         syncAll();
     }
-    QString title = qs(form_.caption());
+    // A window without a caption carries the game's name, not the
+    // executable's that the window system would show.
+    QString title = qs(form_.caption().empty() ? std::string(kAppTitle) : form_.caption());
     if (window_->windowTitle() != title) window_->setWindowTitle(title);
     QPalette p = window_->client->palette();
     p.setColor(QPalette::Window, toQColor(form_.backColor()));
@@ -119,6 +122,7 @@ void FormView::formChanged() {
         if (window_->isVisible()) window_->hide();
         window_->setWindowModality(modality);
     }
+    bool wasVisible = window_->isVisible();
     if (state == WindowState::Maximized && !window_->isMaximized())
         window_->showMaximized();
     else if (state == WindowState::Minimized && !window_->isMinimized())
@@ -127,6 +131,10 @@ void FormView::formChanged() {
         window_->showNormal();
     else if (!window_->isVisible())
         window_->show();
+    // A window the game puts up takes the keyboard, so that Escape and Enter
+    // reach it: window managers do not all give it to a frameless tool
+    // window (the bunt dialog).
+    if (!wasVisible && state != WindowState::Minimized) window_->activateWindow();
     showFocus();
 }
 
@@ -204,7 +212,6 @@ void FormView::sync(Entry& e) {
         if (t.multiLine) {
             auto* edit = static_cast<QPlainTextEdit*>(w);
             if (edit->toPlainText() != text) edit->setPlainText(text);
-            edit->setReadOnly(t.locked);
             edit->setFrameShape(t.borderStyle() == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
         } else {
             auto* edit = static_cast<QLineEdit*>(w);
@@ -216,7 +223,6 @@ void FormView::sync(Entry& e) {
                 edit->setCursorPosition(at);
             }
             edit->setAlignment(textAlign(t.alignment()) | Qt::AlignVCenter);
-            edit->setReadOnly(t.locked);
             edit->setFrame(t.borderStyle() == 1);
         }
         break;
@@ -244,6 +250,11 @@ void FormView::sync(Entry& e) {
     }
     case Kind::CommandButton: {
         auto* button = static_cast<QPushButton*>(w);
+        // Its face carries meaning (a committed strategy is yellow); its
+        // caption keeps the desktop's colours, greyed while disabled.
+        QPalette p = button->palette();
+        p.setColor(QPalette::Button, toQColor(c.backColor()));
+        if (p != button->palette()) button->setPalette(p);
         QFont f = toQFont(c.font());
         if (button->font() != f) button->setFont(f);
         QString caption = qt::caption(static_cast<CommandButton&>(c).caption());
@@ -291,10 +302,18 @@ void FormView::syncCombo(Entry& e) {
     auto& c = static_cast<ComboBox&>(*e.control);
     auto* combo = static_cast<QComboBox*>(e.widget);
     applyLook(combo, c, QPalette::Base, QPalette::Text);
+    // The design text shows in the empty box as a text, not as a hint.
+    QPalette p = combo->palette();
+    p.setColor(QPalette::PlaceholderText, toQColor(c.foreColor()));
+    if (p != combo->palette()) combo->setPalette(p);
     syncItems(combo, c.items());
-    if (combo->currentIndex() != c.listIndex()) combo->setCurrentIndex(c.listIndex());
+    // The entry the game holds chosen, or none: then the game's own text
+    // (the design text) shows in the empty box.
     QString text = qs(c.text());
-    if (combo->currentText() != text) combo->setEditText(text);
+    int index = c.listIndex();
+    if (index >= 0 && combo->itemText(index) != text) index = -1;
+    if (combo->currentIndex() != index) combo->setCurrentIndex(index);
+    if (combo->placeholderText() != text) combo->setPlaceholderText(text);
 }
 
 void FormView::syncLater(Entry& e) {

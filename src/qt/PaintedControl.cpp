@@ -58,11 +58,13 @@ void PaintedControl::paintLabel(QPainter& p, const Label& l) {
     text.replace("\r\n", "\n");
     p.setFont(toQFont(l.font()));
     // drawText never reads markup: the caption is shown as it is.
-    if (l.enabled()) {
+    // A label the user cannot press, disabled itself or held by a disabled
+    // container (the play panel), says so: its caption is engraved, as
+    // disabled captions are drawn on the desktop, whatever its face.
+    if (isEnabled()) {
         p.setPen(toQColor(l.foreColor()));
         p.drawText(area, align, text);
     } else {
-        // Engraved, as disabled captions are drawn on the desktop.
         p.setPen(Qt::white);
         p.drawText(area.translated(1, 1), align, text);
         p.setPen(QColor(160, 160, 160));

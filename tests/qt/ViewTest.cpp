@@ -16,6 +16,7 @@
 #include "core/Main.h"
 #include "core/MessageBoxes.h"
 #include "core/PlayerDataForm.h"
+#include "core/StatsForm.h"
 #include "forms/RichTextBox.h"
 #include "forms/Rng.h"
 #include "qt/Convert.h"
@@ -87,11 +88,18 @@ TEST_F(ViewTest, TheUsersClicksAndTypingReachTheModel) {
     ASSERT_EQ(downs.size(), 1u);
     EXPECT_EQ(downs[0], std::make_pair(150.0f, 60.0f));
 
-    auto* outs = static_cast<QLineEdit*>(widget(M.tb_OUTS));
-    outs->end(false);  // the user puts the caret after the "0"
+    // Typing reaches a field the user may edit; the main window's fields
+    // hold the game and take none (StrayKeysTest).
+    auto& S = game.StatsForm();
+    platform.call([&] {
+        S.tb_TimeStamp.setText("0");
+        S.show();
+    });
+    auto* stamp = static_cast<QLineEdit*>(widget(S.tb_TimeStamp));
+    stamp->end(false);  // the user puts the caret after the "0"
     QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
-    QApplication::sendEvent(outs, &key);
-    EXPECT_EQ(M.tb_OUTS.text(), "05");
+    QApplication::sendEvent(stamp, &key);
+    EXPECT_EQ(S.tb_TimeStamp.text(), "05");
 }
 
 TEST_F(ViewTest, APressOnAListEntrySelectsItThenRaisesMouseDownThenClick) {
