@@ -282,6 +282,7 @@ void LoadSettings(Game& g, const std::string& fileName) {
         // figures from half of it: the play chosen in the file is weighed
         // afresh at the swing.
         CloseStrategyDialogs(g);
+        ShowChosenPlay(g);
         if (checked->layout) SavedGameLayout(g, std::move(*checked->layout));
         if (checked->layoutFault) throw *checked->layoutFault;
         if (!checked->layout) parkNotShown(g, checked->park);

@@ -1,5 +1,7 @@
 // The strategy buttons of the main window. A click whose base state or
 // play phase does not fit the play does nothing and says nothing.
+#include <utility>
+
 #include "core/BBForm.h"
 #include "core/Bunt.h"
 #include "core/Game.h"
@@ -50,6 +52,15 @@ void CloseStrategyDialogs(Game& g) {
     for (Form* dialog : std::initializer_list<Form*>{&g.HitNRun(), &g.Bunt(), &g.SqueezeBunt(), &g.StealForm(),
                                                      &g.BBForm()})
         dialog->unload();
+}
+
+void ShowChosenPlay(Game& g) {
+    auto& M = g.Main();
+    const double mode = value(M.tb_HitNRun);
+    const std::pair<CommandButton*, double> buttons[] = {
+        {&M.Command4, kHitNRunMode}, {&M.Command5, kBuntMode}, {&M.Command6, kSqueezeMode}};
+    for (const auto& [button, own] : buttons)
+        if (mode == own) button->setBackColor(colours::Yellow);
 }
 
 void cmd_IntBB_Click(Game& g) {

@@ -20,6 +20,9 @@ void Command6_Click(Game& g);    // "Sqz"
 // keep their figures for the swing while loaded; closed, they work them
 // out afresh at their next use, from the game in play then.
 void CloseStrategyDialogs(Game& g);
+// Paints the button of the play the play mode code names yellow, as its
+// button did when the play was chosen (a loaded game's chosen play).
+void ShowChosenPlay(Game& g);
 
 // Outcomes the swing hands over when a called play is resolved.
 void Negative_HitNRun_Result(Game& g);

@@ -38,6 +38,7 @@ struct ChosenPlay {
     bool (*fits)(Main& M);  // the base state its button asks for
     void (*choose)(TestGame& t);
     const Label& (*figure)(Game& g);  // what the swing tests
+    CommandButton Main::*button;      // painted yellow while the play is chosen
 };
 
 bool green(const Label& base) { return base.backColor() == colours::Green; }
@@ -48,20 +49,20 @@ const ChosenPlay kChosenPlays[] = {
          t.g().Main().Command5.Click();
          t.g().Bunt().lbl_GoForIt.MouseDown(1, 0, 0, 0);
      },
-     [](Game& g) -> const Label& { return g.Bunt().lbl_SuccessPctRaw; }},
+     [](Game& g) -> const Label& { return g.Bunt().lbl_SuccessPctRaw; }, &Main::Command5},
     {"hit-and-run", [](Main& M) { return !green(M.lbl_3B) && green(M.lbl_1B) != green(M.lbl_2B); },
      [](TestGame& t) {
          t.platform.modalResponders.push_back([&t](Form&) { t.g().HitNRun().lbl_GoForIt.MouseDown(1, 0, 0, 0); });
          t.g().Main().Command4.Click();
      },
-     [](Game& g) -> const Label& { return g.HitNRun().lbl_SuccessPctRaw; }},
+     [](Game& g) -> const Label& { return g.HitNRun().lbl_SuccessPctRaw; }, &Main::Command4},
     {"squeeze", [](Main& M) { return green(M.lbl_3B); },
      [](TestGame& t) {
          t.platform.modalResponders.push_back(
              [&t](Form&) { t.g().SqueezeBunt().lbl_GoForIt.MouseDown(1, 0, 0, 0); });
          t.g().Main().Command6.Click();
      },
-     [](Game& g) -> const Label& { return g.SqueezeBunt().lbl_SuccessValue; }},
+     [](Game& g) -> const Label& { return g.SqueezeBunt().lbl_SuccessValue; }, &Main::Command6},
 };
 
 bool anyStrategyDialogLoaded(Game& g) {
@@ -144,6 +145,12 @@ TEST(LoadedGame, SwingsWithItsOwnPlayNotOneOfTheDiscardedGame) {
         fresh.start();
         loadGame(fresh, tmp.path / "x.qlb");
         const std::string xFigure = play.figure(fresh.g()).caption();
+        // The play chosen in the file shows on its button, as it did when saved.
+        for (TestGame* game : {&fresh, t.get()}) {
+            Main& L = game->g().Main();
+            for (CommandButton Main::*b : {&Main::Command4, &Main::Command5, &Main::Command6})
+                EXPECT_EQ((L.*b).backColor() == colours::Yellow, b == play.button);
+        }
         ASSERT_NE(xFigure, yFigure) << "X and Y have the same chance: the case shows nothing";
         EXPECT_EQ(play.figure(t->g()).caption(), xFigure);
         EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
