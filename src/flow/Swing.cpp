@@ -7,10 +7,10 @@
 #include "engine/Engine.h"
 #include "field/Field.h"
 #include "flow/Flow.h"
+#include "flow/FlowInternal.h"
 #include "flow/PlayPhase.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
-#include "running/Bases.h"
 #include "stats/Stats.h"
 #include "ui/Dialogs.h"
 #include "ui/Startup.h"
@@ -107,7 +107,7 @@ void lbl_Command1_Click(Game& g) {
             t->setText("0");
         M.lbl_HomerLoc.setCaption("0");
         M.tb_DeepHomer.setText("0");
-        M.RunnersAtSwing = runners(g);
+        KeepPlayAtSwing(g);
         M.cmd_IntBB.setEnabled(false);
         M.lbl_Command1.setEnabled(false);
         M.Timer4.setEnabled(true);
