@@ -41,6 +41,11 @@ void missingExtension(Game& g) {
         mb::OkOnly | mb::Critical, g.Main().caption());  // no title of its own: the program's
 }
 
+bool playStillLanding(const Main& M) {
+    return M.Timer1.enabled() || M.Timer2.enabled() || M.Timer4.enabled() || M.Timer6.enabled() ||
+           M.tmr_ERR_groundout.enabled() || M.Timer7.enabled();
+}
+
 // Short texts compared in line: this runs every millisecond.
 bool sameText(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -127,7 +132,10 @@ void Timer3_Timer(Game& g) {
         auto& M = g.Main();
         const std::string& clock = inningsClock(M.tb_INN.text(), M.tb_OUTS.text());
         if (!sameText(M.tb_Innings.text(), clock)) M.tb_Innings.setText(clock);
-        if (M.lbl_GameOver.visible()) {
+        // A run that ends the game as a ground ball is fielded comes before
+        // the batter's out, which the ball's arrival counts: the final
+        // innings wait for the last play to land.
+        if (M.lbl_GameOver.visible() && !playStillLanding(M)) {
             CalcIP_Final(g);
             M.Timer3.setEnabled(false);
             // The final innings disable the player data window, and a

@@ -278,3 +278,146 @@ INSTANTIATE_TEST_SUITE_P(Stages, AnErrorBoxThatStopsAHit, ::testing::ValuesIn(kS
                          [](const ::testing::TestParamInfo<StoppedHit>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A run that ends the game as a clean ground ball is fielded: the batter's
+// out is counted when the ball reaches the fielder, and the final innings
+// pitched are written after it.
+struct WalkOffGroundBall {
+    const char* name;
+    const char* third;
+    const char* first;
+    const char* outs;
+};
+
+void PrintTo(const WalkOffGroundBall& c, std::ostream* os) { *os << c.name; }
+
+const WalkOffGroundBall kWalkOffGroundBalls[] = {
+    {"RunnerOnThirdOneOut", "Runner", ".", "1"},           // out at first, the run scores
+    {"DoublePlayFirstAndThirdNoOut", "Runner", "Other", "0"},  // double play while the run scores
+};
+
+class AWalkOffGroundBall : public PlayEndTest, public ::testing::WithParamInterface<WalkOffGroundBall> {};
+
+TEST_P(AWalkOffGroundBall, CountsTheBattersOutBeforeTheFinalInnings) {
+    const WalkOffGroundBall& c = GetParam();
+    // Bottom of the ninth, tied.
+    M.tb_INN.setText("9");
+    M.tb_INN_status.setText("B");
+    M.tb_AtBat.setText("2");
+    M.tb_OUTS.setText(c.outs);
+    M.tb_TOTAL_OUTS.setText("51");
+    M.lbl_VisitorScore.setCaption("3");
+    M.lbl_HomeScore.setCaption("3");
+    setBases(M, c.third, ".", c.first);
+    planGroundBall(true, 1);
+    nextUp();
+    swing();
+    ASSERT_TRUE(runUntil([&] { return M.lbl_GameOver.visible(); }));
+    ASSERT_TRUE(M.Timer2.enabled());
+    ASSERT_TRUE(runUntil([&] { return !M.Timer2.enabled(); }));
+    game.t.clock().advance(10);  // the poller's last tick
+    EXPECT_FALSE(M.Timer3.enabled());
+    EXPECT_EQ(M.tb_OUTS.text(), "2");
+    EXPECT_EQ(M.lbl_HomeScore.caption(), "4");
+    int row = -1;
+    for (int r = 1; r < S.grd_VisStats.rows(); ++r)
+        if (S.grd_VisStats.textMatrix(r, statcol::Pitcher) == P.lbl_VisPitcher.caption()) row = r;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(S.grd_VisStats.textMatrix(row, statcol::IP), "8.67");
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, AWalkOffGroundBall, ::testing::ValuesIn(kWalkOffGroundBalls),
+                         [](const ::testing::TestParamInfo<WalkOffGroundBall>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Whole games that end so (seeds of the saved-games property test): each
+// pitcher's innings times three are the outs made while he pitched.
+TEST(WholeGamesEndingOnAGroundBall, WriteTheFinalInningsAfterTheLastOut) {
+    for (std::uint64_t seed : {1213, 1304}) {
+        SCOPED_TRACE(seed);
+        SampleGame game(seed);
+        ASSERT_TRUE(game.setUp());
+        Main& M = game.M;
+        // The outs each side made in the field, counted as they happen.
+        int outs[3] = {0, 0, 0};
+        int inHalf = 0;
+        auto kept = M.tb_OUTS.Change;
+        M.tb_OUTS.Change = [&] {
+            const int now = static_cast<int>(Val(M.tb_OUTS.text()));
+            if (now > inHalf) outs[Val(M.tb_AtBat.text()) == 1 ? 2 : 1] += std::min(now, 3) - inHalf;
+            inHalf = std::min(now, 3);
+            if (now == 0) inHalf = 0;
+            if (kept) kept();
+        };
+        for (int pa = 0; pa < 400 && !game.over(); ++pa) ASSERT_TRUE(game.playPlateAppearance());
+        ASSERT_TRUE(game.over());
+        // The last ball may still roll after "GAME OVER".
+        ASSERT_TRUE(game.t.clock().runUntil([&] { return !M.Timer2.enabled() && !M.Timer3.enabled(); }, 60'000));
+        const StatsForm& S = game.g.StatsForm();
+        const PlayerDataForm& P = game.g.PlayerDataForm();
+        auto innings = [](const Grid& grid, const std::string& pitcher) {
+            for (int r = 1; r < grid.rows(); ++r)
+                if (grid.textMatrix(r, statcol::Pitcher) == pitcher) return Val(grid.textMatrix(r, statcol::IP));
+            return -1.0;
+        };
+        EXPECT_NEAR(innings(S.grd_VisStats, P.lbl_VisPitcher.caption()) * 3, outs[1], 0.05);
+        EXPECT_NEAR(innings(S.grd_HomeStats, P.lbl_HomePitcher.caption()) * 3, outs[2], 0.05);
+    }
+}
+
+// Runner alone on second, hit-and-run, a fly ball: "The runner tags... he's
+// SAFE!" at third. At the catch (or the drop) he is never lost.
+struct HitAndRunTagUp {
+    const char* name;
+    bool caught;
+    int p;  // the fly-ball running draw
+    const char* outs;
+};
+
+void PrintTo(const HitAndRunTagUp& c, std::ostream* os) { *os << c.name; }
+
+const HitAndRunTagUp kTagUps[] = {
+    {"CaughtRunnerGoesHome", true, 95, "1"},
+    {"CaughtRunnerHolds", true, 50, "1"},
+    {"Dropped", false, 95, "0"},
+};
+
+class AHitAndRunRunnerWhoTagsUp : public PlayEndTest, public ::testing::WithParamInterface<HitAndRunTagUp> {};
+
+TEST_P(AHitAndRunRunnerWhoTagsUp, IsNeverLost) {
+    const HitAndRunTagUp& c = GetParam();
+    hitAndLand(*this, kDouble);
+    const std::string runner = M.lb_BaseRunner.list(2);
+    ASSERT_EQ(markers(M), "-G-");
+    nextUp();
+    M.Command4.Click();
+    ASSERT_EQ(M.tb_HitNRun.text(), "1");
+    // The hit-and-run fails: a fly ball to left, the runner tags and takes
+    // third, the ball caught or dropped.
+    rng->plan(5, {1});
+    rng->plan(999, {999});
+    rng->plan(99, {30});
+    rng->plan(7, {2});
+    rng->plan(10, {1});
+    rng->plan(100, {95});
+    rng->plan(1000, {c.caught ? 1 : 1000});
+    rng->plan(100, {c.p});
+    swing();
+    ASSERT_TRUE(playOver());
+    EXPECT_EQ(M.tb_OUTS.text(), c.outs);
+    const bool scored = M.lbl_VisitorScore.caption() == "1";
+    const bool onThird = M.lb_BaseRunner.list(1) == runner && markers(M)[0] == 'G';
+    EXPECT_NE(scored, onThird) << markers(M) << " " << M.lb_ResultsTicker.text();
+    EXPECT_TRUE(listMatchesMarkers());
+    EXPECT_EQ(proof(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Catches, AHitAndRunRunnerWhoTagsUp, ::testing::ValuesIn(kTagUps),
+                         [](const ::testing::TestParamInfo<HitAndRunTagUp>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
