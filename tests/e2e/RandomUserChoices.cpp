@@ -76,6 +76,11 @@ std::vector<RandomUser::Choice> RandomUser::choices() {
     }
     out.push_back(ctrlF12());
     out.push_back(waitFor(500 + below(3500)));
+    if (playRunning())
+        for (auto& [timer, what] : faults.timers()) {
+            out.push_back(ctrlF12During(*timer, what));
+            out.push_back(errorBoxIn(*timer, what));
+        }
     return out;
 }
 
@@ -173,6 +178,38 @@ RandomUser::Choice RandomUser::ctrlF12() {
             0.5};
 }
 
+RandomUser::Choice RandomUser::ctrlF12During(Timer& timer, const std::string& what) {
+    return {"Ctrl+F12 during the " + what, [this, &timer, what] {
+                t.clock().runUntil([&] { return timer.enabled() || !playRunning(); }, 20'000);
+                if (!timer.enabled()) {
+                    note("  no " + what + " came");
+                    return;
+                }
+                t.clock().advance(below(std::max(1, timer.interval())));
+                if (!timer.enabled()) return;
+                ++cuts["Ctrl+F12 during the " + what];
+                note("  Ctrl+F12 pressed during the " + what);
+                t.platform.ctrlF12 = true;
+                t.clock().advance(1 + below(30));
+                t.platform.ctrlF12 = false;
+            },
+            timer.enabled() ? 2 : 0.1};
+}
+
+RandomUser::Choice RandomUser::errorBoxIn(Timer& timer, const std::string& what) {
+    return {"error box in the " + what, [this, &timer, what] {
+                const int before = faults.fired();
+                // A wait's one tick makes a few changes, an animation's last
+                // tick (the play's end) many.
+                faults.arm(timer, 1 + below(timer.interval() >= 100 ? 6 : 40));
+                t.clock().runUntil([&] { return !faults.armed() || !playRunning(); }, 20'000);
+                faults.disarm();
+                if (faults.fired() != before) ++cuts["error box in the " + what];
+                else note("  no error: no tick of the " + what + " made that many changes");
+            },
+            timer.enabled() ? 2 : 0.1};
+}
+
 RandomUser::Choice RandomUser::waitFor(std::int64_t ms) {
     return {"wait " + std::to_string(ms) + " ms", [this, ms] { t.clock().advance(ms); }, 0.5};
 }
@@ -187,14 +224,20 @@ std::optional<std::filesystem::path> RandomUser::answerFileDialog(const FileDial
         return std::nullopt;
     }
     std::optional<fs::path> file;
+    const bool games = r.filter.find("qlb") != std::string::npos;
     if (save) {
         file = saves / ("file" + std::to_string(steps) + "." + (r.defaultExt.empty() ? "txt" : r.defaultExt));
-    } else if (r.filter.find("qlb") != std::string::npos) {
-        std::vector<fs::path> games;
+        if (games) pendingSave = file;
+    } else if (games) {
+        std::vector<fs::path> files;
         for (const auto& e : fs::directory_iterator(saves))
-            if (e.path().extension() == ".qlb") games.push_back(e.path());
-        std::sort(games.begin(), games.end());
-        if (!games.empty()) file = games[static_cast<std::size_t>(below(static_cast<int>(games.size())))];
+            if (e.path().extension() == ".qlb") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        if (!files.empty()) file = files[static_cast<std::size_t>(below(static_cast<int>(files.size())))];
+        if (file) {
+            pendingLoad = file;
+            proof.loading(true);
+        }
     } else if (r.filter.find("csv") != std::string::npos) {
         file = t.platform.folder / "teams" / (chance() < 0.5 ? "Brindlemoor.csv" : "Quillembury.csv");
     } else if (r.filter.find("bpk") != std::string::npos) {

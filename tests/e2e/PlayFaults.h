@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "forms/Runtime.h"
+
+namespace qlb {
+
+class Game;
+class Timer;
+
+// An error box forced into a play: the armed timer's next tick fails at its
+// n-th change of a control, as a run-time error in the middle of the
+// procedure would. The procedure's error guard shows "Program Error" and
+// ends it; its caller goes on, as after any error the game meets. The
+// error comes from the game's observer, the seam the view watches every
+// change through, so no procedure of the game knows of it.
+class PlayFaults : public FormObserver {
+public:
+    // Wraps the ticks of the play's timers: pitch, flight, roll, ground
+    // single, stretch correction and ground-ball error wait.
+    explicit PlayFaults(Game& g);
+
+    // The timers of a play, and what each one times, for reports.
+    const std::vector<std::pair<Timer*, const char*>>& timers() const { return timers_; }
+    static constexpr int kNoTick = -1;
+
+    void arm(Timer& t, int atChange);
+    void disarm() { armed_ = nullptr; }
+    bool armed() const { return armed_ != nullptr; }
+    // Errors thrown so far.
+    int fired() const { return fired_; }
+    // While a modal window shown by a tick takes the user's input, his
+    // changes are not the tick's.
+    void userInside(bool on);
+    // The changes the last tick of `t` made.
+    int changesInLastTick(const Timer& t) const;
+
+    void formChanged(Form&) override {}
+    void controlChanged(Control& c) override;
+
+private:
+    struct Running {
+        Timer* timer;
+        int changes;
+    };
+    Game& g;
+    std::vector<std::pair<Timer*, const char*>> timers_;
+    std::vector<Running> running_;  // ticks under way, innermost last (nullptr: the user in a modal window)
+    std::vector<std::pair<const Timer*, int>> lastTick_;
+    Timer* armed_ = nullptr;
+    int atChange_ = 0;
+    int fired_ = 0;
+};
+
+// Forwards every change to each observer in turn.
+struct ObserverFanOut : FormObserver {
+    std::vector<FormObserver*> to;
+    void formChanged(Form& f) override {
+        for (FormObserver* o : to) o->formChanged(f);
+    }
+    void controlChanged(Control& c) override {
+        for (FormObserver* o : to) o->controlChanged(c);
+    }
+};
+
+}  // namespace qlb
