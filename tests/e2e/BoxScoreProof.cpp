@@ -265,6 +265,11 @@ std::string BoxScoreProof::fingerprint() {
     return f;
 }
 
+void BoxScoreProof::setLedger(const Ledger& l) {
+    ledger_ = l;
+    for (int team : {0, 1}) ledger_.atBats[team] = atBatSum(team);
+}
+
 void BoxScoreProof::saved(const std::string& file) { saves_[file] = {fingerprint(), ledger_}; }
 
 void BoxScoreProof::loading(bool on) {

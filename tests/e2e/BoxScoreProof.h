@@ -110,7 +110,8 @@ public:
     bool loaded(const std::string& file);
 
     const Ledger& ledger() const { return ledger_; }
-    void setLedger(const Ledger& l) { ledger_ = l; }
+    // A ledger kept beside a save, for the game loaded from it.
+    void setLedger(const Ledger& l);
 
     // The team's plate appearances as the box score charges them (0 visitors).
     int plateAppearances(int team);

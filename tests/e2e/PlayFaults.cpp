@@ -33,6 +33,12 @@ void PlayFaults::arm(Timer& t, int atChange) {
     atChange_ = atChange < 1 ? 1 : atChange;
 }
 
+void PlayFaults::armNext(int atChange) {
+    arm(*timers_.front().first, atChange);
+    armed_ = nullptr;
+    armedAny_ = true;
+}
+
 void PlayFaults::userInside(bool on) {
     if (on) running_.push_back({nullptr, 0});
     else if (!running_.empty() && running_.back().timer == nullptr) running_.pop_back();
@@ -48,8 +54,8 @@ void PlayFaults::controlChanged(Control&) {
     if (running_.empty() || running_.back().timer == nullptr) return;
     Running& r = running_.back();
     ++r.changes;
-    if (r.timer != armed_ || r.changes < atChange_) return;
-    armed_ = nullptr;
+    if ((r.timer != armed_ && !armedAny_) || r.changes < atChange_) return;
+    disarm();
     ++fired_;
     throw RuntimeError(6, "Overflow");
 }

@@ -23,11 +23,15 @@ public:
 
     // The timers of a play, and what each one times, for reports.
     const std::vector<std::pair<Timer*, const char*>>& timers() const { return timers_; }
-    static constexpr int kNoTick = -1;
 
     void arm(Timer& t, int atChange);
-    void disarm() { armed_ = nullptr; }
-    bool armed() const { return armed_ != nullptr; }
+    // The next tick of any of them.
+    void armNext(int atChange);
+    void disarm() {
+        armed_ = nullptr;
+        armedAny_ = false;
+    }
+    bool armed() const { return armed_ != nullptr || armedAny_; }
     // Errors thrown so far.
     int fired() const { return fired_; }
     // While a modal window shown by a tick takes the user's input, his
@@ -49,6 +53,7 @@ private:
     std::vector<Running> running_;  // ticks under way, innermost last (nullptr: the user in a modal window)
     std::vector<std::pair<const Timer*, int>> lastTick_;
     Timer* armed_ = nullptr;
+    bool armedAny_ = false;
     int atChange_ = 0;
     int fired_ = 0;
 };
