@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/ControlArray.h"
 #include "forms/Form.h"
@@ -111,9 +113,19 @@ public:
     float ElevationRad = 0;
     double SpeedUp = 0, SpeedOut = 0, FlightTime = 0, FlightRange = 0, PeakHeight = 0, HeightScale = 0;
     double FlightClock = 0, BallHeight = 0;
-    // The runner list as it stood at "SWING" (never saved): a hit lists
-    // its runners at once, the markers follow on landing.
-    std::array<std::string, 4> RunnersAtSwing;
+    // What a play can change, as it stood at "SWING", kept until the ticker
+    // tells the play (never saved): a play cut short before then is put
+    // back from here.
+    struct PlayAtSwing {
+        std::string outs, visitorScore, homeScore, visitorHits, homeHits, visitorErrors, homeErrors;
+        std::array<Colour, 3> bases{};
+        std::vector<std::string> runners, pitcherOwnedRunners;
+        std::array<std::string, 3> runnerNames;
+        std::array<bool, 3> runnerNamesShown{};
+        std::string ticker, playLog;
+        Grid::Data visitorStats, homeStats, lineScore;
+    };
+    std::optional<PlayAtSwing> UntoldPlay;
     // The pitch: its step per tick, the ticks it has run, and Atan2's constant.
     float PitchStepX = 0, PitchStepY = 0;
     int PitchTicks = 0;

@@ -57,6 +57,13 @@ void MotionEnd(Game& g) {
 
         M.Ob.setVisible(g.OptionsForm().Check3.value() == 1);
 
+        // A failed hit-and-run's fly ball has its own catch test. Made first,
+        // so that the fly-ball running sees the catch already counted, as it
+        // expects, and no running for a caught ball follows a drop: the
+        // runner the hit-and-run sent to third is then never lost.
+        const bool hitAndRun = Val(M.tb_HitNRun.text()) == 1;
+        if (hitAndRun) ERR_Flyout_HitNRun(g);
+
         double goFo = Val(M.tb_GoFo.text());
         if (Val(M.tb_ERR.text()) != 1 && goFo != 0 && goFo <= 3) Base_Move_Flyout(g);
 
@@ -79,10 +86,7 @@ void MotionEnd(Game& g) {
             return;
         }
 
-        if (Val(M.tb_HitNRun.text()) == 1) {
-            ERR_Flyout_HitNRun(g);
-            BaseMove_HitNRun(g);
-        }
+        if (hitAndRun) BaseMove_HitNRun(g);
         ResultsTicker(g);
         Base_Move_Batter(g);
         Base_Move_Pitcher(g);

@@ -44,6 +44,12 @@ void findPitcher(const Grid& grid, const std::string& pitcher, TextBox& record) 
     if (best >= 0) record.setText(numberText(Val(grid.textMatrix(best, 0))));
 }
 
+bool onBase(const Main& M, const std::string& name) {
+    for (int i = 1; i <= 3; ++i)
+        if (M.lb_BaseRunner.list(i) == name) return true;
+    return false;
+}
+
 void fillCard(ControlArray<TextBox>& card, const Grid& grid, const TextBox& record) {
     const int row = roundToInt(Val(record.text()));
     for (int i = 0; i < 20; ++i) card(i).setText(grid.textMatrix(row, i + 1));
@@ -63,12 +69,19 @@ void FillCards(Game& g) {
     const Label& pitcher = visitorsBat ? P.lbl_HomePitcher : P.lbl_VisPitcher;
     TextBox& record = visitorsBat ? P.tb_pitcher2 : P.tb_pitcher1;
 
-    findBatter(g, batters, lineup.list(lineup.listIndex()));
-    fillCard(M.Text1, batters, M.tb_batter);
+    // A runner on base never bats: the order passes over him. Only batters
+    // passed over by the recovery key bring it round to a runner.
+    int entry = lineup.listIndex();
+    for (int turn = 1;; ++turn) {
+        findBatter(g, batters, lineup.list(entry));
+        fillCard(M.Text1, batters, M.tb_batter);
+        lineup.addItem(lineup.list(0));
+        lineup.removeItem(0);
+        entry = 0;
+        if (turn >= lineup.listCount() || !onBase(M, M.Text1(0).text())) break;
+    }
     findPitcher(pitchers, pitcher.caption(), record);
     fillCard(M.Text2, pitchers, record);
-    lineup.addItem(lineup.list(0));
-    lineup.removeItem(0);
 }
 
 void FatigueStep(Game& g) {

@@ -31,4 +31,15 @@ std::string SeparatorLine(Game& g);
 // Every CR LF CR LF replaced by one CR LF, left to right, non-overlapping.
 std::string CollapseBlankLines(const std::string& text);
 
+// "SWING" keeps what the play can change; the end-of-play hub forgets it
+// as it tells the play, and so do "Next Up..." and the new-game reset.
+void KeepPlayAtSwing(Game& g);
+void ForgetPlayAtSwing(Game& g);
+// Ends a play that cannot end by itself, whole: a play the ticker has told
+// finishes as told (a ground-ball error puts the batter on first, a stretch
+// attempt puts the bases right); one it has not told is undone as if never
+// pitched, except a ground ball, which finishes (the batter's out and the
+// hub). Then the play is handed back as the hub hands it back.
+void EndPlayCutShort(Game& g);
+
 }  // namespace qlb

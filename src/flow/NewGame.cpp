@@ -5,6 +5,7 @@
 #include "core/StatsForm.h"
 #include "field/Field.h"
 #include "flow/Flow.h"
+#include "flow/FlowInternal.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
 #include "teams/Teams.h"
@@ -40,6 +41,7 @@ void Discard_New(Game& g) {
         StopFieldAnimations(g);
         M.Timer7.setEnabled(false);
         M.tmr_ERR_groundout.setEnabled(false);
+        ForgetPlayAtSwing(g);
         M.lbl_PitcherFatigue.setCaption("1");
         M.lbl_PitcherFatigue.setCaption(FormatText(M.lbl_PitcherFatigue.caption(), ".000"));
         M.lbl_Command1.setEnabled(false);

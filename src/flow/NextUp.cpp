@@ -139,6 +139,7 @@ void putBatterUp(Game& g) {
     M.tb_DieRoll_genNum.setText("");
     // The pitch timer and any animation a recovered play left running.
     StopFieldAnimations(g);
+    ForgetPlayAtSwing(g);
     M.tb_IntBB.setText("0");
     // A sacrifice flag never outlives its plate appearance.
     M.tb_SacBuntSuccess.setText("0");

@@ -3,10 +3,8 @@
 // the play with nothing running to finish it and both play buttons off.
 #include "core/Game.h"
 #include "core/Main.h"
-#include "core/OptionsForm.h"
-#include "core/PlayerDataForm.h"
-#include "field/Field.h"
 #include "flow/Flow.h"
+#include "flow/FlowInternal.h"
 
 namespace qlb {
 namespace {
@@ -28,17 +26,7 @@ void EndPlayAfterError(Game& g) {
     // A ball still on its way carries the play to its end by itself; a
     // batter still waiting for the pitch is no stalled play.
     if (ballMoving(M) || M.lbl_Command3.enabled() || M.lbl_Command1.enabled()) return;
-    // A third out the play had already counted still changes sides, as the
-    // hub would have: no batter comes up with three outs.
-    WhosAtBat(g);
-    StopFieldAnimations(g);
-    M.Shape2.setVisible(false);
-    M.Shape4.setVisible(false);
-    M.Ob2.setVisible(false);
-    M.Ob.setVisible(g.OptionsForm().Check3.value() == 1);
-    // Handed back as the end-of-play hub hands every play back.
-    M.lbl_Command3.setEnabled(true);
-    if (!M.lbl_GameOver.visible()) g.PlayerDataForm().windowEnabled = true;
+    EndPlayCutShort(g);
 }
 
 }  // namespace qlb

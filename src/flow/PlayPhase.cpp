@@ -7,10 +7,9 @@
 #include "core/PlayerDataForm.h"
 #include "field/Field.h"
 #include "flow/Flow.h"
+#include "flow/FlowInternal.h"
 #include "forms/NumberText.h"
 #include "lineup/SetUp.h"
-#include "running/Bases.h"
-#include "running/Running.h"
 
 namespace qlb {
 namespace {
@@ -66,23 +65,13 @@ bool PlayerDataMayShow(Game& g) {
 
 void RecoverPlay(Game& g) {
     auto& M = g.Main();
+    // A game-ending play still landing lands by itself.
     if (M.lbl_GameOver.visible()) return;
-    // Runners and outs as they stood before the play: a booted grounder's
-    // out comes back before the roll stops, a hit's runners listed ahead
-    // of its landing go back to their bases. Once the ball is put away the
-    // runners are the markers' (a stretch attempt moves them after the play).
-    const bool ballStillMoving = ballMoving(M);
-    dropGroundError(g);
+    // The ball stops where it is and the play ends whole: finished or undone.
     StopFieldAnimations(g);
-    M.Timer7.setEnabled(false);
-    if (ballStillMoving) restoreRunnersAtSwing(g);
-    if (gameInProgress(M)) M.pbx_Controls.setEnabled(true);
-    // Handed back as a play an error box cut short: ball put away, a third
-    // out already counted changes the sides, "Next Up..." usable, the player
-    // data window usable again.
     M.lbl_Command1.setEnabled(false);
-    M.lbl_Command3.setEnabled(false);
-    EndPlayAfterError(g);
+    EndPlayCutShort(g);
+    if (gameInProgress(M)) M.pbx_Controls.setEnabled(true);
 }
 
 }  // namespace qlb

@@ -31,9 +31,9 @@ bool PlayUnderWay(Game& g);
 // only when no play can disable it under the user, and never disabled.
 bool PlayerDataMayShow(Game& g);
 
-// The recovery key: ends whatever play is under way as an error box ends
-// it (ball put away, timers stopped, pending runner moves dropped, runners
-// left where they stand), then hands the game to "Next Up...".
+// The recovery key: ends whatever play is under way whole (finished as
+// told, or undone as if never pitched), then hands the game to "Next Up...",
+// which calls the next batter of the order.
 void RecoverPlay(Game& g);
 
 }  // namespace qlb

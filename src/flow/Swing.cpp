@@ -7,10 +7,10 @@
 #include "engine/Engine.h"
 #include "field/Field.h"
 #include "flow/Flow.h"
+#include "flow/FlowInternal.h"
 #include "flow/PlayPhase.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
-#include "running/Bases.h"
 #include "stats/Stats.h"
 #include "ui/Dialogs.h"
 #include "ui/Startup.h"
@@ -39,6 +39,11 @@ void missingExtension(Game& g) {
         "One of your players in the batting order is missing a valid extension.\r\nFix this error in the master "
         "data file.",
         mb::OkOnly | mb::Critical, g.Main().caption());  // no title of its own: the program's
+}
+
+bool playStillLanding(const Main& M) {
+    return M.Timer1.enabled() || M.Timer2.enabled() || M.Timer4.enabled() || M.Timer6.enabled() ||
+           M.tmr_ERR_groundout.enabled() || M.Timer7.enabled();
 }
 
 // Short texts compared in line: this runs every millisecond.
@@ -107,7 +112,7 @@ void lbl_Command1_Click(Game& g) {
             t->setText("0");
         M.lbl_HomerLoc.setCaption("0");
         M.tb_DeepHomer.setText("0");
-        M.RunnersAtSwing = runners(g);
+        KeepPlayAtSwing(g);
         M.cmd_IntBB.setEnabled(false);
         M.lbl_Command1.setEnabled(false);
         M.Timer4.setEnabled(true);
@@ -127,7 +132,10 @@ void Timer3_Timer(Game& g) {
         auto& M = g.Main();
         const std::string& clock = inningsClock(M.tb_INN.text(), M.tb_OUTS.text());
         if (!sameText(M.tb_Innings.text(), clock)) M.tb_Innings.setText(clock);
-        if (M.lbl_GameOver.visible()) {
+        // A run that ends the game as a ground ball is fielded comes before
+        // the batter's out, which the ball's arrival counts: the final
+        // innings wait for the last play to land.
+        if (M.lbl_GameOver.visible() && !playStillLanding(M)) {
             CalcIP_Final(g);
             M.Timer3.setEnabled(false);
             // The final innings disable the player data window, and a

@@ -40,18 +40,6 @@ void showRunners(Game& g) {
     m.lbl_3Brunner.setCaption(m.lb_BaseRunner.list(1));
 }
 
-void restoreRunnersAtSwing(Game& g) {
-    Main& m = g.Main();
-    const BaseState bases = readBases(g);
-    const auto listed = [](const std::string& name) { return !name.empty() && name != "."; };
-    const auto list = runners(g);
-    if (listed(list[3]) == bases.first && listed(list[2]) == bases.second && listed(list[1]) == bases.third) return;
-    setRunners(g, m.RunnersAtSwing);
-    showRunners(g);
-    for (Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner})
-        runner->setVisible(!runner->caption().empty());
-}
-
 bool raiseScore(Game& g) {
     Main& m = g.Main();
     const double side = Val(m.tb_AtBat.text());

@@ -30,10 +30,6 @@ void setRunners(Game& g, const std::array<std::string, 4>& names);
 void shiftRunners(Game& g);
 // Mirrors entries 3, 2 and 1 into the first-, second- and third-base runner labels.
 void showRunners(Game& g);
-// Puts the runner list back as it stood at "SWING" when it no longer
-// matches the base markers: a play cut short before its ball landed has
-// listed runners the markers never showed. The runner labels show again.
-void restoreRunnersAtSwing(Game& g);
 
 // The batting side's score label (visitors when `tb_AtBat` reads 1, home
 // when 2) goes up by one; false, and nothing written, for any other side.

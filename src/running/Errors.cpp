@@ -84,13 +84,6 @@ void tmr_ERR_groundout_Timer(Game& g) {
     });
 }
 
-void dropGroundError(Game& g) {
-    auto& M = g.Main();
-    if (!M.tmr_ERR_groundout.enabled()) return;
-    M.tmr_ERR_groundout.setEnabled(false);
-    if (M.Timer2.enabled()) addOut(g);
-}
-
 void ERR_Base_Move(Game& g) {
     guarded(g, "[ErrQLB001F-150]", [&] {
         g.Main().lbl_TestFire.setBackColor(colours::Red);

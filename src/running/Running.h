@@ -33,10 +33,6 @@ void FO_FirstThirdOccupied_DP_OutAtHome(Game& g);
 // back and starts the 1500 ms error timer that puts him on first.
 void ERR_GO_1Base(Game& g);
 void tmr_ERR_groundout_Timer(Game& g);
-// The recovery key cut the error short: the batter is not put on first,
-// and an out taken back while the ball still rolls is counted again, as
-// the roll's arrival would have; the play leaves the outs as it found them.
-void dropGroundError(Game& g);
 // Runner moves of a one-base error (batter to first, forced runners up) and
 // of a two-base error (batter to second, every runner two bases).
 void ERR_Base_Move(Game& g);

@@ -375,14 +375,14 @@ TEST_F(PlayPhaseTest, TheRecoveryKeyDuringAHitsFlightLeavesTheRunnersWhereTheySt
 
 // A booted ground ball takes the batter's out back while the ball rolls on
 // to the fielder, whose arrival counts it again: the key pressed in between
-// leaves the outs as they were before the pitch.
+// finishes the play, the outs as they were before the pitch and the batter
+// safe on first.
 TEST_F(PlayPhaseTest, TheRecoveryKeyDuringABootedGroundBallsRollLeavesTheOuts) {
     bool caught = false;
     for (int pa = 0; pa < 40 && !caught && !game.over(); ++pa) {
         nextUp();
         for (int k = 0; k <= 8; ++k) M.tb_FieldPosition(k).setText("0");  // every ground ball booted
         const std::string outs = M.tb_OUTS.text();
-        const std::string bases = markers(M);
         M.lbl_Command1.Click();
         ASSERT_TRUE(game.t.clock().runUntil(
             [&] { return (M.Timer2.enabled() && M.tmr_ERR_groundout.enabled()) || game.playIsOver(); }, 120'000));
@@ -390,7 +390,8 @@ TEST_F(PlayPhaseTest, TheRecoveryKeyDuringABootedGroundBallsRollLeavesTheOuts) {
         caught = true;
         pressCtrlF12();
         EXPECT_EQ(M.tb_OUTS.text(), outs);
-        EXPECT_EQ(markers(M), bases);
+        EXPECT_EQ(M.lb_BaseRunner.list(3), M.Text1(0).text());
+        EXPECT_EQ(markers(M).back(), 'G');
         game.t.clock().advance(5'000);
         EXPECT_EQ(M.tb_OUTS.text(), outs);
     }

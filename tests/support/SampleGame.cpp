@@ -37,6 +37,9 @@ void recordAndCloseModals(TestGame& t, int n, std::vector<std::string>& shown) {
 SampleGame::SampleGame(std::uint64_t seed)
     : t(std::make_unique<SeededRng>(seed)), g(t.g()), M(g.Main()), answers(seed ^ 0x5eed) {}
 
+SampleGame::SampleGame(std::unique_ptr<Rng> rng, std::uint64_t answersSeed)
+    : t(std::move(rng)), g(t.g()), M(g.Main()), answers(answersSeed) {}
+
 bool SampleGame::over() const { return M.lbl_GameOver.visible(); }
 
 bool SampleGame::playIsOver() const {

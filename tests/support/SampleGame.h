@@ -34,6 +34,9 @@ void recordAndCloseModals(TestGame& t, int n, std::vector<std::string>& shown);
 class SampleGame {
 public:
     explicit SampleGame(std::uint64_t seed);
+    // With a random source of the test's own (planned draws); the stretch
+    // answers come from `answersSeed`.
+    SampleGame(std::unique_ptr<Rng> rng, std::uint64_t answersSeed);
 
     // "New Game" with Brindlemoor visiting Quillembury, pitchers not batting,
     // each side's first pitcher on the mound; closing the player data window

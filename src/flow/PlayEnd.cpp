@@ -1,0 +1,132 @@
+// The end of a play that does not end by itself: the recovery key, an error
+// box that leaves nothing running to carry it on, or a game that ends while
+// its ball still rolls. It ends whole, never in between: finished (all it
+// decided lands, once) or undone (as if it had never been pitched).
+//
+// A play is decided by its draws at "SWING" and lands over time. Until the
+// end-of-play hub tells it in the ticker, "SWING"'s record of what the play
+// can change is kept; from the hub on, what is still to land waits in the
+// ground-ball error timer or the stretch timer.
+#include "core/Game.h"
+#include "core/Main.h"
+#include "core/OptionsForm.h"
+#include "core/PlayerDataForm.h"
+#include "core/StatsForm.h"
+#include "field/Field.h"
+#include "flow/Flow.h"
+#include "flow/FlowInternal.h"
+#include "forms/NumberText.h"
+#include "running/Running.h"
+
+namespace qlb {
+namespace {
+
+std::array<Label*, 3> baseMarkers(Main& M) { return {&M.lbl_1B, &M.lbl_2B, &M.lbl_3B}; }
+std::array<Label*, 3> runnerNames(Main& M) { return {&M.lbl_1Brunner, &M.lbl_2Brunner, &M.lbl_3Brunner}; }
+
+void setItems(ListBox& list, const std::vector<std::string>& items) {
+    list.clear();
+    for (const std::string& item : items) list.addItem(item);
+}
+
+// A ground ball moves its runners, and may score the run that ends the
+// game, as soon as it is fielded: it can only finish.
+bool groundBall(const Main& M) {
+    const double kind = Val(M.tb_GoFo.text());
+    return kind >= 3 && kind <= 5;
+}
+
+// What the ball's arrival at the fielder does: the batter's out and the
+// end-of-play hub.
+void finishGroundBall(Game& g) {
+    auto& M = g.Main();
+    M.Timer2.setEnabled(false);
+    M.lbl_Result.setVisible(true);
+    Tally_Out(g);
+}
+
+void undo(Game& g, const Main::PlayAtSwing& at) {
+    auto& M = g.Main();
+    auto& S = g.StatsForm();
+    M.tb_OUTS.setText(at.outs);
+    M.lbl_VisitorScore.setCaption(at.visitorScore);
+    M.lbl_HomeScore.setCaption(at.homeScore);
+    M.lbl_VisHit.setCaption(at.visitorHits);
+    M.lbl_HomeHit.setCaption(at.homeHits);
+    M.lbl_VisitorErrors.setCaption(at.visitorErrors);
+    M.lbl_HomeErrors.setCaption(at.homeErrors);
+    for (std::size_t i = 0; i < 3; ++i) {
+        baseMarkers(M)[i]->setBackColor(at.bases[i]);
+        runnerNames(M)[i]->setCaption(at.runnerNames[i]);
+        runnerNames(M)[i]->setVisible(at.runnerNamesShown[i]);
+    }
+    setItems(M.lb_BaseRunner, at.runners);
+    setItems(M.lb_PitcherOwnedRunner, at.pitcherOwnedRunners);
+    M.lb_ResultsTicker.setText(at.ticker);
+    M.tb_ResultsTracker.setText(at.playLog);
+    M.lbl_Result.setVisible(false);
+    // After the scoreboard: its changes count in the line score.
+    S.grd_VisStats.setContents(at.visitorStats);
+    S.grd_HomeStats.setContents(at.homeStats);
+    S.grd_BoxScore.setContents(at.lineScore);
+}
+
+}  // namespace
+
+void KeepPlayAtSwing(Game& g) {
+    auto& M = g.Main();
+    auto& S = g.StatsForm();
+    Main::PlayAtSwing at;
+    at.outs = M.tb_OUTS.text();
+    at.visitorScore = M.lbl_VisitorScore.caption();
+    at.homeScore = M.lbl_HomeScore.caption();
+    at.visitorHits = M.lbl_VisHit.caption();
+    at.homeHits = M.lbl_HomeHit.caption();
+    at.visitorErrors = M.lbl_VisitorErrors.caption();
+    at.homeErrors = M.lbl_HomeErrors.caption();
+    for (std::size_t i = 0; i < 3; ++i) {
+        at.bases[i] = baseMarkers(M)[i]->backColor();
+        at.runnerNames[i] = runnerNames(M)[i]->caption();
+        at.runnerNamesShown[i] = runnerNames(M)[i]->visible();
+    }
+    at.runners = M.lb_BaseRunner.items();
+    at.pitcherOwnedRunners = M.lb_PitcherOwnedRunner.items();
+    at.ticker = M.lb_ResultsTicker.text();
+    at.playLog = M.tb_ResultsTracker.text();
+    at.visitorStats = S.grd_VisStats.contents();
+    at.homeStats = S.grd_HomeStats.contents();
+    at.lineScore = S.grd_BoxScore.contents();
+    M.UntoldPlay = std::move(at);
+}
+
+void ForgetPlayAtSwing(Game& g) { g.Main().UntoldPlay.reset(); }
+
+void EndPlayCutShort(Game& g) {
+    auto& M = g.Main();
+    // Not yet told: undone, unless it is a ground ball.
+    if (std::optional<Main::PlayAtSwing> at = std::move(M.UntoldPlay)) {
+        M.UntoldPlay.reset();
+        if (groundBall(M))
+            finishGroundBall(g);
+        else
+            undo(g, *at);
+    }
+    // Told: it finishes as told, with the batter put on first by the error
+    // or the bases put right after a stretch attempt.
+    if (M.tmr_ERR_groundout.enabled()) tmr_ERR_groundout_Timer(g);
+    Timer7_Timer(g);
+    // Handed back as the end-of-play hub hands back every play: a third out
+    // changes sides, the ball is put away, "Next Up..." is usable and so is
+    // the player data window.
+    WhosAtBat(g);
+    StopFieldAnimations(g);
+    M.Shape2.setVisible(false);
+    M.Shape4.setVisible(false);
+    M.Ob2.setVisible(false);
+    M.Ob.setVisible(g.OptionsForm().Check3.value() == 1);
+    for (CommandButton* b : {&M.Command4, &M.Command5, &M.Command6}) b->setBackColor(colours::ButtonFace);
+    M.lbl_Command3.setEnabled(true);
+    if (!M.lbl_GameOver.visible()) g.PlayerDataForm().windowEnabled = true;
+}
+
+}  // namespace qlb
