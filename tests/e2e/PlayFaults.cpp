@@ -2,9 +2,29 @@
 
 #include "core/Game.h"
 #include "core/Main.h"
+#include "core/StatsForm.h"
 #include "forms/RuntimeError.h"
 
 namespace qlb {
+namespace {
+
+// A change that an event of the control follows (a caption's Change, a
+// selection's Click): an error between the two would be no error of a
+// statement of the game, which runs both as one assignment.
+bool eventFollows(const Control& c) {
+    using Kind = Control::Kind;
+    switch (c.kind()) {
+    case Kind::Label: return static_cast<bool>(static_cast<const Label&>(c).Change);
+    case Kind::TextBox: return static_cast<bool>(static_cast<const TextBox&>(c).Change);
+    case Kind::ComboBox: return static_cast<const ComboBox&>(c).Change || c.Click;
+    case Kind::ListBox:
+    case Kind::CheckBox:
+    case Kind::OptionButton: return static_cast<bool>(c.Click);
+    default: return false;
+    }
+}
+
+}  // namespace
 
 PlayFaults::PlayFaults(Game& game) : g(game) {
     auto& M = g.Main();
@@ -50,8 +70,11 @@ int PlayFaults::changesInLastTick(const Timer& t) const {
     return 0;
 }
 
-void PlayFaults::controlChanged(Control&) {
+void PlayFaults::controlChanged(Control& c) {
     if (running_.empty() || running_.back().timer == nullptr) return;
+    // Never in a posting to the statistics window: an error there loses
+    // that posting by itself, whatever then ends the play.
+    if (&c.owner() == static_cast<Form*>(&g.StatsForm()) || eventFollows(c)) return;
     Running& r = running_.back();
     ++r.changes;
     if ((r.timer != armed_ && !armedAny_) || r.changes < atChange_) return;

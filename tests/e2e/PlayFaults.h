@@ -14,7 +14,11 @@ class Timer;
 // procedure would. The procedure's error guard shows "Program Error" and
 // ends it; its caller goes on, as after any error the game meets. The
 // error comes from the game's observer, the seam the view watches every
-// change through, so no procedure of the game knows of it.
+// change through, so no procedure of the game knows of it. It strikes
+// after a whole assignment (never between a change and the event that
+// follows it, which the game runs as one statement), and it never
+// strikes a write into the statistics window: an error in a posting to the
+// box score loses that posting by itself, whatever then ends the play.
 class PlayFaults : public FormObserver {
 public:
     // Wraps the ticks of the play's timers: pitch, flight, roll, ground

@@ -289,9 +289,17 @@ public:
             c.faults.armNext(atChange);
             c.t.clock().runUntil([&] { return !c.faults.armed() || !c.playRunning(); }, kPlayLimitMs);
             c.faults.disarm();
+            // The procedure whose error box ended it, by its error code.
+            for (const auto& m : c.t.platform.messages)
+                if (m.title == "Program Error") during += " " + m.text.substr(0, m.text.find(']') + 1);
+        }
+        if (trace) {
+            c.t.clock().runUntil([&] { return c.settled(); }, kPlayLimitMs);
+            std::cout << "cut during " << during << "; the play ends at " << c.situation() << "\n";
+            for (const auto& m : c.t.platform.messages) std::cout << "  box \"" << m.title << "\": " << m.text.substr(0, 90) << "\n";
+            std::cout << "ticker:" << c.tickerTail(4) << "\n";
         }
         std::string b = c.playToEnd();
-        if (trace) std::cout << "ticker at the end:" << c.tickerTail(40) << "\n";
         if (!b.empty()) b += " (then at " + c.situation() + ")";
         return b;
     }
