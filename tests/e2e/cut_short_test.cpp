@@ -3,10 +3,13 @@
 // in a fresh program, with the same draws and the same answers, and cut
 // short after a number of milliseconds, by Ctrl+F12 or by an error box
 // forced into the next tick of the play (PlayFaults). The program plays on
-// to "GAME OVER"; whenever no play is under way, and at the end, the box
-// score must prove (BoxScoreProof), the runner list must match the base
-// markers, nobody may be batter and runner at once, and nothing else of
-// GameInvariants may break.
+// to "GAME OVER". A play cut short by the key must end whole: its outcome
+// (scoreboard, outs, bases, runners, ticker, box score and line score) that
+// of the play undone, as at "SWING", or that of the play played out uncut.
+// Whenever no play is under way, and at the end, the box score must prove
+// (BoxScoreProof), the runner list must match the base markers, nobody may
+// be batter and runner at once, and nothing else of GameInvariants may
+// break.
 //
 // CTest cuts every play of one game at one moment of each kind. For more:
 //   QLB_CUT_SHORT_GAMES=20        games (seeds from QLB_CUT_SHORT_FIRST, 1 on)
@@ -34,6 +37,7 @@
 #include "core/Main.h"
 #include "core/MessageBoxes.h"
 #include "core/PlayerDataForm.h"
+#include "core/StatsForm.h"
 #include "forms/NumberText.h"
 #include "lineup/Lineup.h"
 
@@ -185,6 +189,31 @@ struct Program {
         return s.empty() ? "nothing" : s;
     }
 
+    // What a play can change, as one text: scoreboard, outs, bases and
+    // runners, the ticker, the box score and the line score.
+    std::string outcome() {
+        std::string s;
+        auto line = [&s](const std::string& what, const std::string& value) { s += what + ": " + value + "\n"; };
+        for (const Label* l : {&M.lbl_VisitorScore, &M.lbl_HomeScore, &M.lbl_VisHit, &M.lbl_HomeHit,
+                               &M.lbl_VisitorErrors, &M.lbl_HomeErrors})
+            line(l->name(), l->caption());
+        line("outs", M.tb_OUTS.text());
+        line("half", M.tb_INN.text() + M.tb_INN_status.text() + " at bat " + M.tb_AtBat.text());
+        for (const Label* b : {&M.lbl_1B, &M.lbl_2B, &M.lbl_3B})
+            line(b->name(), b->backColor() == colours::Green ? "occupied" : "empty");
+        for (int i = 1; i < M.lb_BaseRunner.listCount(); ++i) line("runner " + std::to_string(i), M.lb_BaseRunner.list(i));
+        line("ticker", M.lb_ResultsTicker.text());
+        auto& S = g.StatsForm();
+        if (S.isLoaded())
+            for (const Grid* grid : {&S.grd_VisStats, &S.grd_HomeStats, &S.grd_BoxScore})
+                for (int r = 1; r < grid->rows(); ++r) {
+                    std::string row;
+                    for (int c = 1; c < grid->cols(); ++c) row += grid->textMatrix(r, c) + "|";
+                    line(grid->name() + " row " + std::to_string(r), row);
+                }
+        return s;
+    }
+
     std::string tickerTail(std::size_t lines) {
         const std::string& text = M.lb_ResultsTicker.text();
         std::size_t at = text.size();
@@ -201,6 +230,8 @@ struct PlayStart {
     std::mt19937 answers;
     BoxScoreProof::Ledger ledger;
     std::string situation;
+    // The play's outcome undone (as at "SWING") and finished (played out).
+    std::string undone, finished;
     Scheduler::Ms lastsMs = 0;
 };
 
@@ -243,10 +274,12 @@ public:
             p.answers = ref.answers;
             p.ledger = ref.proof.ledger();
             p.situation = ref.situation();
+            p.undone = ref.outcome();
             const Scheduler::Ms start = ref.t.clock().now();
             ref.swing();
             ref.t.clock().runUntil([&] { return ref.settled(); }, kPlayLimitMs);
             p.lastsMs = ref.t.clock().now() - start;
+            p.finished = ref.outcome();
             ref.t.clock().advance(1);
             plays.push_back(std::move(p));
             if (auto b = ref.check(); !b.empty()) {
@@ -293,8 +326,15 @@ public:
             for (const auto& m : c.t.platform.messages)
                 if (m.title == "Program Error") during += " " + m.text.substr(0, m.text.find(']') + 1);
         }
+        // Ended whole: as if never pitched, or as the play ends uncut. (An
+        // error box may also change what the play decides, as when the
+        // chance of a stretch fails to be worked out: then only the proof
+        // tells whether it ended whole.)
+        c.t.clock().runUntil([&] { return c.settled(); }, kPlayLimitMs);
+        if (const std::string o = c.outcome(); how == Cut::Key && o != p.undone && o != p.finished)
+            return "ended neither undone nor finished: against the play undone " + firstDifference(p.undone, o) +
+                   "; against it finished " + firstDifference(p.finished, o);
         if (trace) {
-            c.t.clock().runUntil([&] { return c.settled(); }, kPlayLimitMs);
             std::cout << "cut during " << during << "; the play ends at " << c.situation() << "\n";
             for (const auto& m : c.t.platform.messages) std::cout << "  box \"" << m.title << "\": " << m.text.substr(0, 90) << "\n";
             std::cout << "ticker:" << c.tickerTail(4) << "\n";
