@@ -91,7 +91,10 @@ bool RandomUser::playGame() {
         }
         return true;
     } catch (const Failure& f) {
+        // A failure soon after a play was cut short is named after the cut.
+        constexpr int kStepsAfterACut = 20;
         failureClass = f.kind;
+        if (lastCutStep >= 0 && steps - lastCutStep <= kStepsAfterACut) failureClass += " (after " + lastCut + ")";
         std::string report = "seed " + std::to_string(seed) + ": " + f.kind + ": " + f.detail + "\n  at step " +
                              std::to_string(steps) + ", " + situation() + "\n" + lineups() + "  last actions:\n";
         // A trap: the actions that led into it, and the last tries to get out.
@@ -187,6 +190,12 @@ void RandomUser::runModal(Form& form) {
     faults.userInside(false);
     modals.pop_back();
     modalShownAt.pop_back();
+}
+
+void RandomUser::cutShort(const std::string& how) {
+    lastCut = how;
+    lastCutStep = steps;
+    note("  play cut short: " + how);
 }
 
 // The proof's ledger goes with each save made and comes back with its load.

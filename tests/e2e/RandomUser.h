@@ -147,6 +147,10 @@ private:
     std::optional<std::filesystem::path> pendingSave, pendingLoad;
     int depth = 0;
     void afterSaveOrLoad();
+    // The last play cut short: how, and at which step.
+    void cutShort(const std::string& how);
+    std::string lastCut;
+    int lastCutStep = -1;
     unsigned errorsInjected = 0;  // "Program Error" boxes of PlayFaults seen
 
     ObserverFanOut observers;

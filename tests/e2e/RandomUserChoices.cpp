@@ -171,6 +171,7 @@ void RandomUser::addMenuChoices(std::vector<Choice>& out) {
 // millisecond.
 RandomUser::Choice RandomUser::ctrlF12() {
     return {"Ctrl+F12", [this] {
+                if (playRunning()) cutShort("Ctrl+F12");
                 t.platform.ctrlF12 = true;
                 t.clock().advance(30 + below(150));
                 t.platform.ctrlF12 = false;
@@ -188,7 +189,7 @@ RandomUser::Choice RandomUser::ctrlF12During(Timer& timer, const std::string& wh
                 t.clock().advance(below(std::max(1, timer.interval())));
                 if (!timer.enabled()) return;
                 ++cuts["Ctrl+F12 during the " + what];
-                note("  Ctrl+F12 pressed during the " + what);
+                cutShort("Ctrl+F12 during the " + what);
                 t.platform.ctrlF12 = true;
                 t.clock().advance(1 + below(30));
                 t.platform.ctrlF12 = false;
@@ -204,7 +205,10 @@ RandomUser::Choice RandomUser::errorBoxIn(Timer& timer, const std::string& what)
                 faults.arm(timer, 1 + below(timer.interval() >= 100 ? 6 : 40));
                 t.clock().runUntil([&] { return !faults.armed() || !playRunning(); }, 20'000);
                 faults.disarm();
-                if (faults.fired() != before) ++cuts["error box in the " + what];
+                if (faults.fired() != before) {
+                    ++cuts["error box in the " + what];
+                    cutShort("error box in the " + what);
+                }
                 else note("  no error: no tick of the " + what + " made that many changes");
             },
             timer.enabled() ? 2 : 0.1};
