@@ -8,6 +8,7 @@
 #include "flow/FlowInternal.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
+#include "strategy/Strategy.h"
 #include "teams/Teams.h"
 
 namespace qlb {
@@ -29,6 +30,27 @@ void emptyTeamGrid(Grid& grid) {
         if (grid.textMatrix(r, 3).empty()) continue;
         for (int c = 1; c <= 20; ++c) grid.setTextMatrix(r, c, "");
     }
+}
+
+// Nothing of the old game's last play stays: the strategy dialogs that
+// keep their figures for a swing (closed last, after the windows whose
+// loading centres the dialogs, so none is left with figures of the old
+// game or of a half-reset one), the play chosen, and what the play showed
+// on the board (its result, the hit and out marks, the result cells).
+void forgetLastPlay(Game& g) {
+    auto& M = g.Main();
+    M.tb_HitNRun.setText("0");
+    M.tb_HitNRun.setBackColor(colours::WindowBackground);
+    M.lbl_Result.setCaption("");
+    M.lbl_Result.setVisible(false);
+    M.lbl_Result_2.setCaption("");
+    M.lbl_PureResult.setCaption("");
+    M.tb_RawHit.setText("");
+    for (int i = 0; i < M.tb_Text1.count(); ++i) M.tb_Text1(i).setBackColor(colours::White);
+    for (int i = 0; i < M.tb_Text2.count(); ++i) M.tb_Text2(i).setBackColor(colours::White);
+    for (TextBox* t : {&M.tb_P_2B2, &M.tb_P_3B2, &M.tb_P_HR2, &M.tb_P_S2}) t->setBackColor(colours::White);
+    for (Label* l : {&M.lbl_HitStatus, &M.lbl_HitStatus2, &M.lbl_Out, &M.lbl_Out2}) l->setBackColor(systemColour(12));
+    CloseStrategyDialogs(g);
 }
 
 }  // namespace
@@ -109,14 +131,16 @@ void Discard_New(Game& g) {
         emptyTeamGrid(P.MSFlexGrid2);
         g.StatsForm().unload();
         g.StatsForm().load();
-        Set_Headers(g);
-        Set_Headers2(g);
+        // The grids keep the batting titles the fresh ones were given: the
+        // titles a fresh start shows, over the players a new or loaded game
+        // puts in them.
         const float widths[] = {300, 1250, 950};
         for (int c = 0; c < 3; ++c) {
             P.MSFlexGrid1.setColWidth(c, widths[c]);
             P.MSFlexGrid2.setColWidth(c, widths[c]);
         }
         M.lbl_ResultsTicker_linecount.setCaption("0");
+        forgetLastPlay(g);
     });
 }
 

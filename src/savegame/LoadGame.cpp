@@ -19,6 +19,7 @@
 #include "savegame/SavedGameInternal.h"
 #include "savegame/Savegame.h"
 #include "stats/Stats.h"
+#include "strategy/Strategy.h"
 #include "teams/Teams.h"
 #include "ui/Dialogs.h"
 
@@ -74,20 +75,16 @@ void reloadTeam(const std::vector<PlayerLine>& team, Grid& grid) {
 }
 
 // A load replaces the game before it whole: first everything goes back to
-// where a new game starts (the new-game reset, with the box score and the
-// team data store it discards), then what the reset keeps and the file
-// does not carry to its start-up values: the marks a play leaves on the
-// cards and the flight values a later flight reads. The windows stay shown
-// or hidden as they were.
+// where a new game starts (the new-game reset, with the box score, the
+// team data store and the last play's marks and dialogs it discards), then
+// what the reset keeps and the file does not carry to its start-up values:
+// the flight values a later flight reads. The windows stay shown or hidden
+// as they were.
 void newGameState(Game& g) {
     auto& M = g.Main();
     const bool statsShown = g.StatsForm().isShown(), playersShown = g.PlayerDataForm().isShown();
     g.StatsForm().unload();
     Discard_New(g);
-    for (int i = 0; i < M.tb_Text1.count(); ++i) M.tb_Text1(i).setBackColor(colours::White);
-    for (int i = 0; i < M.tb_Text2.count(); ++i) M.tb_Text2(i).setBackColor(colours::White);
-    for (TextBox* t : {&M.tb_P_2B2, &M.tb_P_3B2, &M.tb_P_HR2, &M.tb_P_S2}) t->setBackColor(colours::White);
-    for (Label* l : {&M.lbl_HitStatus, &M.lbl_HitStatus2, &M.lbl_Out, &M.lbl_Out2}) l->setBackColor(systemColour(12));
     for (TextBox* t : {&M.tb_FlyoutType, &M.tb_DeepFlyout, &M.tb_PopoutType, &M.tb_DeepHomer, &M.tb_ToTi_Add,
                        &M.tb_ItsaHit, &M.tb_StartAngle, &M.tb_tval, &M.tb_VertCriteria})
         t->setText("0");
@@ -143,6 +140,7 @@ struct CheckedGame {
     // there the load goes on to say so.
     std::optional<RuntimeError> layoutFault;
     std::string ticker;
+    std::string park;  // the ballpark the file names
 };
 
 // Reads the file to its last ticker line and every file it names, and
@@ -155,8 +153,8 @@ CheckedGame checkedGame(Game& g, std::string_view bytes, const std::string& name
                     checkedTeam(g, f, P.lbl_HomeTeam, "[ErrQLB001F-170]")};
     const long long lines = f.count(g.Main().lbl_ResultsTicker_linecount, "a number of ticker lines");
     if (!f.has(lines)) throw f.pastEnd("a ticker line");
-    CheckedGame checked{std::move(teams), std::nullopt, std::nullopt, tickerText(f, lines)};
     const Label& park = P.lbl_BallparkPathPart2;
+    CheckedGame checked{std::move(teams), std::nullopt, std::nullopt, tickerText(f, lines), f.value(park)};
     try {
         checked.layout.emplace(ReadSavedGameLayout(g, f.value(park)));
     } catch (const RuntimeError& e) {
@@ -164,6 +162,26 @@ CheckedGame checkedGame(Game& g, std::string_view bytes, const std::string& name
             checked.layoutFault = f.errorAt(e, f.lineOf(park), "the name of a ballpark layout in the ballparks folder");
     }
     return checked;
+}
+
+// The editor shows the teams over their lineups as the scoreboard names
+// them, the side at bat marked; the file keeps the scoreboard's names.
+void showTeamNames(Game& g) {
+    auto& M = g.Main();
+    auto& P = g.PlayerDataForm();
+    P.lbl_VisitorTeam2.setCaption(M.lbl_VisitorTeam.caption());
+    P.lbl_HomeTeam2.setCaption(M.lbl_HomeTeam.caption());
+}
+
+// A game saved in a park whose layout cannot be read here (a photograph
+// loaded during the game, a layout since moved or changed) goes on in the
+// park on the screen; the user is told which park is missing.
+void parkNotShown(Game& g, const std::string& park) {
+    const std::size_t cut = park.find_last_of("/\\");
+    const std::string name = cut == std::string::npos ? park : park.substr(cut + 1);
+    ShowCustMsgBoxERR(g, "The ballpark of this game, " + name +
+                             ", is not a ballpark layout in the ballparks folder. The game goes on in the ballpark "
+                             "on the screen.");
 }
 
 }  // namespace
@@ -216,8 +234,14 @@ void LoadSettings(Game& g, const std::string& fileName) {
         M.lb_IP_Home.removeItem(0);
         M.lb_IP_Visitor.removeItem(0);
         ShowPlayedInnings(g);
+        showTeamNames(g);
+        // A dialog centred while the game was being put back worked out its
+        // figures from half of it: the play chosen in the file is weighed
+        // afresh at the swing.
+        CloseStrategyDialogs(g);
         if (checked->layout) SavedGameLayout(g, std::move(*checked->layout));
         if (checked->layoutFault) throw *checked->layoutFault;
+        if (!checked->layout) parkNotShown(g, checked->park);
     });
 }
 

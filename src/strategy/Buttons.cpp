@@ -22,8 +22,12 @@ constexpr double kHitNRunMode = 1, kBuntMode = 777, kSqueezeMode = 555;
 // (committed for the swing, or the bunt dialog still open). A chosen play's
 // own button may still reopen it, to weigh it afresh or call it off.
 // `ownMode` is the play mode code the button commits (0 for the steal and
-// the intentional walk).
+// the intentional walk). The play mode code keeps the last play's value
+// until "Next Up..." (the play's own steps read it to its end), so it names
+// a chosen play only while its batter is in the box; between batters no
+// play is chosen for anyone.
 bool anotherPlayChosen(Game& g, double ownMode) {
+    if (CurrentPlayPhase(g) != PlayPhase::BatterUp) return false;
     const double mode = value(g.Main().tb_HitNRun);
     if (mode != 0 && mode != ownMode) return true;
     return ownMode != kBuntMode && g.Bunt().isShown();
@@ -41,6 +45,12 @@ void whitenCards(Main& M) {
 }
 
 }  // namespace
+
+void CloseStrategyDialogs(Game& g) {
+    for (Form* dialog : std::initializer_list<Form*>{&g.HitNRun(), &g.Bunt(), &g.SqueezeBunt(), &g.StealForm(),
+                                                     &g.BBForm()})
+        dialog->unload();
+}
 
 void cmd_IntBB_Click(Game& g) {
     guarded(g, "[ErrQLB001F-012]", [&] {

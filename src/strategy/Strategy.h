@@ -16,6 +16,11 @@ void Command4_Click(Game& g);    // "HnR"
 void Command5_Click(Game& g);    // "Bunt"
 void Command6_Click(Game& g);    // "Sqz"
 
+// Closes every strategy dialog. The hit-and-run, bunt and squeeze dialogs
+// keep their figures for the swing while loaded; closed, they work them
+// out afresh at their next use, from the game in play then.
+void CloseStrategyDialogs(Game& g);
+
 // Outcomes the swing hands over when a called play is resolved.
 void Negative_HitNRun_Result(Game& g);
 void Bunt_Fail(Game& g);

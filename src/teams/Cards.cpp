@@ -24,9 +24,13 @@ void Text1_Change(Game& g, int /*index*/) {
     });
 }
 
+// The pitcher card's rates are put in their display form whether or not a
+// game is in progress; a card without a pitcher (emptied by the new-game
+// reset) stays empty rather than showing rates of nobody.
 void Text2_Change(Game& g, int /*index*/) {
     guarded(g, "[ErrQLB001F-208]", [&] {
         auto& M = g.Main();
+        if (M.Text2(0).text().empty()) return;
         reformat(M.Text2(3), "#.000");
         reformat(M.Text2(4), "#.00");
         reformat(M.Text2(19), "#.000");

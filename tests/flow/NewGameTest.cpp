@@ -51,7 +51,7 @@ TEST_F(FlowTest, NewGameResetLeavesAFreshStart) {
     EXPECT_EQ(P.lbl_VisPitcher.caption(), "");
     for (const std::string& entry : P.lb_Team1Players.items()) EXPECT_NE(entry, "vC_C");
     EXPECT_EQ(P.MSFlexGrid1.textMatrix(1, 1), "");
-    EXPECT_EQ(P.MSFlexGrid1.textMatrix(0, 1), "Pitcher");
+    EXPECT_EQ(P.MSFlexGrid1.textMatrix(0, 1), "Batter");  // as at start-up
     EXPECT_EQ(P.MSFlexGrid2.colWidth(1), 1250);
     EXPECT_TRUE(P.windowEnabled);
     t.clock().advance(2000);

@@ -10,6 +10,7 @@
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
+#include "forms/Grid.h"
 
 using namespace qlb;
 using namespace qlb::savegametest;
@@ -25,7 +26,58 @@ void discard(TestGame& t, std::function<void(DiscardGameForm&)> answer) {
     M.cmd_GO.Click();
 }
 
+// What the user sees of a control: its text, whether it shows, its colours
+// as drawn (a text field's window colour is white). Places are left out:
+// the ballpark with its markers stays as the user laid it out.
+std::string look(Control& c) {
+    auto drawn = [](Colour colour) { return colour == colours::WindowBackground ? colours::White : colour; };
+    std::string s = "shown=" + std::to_string(c.shownOnScreen()) + " back=" + std::to_string(drawn(c.backColor())) +
+                    " fore=" + std::to_string(drawn(c.foreColor())) + " en=" + std::to_string(c.enabled());
+    if (c.kind() == Control::Kind::Label) s += " caption=" + static_cast<Label&>(c).caption();
+    if (c.kind() == Control::Kind::TextBox) s += " text=" + static_cast<TextBox&>(c).text();
+    return s;
+}
+
 }  // namespace
+
+// After a game with plays of every kind, the main window shows what a
+// fresh program shows: no last result, no marks on the cards or their
+// cells, empty cards; and the team grids have the titles of a fresh start.
+TEST(DiscardGame, LeavesTheBoardAsAFreshProgramShowsIt) {
+    auto t = gameInProgress(11, 9);
+    auto& played = t->g().Main();
+    auto marked = [&] {
+        for (Label* l : {&played.lbl_HitStatus, &played.lbl_HitStatus2, &played.lbl_Out, &played.lbl_Out2})
+            if (l->backColor() != systemColour(12)) return true;
+        return false;
+    };
+    for (int i = 0; i < 40 && !marked(); ++i) playOne(*t);
+    ASSERT_TRUE(marked());
+    ASSERT_TRUE(played.lbl_Result.visible());
+    t->platform.modalResponders.clear();
+    discard(*t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); });
+    TestGame fresh;
+    fresh.start();
+    auto& M = t->g().Main();
+    for (Control* c : M.controls()) {
+        if (c == &M.cmb_SelectOption) continue;  // holds the user's choice
+        Control* before = nullptr;
+        for (Control* f : fresh.g().Main().controls())
+            if (f->name() == c->name() && f->index() == c->index()) before = f;
+        ASSERT_TRUE(before);
+        if (!c->shownOnScreen() && !before->shownOnScreen()) continue;
+        EXPECT_EQ(look(*c), look(*before)) << c->name() << "(" << c->index() << ")";
+    }
+    auto titles = [](const Grid& grid) {
+        std::string row;
+        for (int col = 1; col <= 20; ++col) row += grid.textMatrix(0, col) + " ";
+        return row;
+    };
+    auto& P = t->g().PlayerDataForm();
+    auto& freshP = fresh.g().PlayerDataForm();
+    EXPECT_EQ(titles(P.MSFlexGrid1), titles(freshP.MSFlexGrid1));
+    EXPECT_EQ(titles(P.MSFlexGrid2), titles(freshP.MSFlexGrid2));
+}
 
 TEST(DiscardGame, YesThrowsTheGameAway) {
     auto t = gameInProgress(3, 10);

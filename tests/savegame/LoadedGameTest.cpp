@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "SavegameFixture.h"
+#include "core/BBForm.h"
+#include "core/Bunt.h"
 #include "core/DiscardGameForm.h"
+#include "core/HitNRun.h"
 #include "core/Main.h"
+#include "core/PlayerDataForm.h"
+#include "core/SqueezeBunt.h"
+#include "core/StealForm.h"
 #include "core/StatsForm.h"
 #include "forms/Grid.h"
 
@@ -20,6 +26,49 @@ void discardGame(TestGame& t) {
     t.g().Main().cmd_GO.Click();
 }
 
+void pressCtrlF12(TestGame& t) {
+    t.platform.ctrlF12 = true;
+    t.clock().advance(3);
+    t.platform.ctrlF12 = false;
+}
+
+// A play chosen for the batter in the box and committed with "GO for it".
+struct ChosenPlay {
+    const char* name;
+    bool (*fits)(Main& M);  // the base state its button asks for
+    void (*choose)(TestGame& t);
+    const Label& (*figure)(Game& g);  // what the swing tests
+};
+
+bool green(const Label& base) { return base.backColor() == colours::Green; }
+
+const ChosenPlay kChosenPlays[] = {
+    {"bunt", [](Main& M) { return !green(M.lbl_3B); },
+     [](TestGame& t) {
+         t.g().Main().Command5.Click();
+         t.g().Bunt().lbl_GoForIt.MouseDown(1, 0, 0, 0);
+     },
+     [](Game& g) -> const Label& { return g.Bunt().lbl_SuccessPctRaw; }},
+    {"hit-and-run", [](Main& M) { return !green(M.lbl_3B) && green(M.lbl_1B) != green(M.lbl_2B); },
+     [](TestGame& t) {
+         t.platform.modalResponders.push_back([&t](Form&) { t.g().HitNRun().lbl_GoForIt.MouseDown(1, 0, 0, 0); });
+         t.g().Main().Command4.Click();
+     },
+     [](Game& g) -> const Label& { return g.HitNRun().lbl_SuccessPctRaw; }},
+    {"squeeze", [](Main& M) { return green(M.lbl_3B); },
+     [](TestGame& t) {
+         t.platform.modalResponders.push_back(
+             [&t](Form&) { t.g().SqueezeBunt().lbl_GoForIt.MouseDown(1, 0, 0, 0); });
+         t.g().Main().Command6.Click();
+     },
+     [](Game& g) -> const Label& { return g.SqueezeBunt().lbl_SuccessValue; }},
+};
+
+bool anyStrategyDialogLoaded(Game& g) {
+    return g.StealForm().isLoaded() || g.BBForm().isLoaded() || g.HitNRun().isLoaded() || g.Bunt().isLoaded() ||
+           g.SqueezeBunt().isLoaded();
+}
+
 bool anyCellLit(Main& M) {
     for (auto* cells : {&M.tb_Text1, &M.tb_Text2})
         for (int i = 0; i < cells->count(); ++i)
@@ -30,7 +79,7 @@ bool anyCellLit(Main& M) {
 }  // namespace
 
 // Saved with the batter up, played on to a hit, discarded and loaded: the
-// hit cells of the discarded game are not the loaded game's, so its swing
+// hit cells of the discarded game go with it, so the loaded game's swing
 // plays as the same swing in a fresh program, draw for draw.
 TEST(LoadedGame, KeepsNothingOfTheDiscardedGame) {
     TempFolder tmp;
@@ -42,7 +91,7 @@ TEST(LoadedGame, KeepsNothingOfTheDiscardedGame) {
     while (!anyCellLit(M)) playOne(*t);
     discardGame(*t);
     ASSERT_EQ(M.tb_GameInProgress.text(), "0");
-    ASSERT_TRUE(anyCellLit(M));  // the reset keeps them
+    EXPECT_FALSE(anyCellLit(M));
 
     dynamic_cast<SeededRng&>(*t->rng) = drawsAtSave;
     loadGame(*t, tmp.path / "game.qlb");
@@ -60,6 +109,78 @@ TEST(LoadedGame, KeepsNothingOfTheDiscardedGame) {
     EXPECT_EQ(M.lbl_VisitorScore.caption(), fresh.g().Main().lbl_VisitorScore.caption());
     EXPECT_EQ(M.lbl_HomeScore.caption(), fresh.g().Main().lbl_HomeScore.caption());
     EXPECT_TRUE(t->platform.messages.empty());
+}
+
+// Batter X's play chosen and saved; then batter Y's same play chosen, the
+// game discarded and the save loaded: X's swing tests X's chance, as in a
+// fresh program, not the figure Y's play left in its hidden dialog.
+TEST(LoadedGame, SwingsWithItsOwnPlayNotOneOfTheDiscardedGame) {
+    for (const ChosenPlay& play : kChosenPlays) {
+        SCOPED_TRACE(play.name);
+        TempFolder tmp;
+        auto t = gameInProgress(31, 1);
+        auto& M = t->g().Main();
+        for (int i = 0; i < 80 && !play.fits(M); ++i) playOne(*t);
+        ASSERT_TRUE(play.fits(M));
+        t->platform.modalResponders.clear();
+        M.lbl_Command3.Click();  // X
+        play.choose(*t);
+        ASSERT_NE(M.tb_HitNRun.text(), "0");
+        saveGame(*t, tmp.path / "x.qlb");
+        t->platform.messages.clear();
+        pressCtrlF12(*t);
+        M.lbl_Command3.Click();  // Y, on the same bases
+        play.choose(*t);
+        ASSERT_NE(M.tb_HitNRun.text(), "0");
+        const std::string yFigure = play.figure(t->g()).caption();
+        pressCtrlF12(*t);
+        discardGame(*t);
+        EXPECT_FALSE(anyStrategyDialogLoaded(t->g()));
+        t->clock().advance(500);  // the user picks the file
+        loadGame(*t, tmp.path / "x.qlb");
+        EXPECT_FALSE(anyStrategyDialogLoaded(t->g()));
+
+        TestGame fresh;
+        fresh.start();
+        loadGame(fresh, tmp.path / "x.qlb");
+        const std::string xFigure = play.figure(fresh.g()).caption();
+        ASSERT_NE(xFigure, yFigure) << "X and Y have the same chance: the case shows nothing";
+        EXPECT_EQ(play.figure(t->g()).caption(), xFigure);
+        EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
+    }
+}
+
+// The player data window of a loaded game shows what it showed when the
+// game was saved: the batting titles over the team grids and the teams'
+// names over the lineups; loaded into a fresh program, or after a discard.
+TEST(LoadedGame, ThePlayerDataWindowLooksAsSaved) {
+    TempFolder tmp;
+    auto t = gameInProgress(11, 9);
+    auto& P = t->g().PlayerDataForm();
+    saveGame(*t, tmp.path / "game.qlb");
+    struct Look {
+        std::string visitorTitle, homeTitle, visitors, home;
+    };
+    auto look = [](PlayerDataForm& p) {
+        return Look{p.MSFlexGrid1.textMatrix(0, 1), p.MSFlexGrid2.textMatrix(0, 1), p.lbl_VisitorTeam2.caption(),
+                    p.lbl_HomeTeam2.caption()};
+    };
+    const Look saved = look(P);
+    ASSERT_EQ(saved.visitorTitle, "Batter");
+    ASSERT_EQ(saved.visitors, "Brindlemoor");
+
+    TestGame fresh;
+    fresh.start();
+    loadGame(fresh, tmp.path / "game.qlb");
+    discardGame(*t);
+    loadGame(*t, tmp.path / "game.qlb");
+    for (TestGame* game : {&fresh, t.get()}) {
+        const Look loaded = look(game->g().PlayerDataForm());
+        EXPECT_EQ(loaded.visitorTitle, saved.visitorTitle);
+        EXPECT_EQ(loaded.homeTitle, saved.homeTitle);
+        EXPECT_EQ(loaded.visitors, saved.visitors);
+        EXPECT_EQ(loaded.home, saved.home);
+    }
 }
 
 // A game saved in the 12th: the extra innings played so far have their

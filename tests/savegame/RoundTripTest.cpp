@@ -88,10 +88,10 @@ TEST_F(RoundTrip, TheLoadedGameIsTheSavedOneAndPlaysOn) {
                 EXPECT_EQ(saved->textMatrix(r, c), loaded->textMatrix(r, c)) << saved->name() << " " << r << "," << c;
     }
     // The teams come back from their files, under the title rows the
-    // new-game reset writes (the file carries none).
+    // new-game reset leaves (the file carries none): a fresh start's.
     EXPECT_EQ(g.PlayerDataForm().MSFlexGrid1.textMatrix(1, 2), "Brindlemoor");
     EXPECT_EQ(g.PlayerDataForm().MSFlexGrid2.textMatrix(1, 2), "Quillembury");
-    EXPECT_EQ(g.PlayerDataForm().MSFlexGrid1.textMatrix(0, 1), "Pitcher");
+    EXPECT_EQ(g.PlayerDataForm().MSFlexGrid1.textMatrix(0, 1), "Batter");
     // What a load sets beyond the file.
     EXPECT_EQ(L.lb_NowBatting.listCount(), 9);
     EXPECT_TRUE(L.Command5.enabled());

@@ -1,11 +1,14 @@
 // The ballpark a saved game names is not the game: when its layout cannot
-// be read the game loads all the same and the park stays as it is.
+// be read the game loads all the same, the park stays as it is, and the
+// user is told.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "SavegameFixture.h"
+#include "core/DiscardGameForm.h"
 #include "core/Main.h"
+#include "core/MessageBoxes.h"
 #include "core/PlayerDataForm.h"
 
 using namespace qlb;
@@ -49,6 +52,18 @@ struct SavedGamePark : ::testing::Test {
         loadGame(*t, tmp.path / "park.qlb");
         return t;
     }
+    // The boxes the load showed: the message box's text, any other window
+    // by its name.
+    static std::vector<std::string> boxes(TestGame& t) {
+        std::vector<std::string> out;
+        for (const std::string& name : t.platform.modalsShown)
+            out.push_back(name == "CustMsgBoxERR" ? t.g().CustMsgBoxERR().Label1.caption() : name);
+        return out;
+    }
+    static std::vector<std::string> parkNotShown(const std::string& file) {
+        return {"The ballpark of this game, " + file +
+                ", is not a ballpark layout in the ballparks folder. The game goes on in the ballpark on the screen."};
+    }
     // What a load leaves, but for the park: its picture and name, and the
     // batter label, which the layout puts back where the layout has it.
     static std::map<std::string, std::string> withoutPark(Game& g) {
@@ -62,18 +77,23 @@ struct SavedGamePark : ::testing::Test {
 
 // A photograph, a layout that is not there, one chosen outside the
 // ballparks folder, one that fails its check: the game loads as with its
-// layout, without a message; the picture shown stays, the markers stand
-// where the saved game has them.
+// layout and the message box names the park not shown; the picture shown
+// stays, the markers stand where the saved game has them.
 TEST_F(SavedGamePark, ALayoutThatCannotBeReadLeavesTheParkAndTheGameLoads) {
     auto reference = loadedWithPark("DEFAULT.bpk", saved);
     ASSERT_TRUE(reference->platform.messages.empty());
-    for (const std::string& park : {std::string("MyPark.jpg"), std::string("missing.bpk"),
-                                   (tmp.path / "away.bpk").string(), std::string("short.bpk")}) {
+    ASSERT_TRUE(boxes(*reference).empty());
+    const std::pair<std::string, std::string> parks[] = {{"MyPark.jpg", "MyPark.jpg"},
+                                                         {"missing.bpk", "missing.bpk"},
+                                                         {(tmp.path / "away.bpk").string(), "away.bpk"},
+                                                         {"short.bpk", "short.bpk"}};
+    for (const auto& [park, file] : parks) {
         TestGame before;
         before.platform.folder = program;
         before.start();
         auto t = loadedWithPark(park, saved);
         EXPECT_TRUE(t->platform.messages.empty()) << park << ": " << t->platform.messageTexts().at(0);
+        EXPECT_EQ(boxes(*t), parkNotShown(file));
         EXPECT_EQ(t->g().Main().Image1.picture(), before.g().Main().Image1.picture()) << park;
         EXPECT_EQ(t->g().PlayerDataForm().lbl_BallparkPathPart2.caption(), park);
         EXPECT_EQ(withoutPark(t->g()), withoutPark(reference->g())) << park;
@@ -93,13 +113,15 @@ TEST_F(SavedGamePark, WithoutTickerLinesTheLoadSaysWhyTheLayoutWasNotRead) {
     EXPECT_NE(text.find("park.qlb, line " + std::to_string(saved.ballpark + 1) + ": the name of a ballpark layout"),
               std::string::npos)
         << text;
+    EXPECT_TRUE(boxes(*t).empty());
     EXPECT_EQ(t->g().Main().tb_GameInProgress.text(), "1");
     EXPECT_EQ(withoutPark(t->g()), withoutPark(loadedWithPark("DEFAULT.bpk", noTicker)->g()));
 }
 
 // As a user gets there: a photograph chosen during a game, the game saved,
-// then loaded in a new run of the program.
-TEST_F(SavedGamePark, AGameSavedAfterAPhotographLoads) {
+// then loaded in a new run of the program, or in the same run after
+// "Discard Game": the game comes back and the box says the park did not.
+TEST_F(SavedGamePark, AGameSavedAfterAPhotographLoadsAndSaysSo) {
     auto t = gameInProgress(11, 9);
     t->platform.folder = program;
     t->platform.openAnswers.push_back(program / "ballparks" / "MyPark.jpg");
@@ -107,13 +129,22 @@ TEST_F(SavedGamePark, AGameSavedAfterAPhotographLoads) {
     t->g().Main().cmd_GO.Click();
     saveGame(*t, tmp.path / "photo.qlb");
     ASSERT_EQ(t->platform.messageTexts(), std::vector<std::string>{"Game has been saved"});
+    const std::string ticker = t->g().Main().lb_ResultsTicker.text();
 
     TestGame fresh;
     fresh.platform.folder = program;
     fresh.start();
-    loadGame(fresh, tmp.path / "photo.qlb");
-    EXPECT_TRUE(fresh.platform.messages.empty()) << fresh.platform.messageTexts().at(0);
-    EXPECT_EQ(fresh.g().Main().tb_GameInProgress.text(), "1");
-    EXPECT_EQ(fresh.g().PlayerDataForm().lbl_BallparkPathPart2.caption(), "MyPark.jpg");
-    EXPECT_EQ(fresh.g().Main().lb_ResultsTicker.text(), t->g().Main().lb_ResultsTicker.text());
+    t->platform.modalResponders.push_back([&t](Form&) { t->g().DiscardGameForm().lbl_Yes.Click(); });
+    t->g().Main().cmb_SelectOption.setText("Discard Game");
+    t->g().Main().cmd_GO.Click();
+    t->platform.modalsShown.clear();
+    t->platform.messages.clear();
+    for (TestGame* game : {&fresh, t.get()}) {
+        loadGame(*game, tmp.path / "photo.qlb");
+        EXPECT_TRUE(game->platform.messages.empty()) << game->platform.messageTexts().at(0);
+        EXPECT_EQ(boxes(*game), parkNotShown("MyPark.jpg"));
+        EXPECT_EQ(game->g().Main().tb_GameInProgress.text(), "1");
+        EXPECT_EQ(game->g().PlayerDataForm().lbl_BallparkPathPart2.caption(), "MyPark.jpg");
+        EXPECT_EQ(game->g().Main().lb_ResultsTicker.text(), ticker);
+    }
 }

@@ -9,6 +9,8 @@
 #include "core/SqueezeBunt.h"
 #include "core/StealForm.h"
 #include "engine/Engine.h"
+#include "flow/PlayPhase.h"
+#include "strategy/Strategy.h"
 
 using namespace qlb;
 
@@ -105,6 +107,57 @@ TEST_F(PlayLock, NoStealWhileAGroundBallErrorWaitsToPutTheBatterOnFirst) {
     const auto steal = click(M.Command1);
     ASSERT_FALSE(steal.empty());
     EXPECT_EQ(steal.front(), "StealForm");
+}
+
+// A bunt, a squeeze or a failed hit-and-run ends the batter's turn with a
+// lone runner on first or second: the play chosen for that batter is over,
+// and between batters his runner may steal.
+TEST_F(PlayLock, OncePlayedTheBattersPlayNoLongerKeepsHisRunnerFromStealing) {
+    struct Case {
+        const char* play;
+        std::function<void()> setUp, choose, playOut;
+    } cases[] = {
+        {"failed bunt", [this] { setBases(".", ".", "Runner"); },
+         [this] {
+             M.Command5.Click();
+             press(g.Bunt().lbl_GoForIt);
+         },
+         [this] {
+             rng().plan(5, {2});
+             Bunt_Fail(g);
+         }},
+        {"failed squeeze", [this] { setBases("Runner", ".", "."); },
+         [this] { click(M.Command6); },
+         [this] {
+             rng().plan(100, {49});
+             rng().plan(5, {2});
+             SqueezeBunt_Fail(g);
+         }},
+        {"failed hit-and-run", [this] { setBases(".", ".", "Runner"); },
+         [this] { click(M.Command4); },
+         [this] {
+             rng().plan(99, {1});
+             rng().plan(2, {1});  // strikeout, the runner safe at second
+             Negative_HitNRun_Result(g);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.play);
+        M.tb_OUTS.setText("0");
+        M.tb_HitNRun.setText("0");
+        batterInTheBox(true);
+        c.setUp();
+        c.choose();
+        ASSERT_NE(M.tb_HitNRun.text(), "0");
+        M.lbl_Command1.setEnabled(false);  // the swing
+        onModal();                         // the outcome's box
+        c.playOut();
+        t.platform.modalResponders.clear();
+        ASSERT_EQ(CurrentPlayPhase(g), PlayPhase::BetweenBatters);
+        ASSERT_TRUE(markers() == "--G" || markers() == "-G-") << markers();
+        const auto steal = click(M.Command1);
+        EXPECT_EQ(steal.empty() ? "nothing" : steal.front(), "StealForm");
+    }
 }
 
 // A dialog reloaded hidden by the dialog centring, after "Next Up..." has

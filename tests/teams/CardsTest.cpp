@@ -36,6 +36,7 @@ TEST_F(Cards, BatterRatesTakeThreeDecimalsOnlyDuringAGame) {
 
 TEST_F(Cards, PitcherCardIsAlwaysFormatted) {
     M.tb_GameInProgress.setText("0");
+    M.Text2(0).setText("Somebody");
     M.Text2(4).setText("3.456");
     EXPECT_EQ(M.Text2(4).text(), "3.46");
     M.Text2(4).setText("12");
@@ -45,6 +46,18 @@ TEST_F(Cards, PitcherCardIsAlwaysFormatted) {
     EXPECT_EQ(M.Text2(19).text(), ".000");  // formatted by the other fields' changes
     M.Text2(0).setText("");
     EXPECT_EQ(M.Text2(1).text(), "");
+}
+
+// A card emptied field by field, name first, as the new-game reset empties
+// it, is empty: no rates of nobody.
+TEST_F(Cards, APitcherCardWithoutAPitcherStaysEmpty) {
+    M.tb_GameInProgress.setText("1");
+    M.Text2(0).setText("Somebody");
+    M.Text2(3).setText(".2449");
+    M.Text2(4).setText("3.456");
+    M.tb_GameInProgress.setText("0");
+    for (int i = 0; i < 20; ++i) M.Text2(i).setText("");
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(M.Text2(i).text(), "") << i;
 }
 
 }  // namespace
