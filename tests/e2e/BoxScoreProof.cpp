@@ -85,7 +85,7 @@ int BoxScoreProof::plateAppearances(int team) {
         for (int r = 1; r < grid.rows(); ++r) sum += Val(grid.textMatrix(r, kBattingBB));
         walks = whole(sum);
     }
-    return atBatSum(team) + walks + ledger_.sacrifices[team];
+    return atBatSum(team) + walks + ledger_.sacrifices[team] + ledger_.takenBack[team];
 }
 
 int BoxScoreProof::runs(int team) {
@@ -99,7 +99,7 @@ void BoxScoreProof::controlChanged(Control& c) {
     const int team = &c == &S.grd_VisStats ? 0 : &c == &S.grd_HomeStats ? 1 : -1;
     if (team < 0) return;
     const int now = atBatSum(team);
-    if (!loading_ && now == ledger_.atBats[team] - 1) ++ledger_.sacrifices[team];
+    if (!loading_ && now == ledger_.atBats[team] - 1) ++ledger_.takenBack[team];
     ledger_.atBats[team] = now;
 }
 
@@ -201,6 +201,16 @@ std::optional<std::string> BoxScoreProof::check() {
                               : phase == PlayPhase::BetweenBatters || phase == PlayPhase::BatterUp;
     const int batting = sideAtBat(M);
     if (batting < 0) return std::nullopt;
+    if (settled) {
+        // At-bats taken back count as sacrifices once their play is told;
+        // a play undone takes them back itself.
+        const std::size_t ticker = M.lb_ResultsTicker.text().size();
+        for (int team : {0, 1}) {
+            if (ticker != ledger_.tickerAtSettled) ledger_.sacrifices[team] += ledger_.takenBack[team];
+            ledger_.takenBack[team] = 0;
+        }
+        ledger_.tickerAtSettled = ticker;
+    }
     if (settled && ledger_.closing)
         if (auto broken = closeHalf()) return broken;
 
@@ -220,7 +230,8 @@ std::optional<std::string> BoxScoreProof::check() {
         const bool fine = ahead == 0 || (underWay && std::abs(ahead) <= kPlayUnderWay);
         if (!fine)
             return std::string("the ") + kTeamNames[team] + " have " + std::to_string(pa) +
-                   " plate appearances (AB+BB+" + std::to_string(ledger_.sacrifices[team]) + " SAC) but " +
+                   " plate appearances (AB+BB+" +
+                   std::to_string(ledger_.sacrifices[team] + ledger_.takenBack[team]) + " SAC) but " +
                    std::to_string(r) + " runs + " + std::to_string(ledger_.leftOnBase[team]) + " left on base + " +
                    std::to_string(onBase) + (settled ? " listed" : " marked") + " on base + " +
                    std::to_string(outs) + " outs = " + std::to_string(accounted) +
@@ -261,13 +272,15 @@ std::string BoxScoreProof::fingerprint() {
     for (const TextBox* t : {&M.tb_INN, &M.tb_INN_status, &M.tb_AtBat, &M.tb_OUTS, &M.tb_TOTAL_OUTS})
         f += t->text() + "|";
     for (int i = 0; i < M.lb_BaseRunner.listCount(); ++i) f += M.lb_BaseRunner.list(i) + "|";
-    for (int team : {0, 1}) f += std::to_string(plateAppearances(team) - ledger_.sacrifices[team]) + "|";
+    for (int team : {0, 1})
+        f += std::to_string(plateAppearances(team) - ledger_.sacrifices[team] - ledger_.takenBack[team]) + "|";
     return f;
 }
 
 void BoxScoreProof::setLedger(const Ledger& l) {
     ledger_ = l;
     for (int team : {0, 1}) ledger_.atBats[team] = atBatSum(team);
+    ledger_.tickerAtSettled = g.Main().lb_ResultsTicker.text().size();
 }
 
 void BoxScoreProof::saved(const std::string& file) { saves_[file] = {fingerprint(), ledger_}; }
@@ -282,6 +295,7 @@ bool BoxScoreProof::loaded(const std::string& file) {
     const std::string now = fingerprint();
     if (it != saves_.end() && now == it->second.first) {
         ledger_ = it->second.second;
+        ledger_.tickerAtSettled = g.Main().lb_ResultsTicker.text().size();
     } else if (now != beforeLoad_) {
         lost_ = true;  // until a new game
         return false;

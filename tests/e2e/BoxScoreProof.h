@@ -21,7 +21,8 @@ class Game;
 // except a walk (walk flag raised: counted in BB instead); a sacrifice is
 // charged an at-bat that is taken back (SacBunt_RemoveAtBat, the only place
 // an at-bat count goes down), so sacrifices are in no column: they are
-// counted here, one for every at-bat taken back.
+// counted here, one for every at-bat taken back in a play that the ticker
+// tells (a play undone puts the at-bat back itself).
 //
 // The running form, whenever no play is under way (a batter up, "Next
 // Up..." waiting, "GAME OVER" settled), for each side:
@@ -86,6 +87,9 @@ public:
             Settled before;
         };
         int sacrifices[2] = {0, 0};
+        // At-bats taken back in the play under way, sacrifices once it is told.
+        int takenBack[2] = {0, 0};
+        std::size_t tickerAtSettled = 0;
         int leftOnBase[2] = {0, 0};
         int finishedHalves[2] = {0, 0};
         int halfStartPlateAppearances[2] = {0, 0}, halfStartRuns[2] = {0, 0};
