@@ -41,8 +41,6 @@ public:
     // While a modal window shown by a tick takes the user's input, his
     // changes are not the tick's.
     void userInside(bool on);
-    // The changes the last tick of `t` made.
-    int changesInLastTick(const Timer& t) const;
 
     void formChanged(Form&) override {}
     void controlChanged(Control& c) override;
@@ -55,7 +53,6 @@ private:
     Game& g;
     std::vector<std::pair<Timer*, const char*>> timers_;
     std::vector<Running> running_;  // ticks under way, innermost last (nullptr: the user in a modal window)
-    std::vector<std::pair<const Timer*, int>> lastTick_;
     Timer* armed_ = nullptr;
     bool armedAny_ = false;
     int atChange_ = 0;
