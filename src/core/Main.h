@@ -123,6 +123,7 @@ public:
         std::array<std::string, 3> runnerNames;
         std::array<bool, 3> runnerNamesShown{};
         std::string ticker, playLog;
+        std::vector<Colour> marks;
         Grid::Data visitorStats, homeStats, lineScore;
     };
     std::optional<PlayAtSwing> UntoldPlay;

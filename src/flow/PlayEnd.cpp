@@ -24,6 +24,17 @@ namespace {
 std::array<Label*, 3> baseMarkers(Main& M) { return {&M.lbl_1B, &M.lbl_2B, &M.lbl_3B}; }
 std::array<Label*, 3> runnerNames(Main& M) { return {&M.lbl_1Brunner, &M.lbl_2Brunner, &M.lbl_3Brunner}; }
 
+// The cards' marks of the play: the card that decided it, hit and out, and
+// the result cells.
+std::vector<Control*> playMarks(Main& M) {
+    std::vector<Control*> marks = {&M.lbl_BatterStats, &M.lbl_PitcherStats, &M.lbl_HitStatus, &M.lbl_HitStatus2,
+                                   &M.lbl_Out,         &M.lbl_Out2,         &M.tb_P_2B2,       &M.tb_P_3B2,
+                                   &M.tb_P_HR2,        &M.tb_P_S2};
+    for (int i = 0; i < M.tb_Text1.count(); ++i) marks.push_back(&M.tb_Text1(i));
+    for (int i = 0; i < M.tb_Text2.count(); ++i) marks.push_back(&M.tb_Text2(i));
+    return marks;
+}
+
 void setItems(ListBox& list, const std::vector<std::string>& items) {
     list.clear();
     for (const std::string& item : items) list.addItem(item);
@@ -65,6 +76,8 @@ void undo(Game& g, const Main::PlayAtSwing& at) {
     M.lb_ResultsTicker.setText(at.ticker);
     M.tb_ResultsTracker.setText(at.playLog);
     M.lbl_Result.setVisible(false);
+    const std::vector<Control*> marks = playMarks(M);
+    for (std::size_t i = 0; i < marks.size(); ++i) marks[i]->setBackColor(at.marks[i]);
     // After the scoreboard: its changes count in the line score.
     S.grd_VisStats.setContents(at.visitorStats);
     S.grd_HomeStats.setContents(at.homeStats);
@@ -93,6 +106,7 @@ void KeepPlayAtSwing(Game& g) {
     at.pitcherOwnedRunners = M.lb_PitcherOwnedRunner.items();
     at.ticker = M.lb_ResultsTicker.text();
     at.playLog = M.tb_ResultsTracker.text();
+    for (const Control* mark : playMarks(M)) at.marks.push_back(mark->backColor());
     at.visitorStats = S.grd_VisStats.contents();
     at.homeStats = S.grd_HomeStats.contents();
     at.lineScore = S.grd_BoxScore.contents();

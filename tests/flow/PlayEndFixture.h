@@ -173,6 +173,12 @@ struct PlannedGame {
         for (const Label* l : {&M.lbl_3Brunner, &M.lbl_2Brunner, &M.lbl_1Brunner})
             s += "|" + l->caption() + (l->visible() ? "+" : "-");
         for (const std::string& r : M.lb_PitcherOwnedRunner.items()) s += "|" + r;
+        // The cards' marks: the deciding card, hit and out, the result cells.
+        std::vector<const Control*> marks = {&M.lbl_BatterStats, &M.lbl_PitcherStats, &M.lbl_HitStatus,
+                                             &M.lbl_HitStatus2,   &M.lbl_Out,          &M.lbl_Out2};
+        for (int i = 0; i < M.tb_Text1.count(); ++i) marks.push_back(&M.tb_Text1(i));
+        for (int i = 0; i < M.tb_Text2.count(); ++i) marks.push_back(&M.tb_Text2(i));
+        for (const Control* c : marks) s += "|" + std::to_string(c->backColor());
         for (const Grid* grid : {&S.grd_VisStats, &S.grd_HomeStats, &S.grd_BoxScore})
             for (int r = 0; r < grid->rows(); ++r)
                 for (int c = 0; c < grid->cols(); ++c) s += "|" + grid->textMatrix(r, c);
