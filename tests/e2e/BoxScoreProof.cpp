@@ -17,6 +17,7 @@ namespace {
 constexpr int kPitcherColumn = 11, kInningsColumn = 17;
 constexpr int kBattingBB = 3, kBattingAB = 10;
 const char* const kTeamNames[] = {"visitors", "home"};
+const char* const kTeamsOwn[] = {"visitors'", "home"};
 
 // While the batter's play is under way the side at bat may be one off
 // (see the header), never more.
@@ -156,7 +157,7 @@ std::optional<std::string> BoxScoreProof::closeHalf() {
     ledger_.leftOnBase[h.team] += std::max(0, left);
     const int pa = plateAppearances(h.team) - h.startPlateAppearances;
     const int r = runs(h.team) - h.startRuns;
-    const std::string half = std::string("the ") + kTeamNames[h.team] + "' half " + h.name + " (" +
+    const std::string half = std::string("the ") + kTeamsOwn[h.team] + " half " + h.name + " (" +
                              std::to_string(pa) + " plate appearances, " + std::to_string(r) + " runs, " +
                              std::to_string(left) + " left on base, 3 outs): ";
     if (charged != 0 && charged != 1)
@@ -256,7 +257,7 @@ std::optional<std::string> BoxScoreProof::check() {
             const int outs = made == ledger_.pitcherOuts[team].end() ? 0 : made->second;
             // Innings are kept to hundredths: 2.33 for seven outs.
             if (std::abs(innings * 3 - outs) > 0.05)
-                return std::string("the ") + kTeamNames[team] + "' pitcher " + name + " has " +
+                return std::string("the ") + kTeamsOwn[team] + " pitcher " + name + " has " +
                        grid.textMatrix(r, kInningsColumn) + " innings pitched for " + std::to_string(outs) +
                        " outs made while he was on the mound";
         }
