@@ -10,12 +10,11 @@
 #include "core/StatsForm.h"
 #include "flow/PlayPhase.h"
 #include "forms/NumberText.h"
+#include "stats/StatsGrid.h"
 
 namespace qlb {
 namespace {
 
-constexpr int kPitcherColumn = 11, kInningsColumn = 17;
-constexpr int kBattingBB = 3, kBattingAB = 10;
 const char* const kTeamNames[] = {"visitors", "home"};
 const char* const kTeamsOwn[] = {"visitors'", "home"};
 
@@ -73,7 +72,7 @@ int BoxScoreProof::atBatSum(int team) {
     if (!S.isLoaded()) return 0;
     const Grid& grid = team == 0 ? S.grd_VisStats : S.grd_HomeStats;
     double sum = 0;
-    for (int r = 1; r < grid.rows(); ++r) sum += Val(grid.textMatrix(r, kBattingAB));
+    for (int r = 1; r < grid.rows(); ++r) sum += Val(grid.textMatrix(r, statcol::AB));
     return whole(sum);
 }
 
@@ -83,7 +82,7 @@ int BoxScoreProof::plateAppearances(int team) {
     if (S.isLoaded()) {
         const Grid& grid = team == 0 ? S.grd_VisStats : S.grd_HomeStats;
         double sum = 0;
-        for (int r = 1; r < grid.rows(); ++r) sum += Val(grid.textMatrix(r, kBattingBB));
+        for (int r = 1; r < grid.rows(); ++r) sum += Val(grid.textMatrix(r, statcol::BB));
         walks = whole(sum);
     }
     return atBatSum(team) + walks + ledger_.sacrifices[team] + ledger_.takenBack[team];
@@ -182,7 +181,7 @@ void BoxScoreProof::resetIfNewGame() {
         if (!S.isLoaded()) continue;
         const Grid& grid = team == 0 ? S.grd_VisStats : S.grd_HomeStats;
         for (int r = 1; r < grid.rows(); ++r)
-            if (Val(grid.textMatrix(r, kBattingAB)) != 0 || Val(grid.textMatrix(r, kBattingBB)) != 0) return;
+            if (Val(grid.textMatrix(r, statcol::AB)) != 0 || Val(grid.textMatrix(r, statcol::BB)) != 0) return;
     }
     ledger_ = Ledger{};
     lost_ = false;
@@ -250,15 +249,15 @@ std::optional<std::string> BoxScoreProof::check() {
         const Grid& grid = team == 0 ? S.grd_VisStats : S.grd_HomeStats;
         const std::string current = (team == 0 ? P.lbl_VisPitcher : P.lbl_HomePitcher).caption();
         for (int r = 1; r < grid.rows(); ++r) {
-            const std::string& name = grid.textMatrix(r, kPitcherColumn);
+            const std::string& name = grid.textMatrix(r, statcol::Pitcher);
             if (name.empty() || (name == current && !over)) continue;
-            const double innings = Val(grid.textMatrix(r, kInningsColumn));
+            const double innings = Val(grid.textMatrix(r, statcol::IP));
             const auto made = ledger_.pitcherOuts[team].find(name);
             const int outs = made == ledger_.pitcherOuts[team].end() ? 0 : made->second;
             // Innings are kept to hundredths: 2.33 for seven outs.
             if (std::abs(innings * 3 - outs) > 0.05)
                 return std::string("the ") + kTeamsOwn[team] + " pitcher " + name + " has " +
-                       grid.textMatrix(r, kInningsColumn) + " innings pitched for " + std::to_string(outs) +
+                       grid.textMatrix(r, statcol::IP) + " innings pitched for " + std::to_string(outs) +
                        " outs made while he was on the mound";
         }
     }
