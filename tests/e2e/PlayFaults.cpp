@@ -33,7 +33,7 @@ PlayFaults::PlayFaults(Game& game) : g(game) {
     for (auto& [timer, what] : timers_) {
         auto tick = std::move(timer->Tick);
         timer->Tick = [this, t = timer, tick] {
-            running_.push_back({t, 0});
+            running_.push_back({t});
             struct Done {
                 PlayFaults& f;
                 ~Done() { f.running_.pop_back(); }
@@ -45,28 +45,29 @@ PlayFaults::PlayFaults(Game& game) : g(game) {
 
 void PlayFaults::arm(Timer& t, int atChange) {
     armed_ = &t;
-    atChange_ = atChange < 1 ? 1 : atChange;
+    atChange_ = atChange;
+    changesSinceArmed_ = 0;
 }
 
 void PlayFaults::armNext(int atChange) {
     armed_ = nullptr;
     armedAny_ = true;
-    atChange_ = atChange < 1 ? 1 : atChange;
+    atChange_ = atChange;
+    changesSinceArmed_ = 0;
 }
 
 void PlayFaults::userInside(bool on) {
-    if (on) running_.push_back({nullptr, 0});
+    if (on) running_.push_back({nullptr});
     else if (!running_.empty() && running_.back().timer == nullptr) running_.pop_back();
 }
 
 void PlayFaults::controlChanged(Control& c) {
-    if (running_.empty() || running_.back().timer == nullptr) return;
+    if (!armed() || running_.empty() || running_.back().timer == nullptr) return;
     // Never in a posting to the statistics window: an error there loses
     // that posting by itself, whatever then ends the play.
     if (&c.owner() == static_cast<Form*>(&g.StatsForm()) || eventFollows(c)) return;
-    Running& r = running_.back();
-    ++r.changes;
-    if ((r.timer != armed_ && !armedAny_) || r.changes < atChange_) return;
+    if (armed_ && running_.back().timer != armed_) return;
+    if (++changesSinceArmed_ < atChange_) return;
     disarm();
     ++fired_;
     throw RuntimeError(6, "Overflow");

@@ -9,9 +9,9 @@ namespace qlb {
 class Game;
 class Timer;
 
-// An error box forced into a play: the armed timer's next tick fails at its
-// n-th change of a control, as a run-time error in the middle of the
-// procedure would. The procedure's error guard shows "Program Error" and
+// An error box forced into a play: the armed timer's ticks fail at their
+// n-th change of a control since it was armed, as a run-time error in the
+// middle of a procedure would. The procedure's error guard shows "Program Error" and
 // ends it; its caller goes on, as after any error the game meets. The
 // error comes from the game's observer, the seam the view watches every
 // change through, so no procedure of the game knows of it. It strikes
@@ -29,7 +29,7 @@ public:
     const std::vector<std::pair<Timer*, const char*>>& timers() const { return timers_; }
 
     void arm(Timer& t, int atChange);
-    // The next tick of any of them.
+    // Any of them.
     void armNext(int atChange);
     void disarm() {
         armed_ = nullptr;
@@ -48,14 +48,13 @@ public:
 private:
     struct Running {
         Timer* timer;
-        int changes;
     };
     Game& g;
     std::vector<std::pair<Timer*, const char*>> timers_;
     std::vector<Running> running_;  // ticks under way, innermost last (nullptr: the user in a modal window)
     Timer* armed_ = nullptr;
     bool armedAny_ = false;
-    int atChange_ = 0;
+    int atChange_ = 1, changesSinceArmed_ = 0;
     int fired_ = 0;
 };
 

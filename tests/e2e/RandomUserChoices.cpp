@@ -200,9 +200,9 @@ RandomUser::Choice RandomUser::ctrlF12During(Timer& timer, const std::string& wh
 RandomUser::Choice RandomUser::errorBoxIn(Timer& timer, const std::string& what) {
     return {"error box in the " + what, [this, &timer, what] {
                 const int before = faults.fired();
-                // A wait's one tick makes a few changes, an animation's last
-                // tick (the play's end) many.
-                faults.arm(timer, 1 + below(timer.interval() >= 100 ? 6 : 40));
+                // A wait's one tick makes a few changes; an animation's
+                // ticks a few each, and its last one (the play's end) many.
+                faults.arm(timer, 1 + below(timer.interval() >= 100 ? 6 : chance() < 0.5 ? 12 : 600));
                 t.clock().runUntil([&] { return !faults.armed() || !playRunning(); }, 20'000);
                 faults.disarm();
                 if (faults.fired() != before) {

@@ -19,6 +19,7 @@
 //                                 "error"), its ticker printed
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -55,6 +56,22 @@ const char* cutName(Cut c) { return c == Cut::Key ? "Ctrl+F12" : "error box"; }
 std::uint64_t envNumber(const char* name, std::uint64_t otherwise) {
     const char* v = std::getenv(name);
     return v && *v ? std::strtoull(v, nullptr, 10) : otherwise;
+}
+
+// A ticker text with the trailing blanks of its lines removed, as a load
+// reads its lines back: a play replayed from a save starts from that ticker.
+std::string withoutTrailingBlanks(const std::string& text) {
+    std::string out;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min(text.find("\r\n", at), text.size());
+        std::string line = text.substr(at, end - at);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out += line;
+        if (end == text.size()) break;
+        out += "\r\n";
+        at = end + 2;
+    }
+    return out;
 }
 
 // One run of the program: seeded draws, the stretch offers answered from a
@@ -202,7 +219,7 @@ struct Program {
         for (const Label* b : {&M.lbl_1B, &M.lbl_2B, &M.lbl_3B})
             line(b->name(), b->backColor() == colours::Green ? "occupied" : "empty");
         for (int i = 1; i < M.lb_BaseRunner.listCount(); ++i) line("runner " + std::to_string(i), M.lb_BaseRunner.list(i));
-        line("ticker", M.lb_ResultsTicker.text());
+        line("ticker", withoutTrailingBlanks(M.lb_ResultsTicker.text()));
         auto& S = g.StatsForm();
         if (S.isLoaded())
             for (const Grid* grid : {&S.grd_VisStats, &S.grd_HomeStats, &S.grd_BoxScore})
@@ -321,7 +338,11 @@ public:
         } else {
             c.faults.armNext(atChange);
             c.t.clock().runUntil([&] { return !c.faults.armed() || !c.playRunning(); }, kPlayLimitMs);
-            c.faults.disarm();
+            // The play ended before so many changes: no cut.
+            if (c.faults.armed()) {
+                during = "";
+                return {};
+            }
             // The procedure whose error box ended it, by its error code.
             for (const auto& m : c.t.platform.messages)
                 if (m.title == "Program Error") during += " " + m.text.substr(0, m.text.find(']') + 1);
@@ -350,7 +371,7 @@ private:
 
 void report(const Tally& t) {
     std::cout << t.games << " games, " << t.plays << " plays, " << t.cuts << " cuts (" << t.endedFirst
-              << " moments after the play had ended not counted)\n  cuts during:";
+              << " not counted: the play had ended first)\n  cuts during:";
     for (const auto& [what, n] : t.cutsDuring) std::cout << " " << what << " " << n << ";";
     std::cout << "\n";
     for (const auto& [kind, cases] : t.failures) {
@@ -379,7 +400,9 @@ void run(std::uint64_t first, std::uint64_t games, Scheduler::Ms strideMs) {
             for (Scheduler::Ms ms : at)
                 for (Cut how : {Cut::Key, Cut::Error}) {
                     std::string during;
-                    const int atChange = 1 + static_cast<int>(moments() % 40);
+                    // The next tick or two, or deeper into the play: its
+                    // last tick makes many changes, the others a few.
+                    const int atChange = 1 + static_cast<int>(moments() % (moments() % 2 ? 20 : 400));
                     const std::string b = cs.cut(seed, p, ms, how, atChange, during);
                     if (during.empty()) {
                         ++tally.endedFirst;
