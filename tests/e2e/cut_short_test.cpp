@@ -2,7 +2,7 @@
 // once, saved before each "SWING"; each play is then replayed from its save
 // in a fresh program, with the same draws and the same answers, and cut
 // short after a number of milliseconds, by Ctrl+F12 or by an error box
-// forced into the next tick of the play (PlayFaults). The program plays on
+// forced into the play's ticks from then on (PlayFaults). The program plays on
 // to "GAME OVER". A play cut short by the key must end whole: its outcome
 // (scoreboard, outs, bases, runners, ticker, box score and line score) that
 // of the play undone, as at "SWING", or that of the play played out uncut.
@@ -15,8 +15,10 @@
 //   QLB_CUT_SHORT_GAMES=20        games (seeds from QLB_CUT_SHORT_FIRST, 1 on)
 //   QLB_CUT_SHORT_STRIDE_MS=50    a cut every that many ms of each play
 //                                 (default: one moment of each play, drawn)
-//   QLB_CUT_SHORT_ONLY=seed:play:ms:kind   one cut alone (kind "key" or
-//                                 "error"), its ticker printed
+//   QLB_CUT_SHORT_ONLY=seed:play:ms:kind:change   one cut alone, as a
+//                                 failure names it (kind "key" or "error",
+//                                 the error at that change): the error box,
+//                                 the state the play ends in, the ticker
 #include <gtest/gtest.h>
 
 #include <algorithm>
