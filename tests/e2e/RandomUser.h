@@ -96,8 +96,9 @@ private:
     Choice ctrlF12();
     // Ctrl+F12 once the timer runs, at a random moment of its interval.
     Choice ctrlF12During(Timer& timer, const std::string& what);
-    // The timer's next tick breaks with a run-time error.
+    // The timer's next ticks break with a run-time error.
     Choice errorBoxIn(Timer& timer, const std::string& what);
+    double cutWeight(const Timer& timer);
     Choice waitFor(std::int64_t ms);
     std::optional<std::filesystem::path> answerFileDialog(const FileDialogRequest& r, bool save);
     std::string describe(const Control& c);

@@ -5,6 +5,7 @@
 
 #include "RandomUser.h"
 #include "UserInput.h"
+#include "core/CustMsgBoxStretch.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
 
@@ -76,6 +77,19 @@ std::vector<RandomUser::Choice> RandomUser::choices() {
     }
     out.push_back(ctrlF12());
     out.push_back(waitFor(500 + below(3500)));
+    // The stretch prompt answered with Ctrl+F12 held: the key reaches the
+    // game while the correction of the bases waits.
+    if (!modals.empty())
+        if (auto* prompt = dynamic_cast<StretchPrompt*>(modals.back()))
+            for (Label* answer : {&prompt->lbl_Yes, &prompt->lbl_No})
+                if (clickable(g, *answer))
+                    out.push_back({"click " + describe(*answer) + " with Ctrl+F12 held", [this, answer] {
+                                       t.platform.ctrlF12Until = t.clock().now() + 1 + below(150);
+                                       ++cuts["Ctrl+F12 with the stretch prompt answered"];
+                                       cutShort("Ctrl+F12 with the stretch prompt answered");
+                                       click(g, *answer);
+                                   },
+                                   1});
     if (playRunning())
         for (auto& [timer, what] : faults.timers()) {
             out.push_back(ctrlF12During(*timer, what));
@@ -179,6 +193,14 @@ RandomUser::Choice RandomUser::ctrlF12() {
             0.5};
 }
 
+// A part of the play under way now is cut often; the short waits (the error
+// wait, the stretch correction's tenth of a second) come seldom, and go
+// quickly, so they are cut more often still.
+double RandomUser::cutWeight(const Timer& timer) {
+    if (!timer.enabled()) return 0.1;
+    return timer.interval() >= 100 ? 6 : 2;
+}
+
 RandomUser::Choice RandomUser::ctrlF12During(Timer& timer, const std::string& what) {
     return {"Ctrl+F12 during the " + what, [this, &timer, what] {
                 t.clock().runUntil([&] { return timer.enabled() || !playRunning(); }, 20'000);
@@ -194,7 +216,7 @@ RandomUser::Choice RandomUser::ctrlF12During(Timer& timer, const std::string& wh
                 t.clock().advance(1 + below(30));
                 t.platform.ctrlF12 = false;
             },
-            timer.enabled() ? 2 : 0.1};
+            cutWeight(timer)};
 }
 
 RandomUser::Choice RandomUser::errorBoxIn(Timer& timer, const std::string& what) {
@@ -211,7 +233,7 @@ RandomUser::Choice RandomUser::errorBoxIn(Timer& timer, const std::string& what)
                 }
                 else note("  no error: no tick of the " + what + " made that many changes");
             },
-            timer.enabled() ? 2 : 0.1};
+            cutWeight(timer)};
 }
 
 RandomUser::Choice RandomUser::waitFor(std::int64_t ms) {
