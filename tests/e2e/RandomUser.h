@@ -33,8 +33,8 @@ class Main;
 //
 // While a play is under way he also presses Ctrl+F12 while a chosen part
 // of it runs (pitch, flight, roll, ground single, error wait, stretch
-// correction), or a run-time error breaks the next tick of that part and
-// its "Program Error" box ends it (PlayFaults).
+// correction) or as he answers a stretch prompt, or a run-time error breaks
+// a tick of that part and its "Program Error" box ends it (PlayFaults).
 //
 // After each of his steps outside a modal window (inside one, the handler
 // that opened it has not finished) the game is checked: the invariants of
