@@ -1,6 +1,8 @@
 #pragma once
+#include <any>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "forms/Colour.h"
@@ -113,6 +115,14 @@ public:
     // when the window is unloaded.
     virtual void captureDesign() { d_ = s_; }
     virtual void restoreDesign() { s_ = d_; }
+    // What the control holds now, kept so that a step can be taken back
+    // whole. Putting it back runs none of the control's events: what it puts
+    // back was consistent as it stood. The window tells the view.
+    virtual std::any state() const { return s_; }
+    virtual void setState(const std::any& a) { s_ = std::any_cast<const ControlState&>(a); }
+    // A subclass's state: its base's, then its own fields.
+    template <class... T>
+    using StateWith = std::tuple<std::any, T...>;
 
 protected:
     void touch() const;
@@ -147,6 +157,12 @@ public:
     std::function<void()> Change;
     void captureDesign() override { Control::captureDesign(); dCaption_ = caption_; }
     void restoreDesign() override { Control::restoreDesign(); caption_ = dCaption_; }
+    std::any state() const override { return StateWith<std::string>{Control::state(), caption_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, caption_) = std::any_cast<const StateWith<std::string>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::string caption_, dCaption_;
@@ -166,6 +182,12 @@ public:
     std::function<void()> Change;
     void captureDesign() override { Control::captureDesign(); dText_ = text_; }
     void restoreDesign() override { Control::restoreDesign(); text_ = dText_; }
+    std::any state() const override { return StateWith<std::string>{Control::state(), text_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, text_) = std::any_cast<const StateWith<std::string>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::string text_, dText_;
@@ -196,6 +218,12 @@ public:
     bool autoDrag = false;
     void captureDesign() override { Control::captureDesign(); dItems_ = items_; dIndex_ = listIndex_; }
     void restoreDesign() override { Control::restoreDesign(); items_ = dItems_; listIndex_ = dIndex_; }
+    std::any state() const override { return StateWith<std::vector<std::string>, int>{Control::state(), items_, listIndex_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, items_, listIndex_) = std::any_cast<const StateWith<std::vector<std::string>, int>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::vector<std::string> items_, dItems_;
@@ -211,6 +239,12 @@ public:
     std::function<void()> Change;
     void captureDesign() override { ListBox::captureDesign(); dText_ = text_; }
     void restoreDesign() override { ListBox::restoreDesign(); text_ = dText_; }
+    std::any state() const override { return StateWith<std::string>{ListBox::state(), text_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, text_) = std::any_cast<const StateWith<std::string>&>(a);
+        ListBox::setState(base);
+    }
 
 private:
     std::string text_, dText_;
@@ -226,6 +260,12 @@ public:
     void setValue(int v);
     void captureDesign() override { Control::captureDesign(); d_caption = caption_; dValue_ = value_; }
     void restoreDesign() override { Control::restoreDesign(); caption_ = d_caption; value_ = dValue_; }
+    std::any state() const override { return StateWith<std::string, int>{Control::state(), caption_, value_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, caption_, value_) = std::any_cast<const StateWith<std::string, int>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::string caption_, d_caption;
@@ -243,6 +283,12 @@ public:
     void setValue(bool v);
     void captureDesign() override { Control::captureDesign(); dCaption_ = caption_; dValue_ = value_; }
     void restoreDesign() override { Control::restoreDesign(); caption_ = dCaption_; value_ = dValue_; }
+    std::any state() const override { return StateWith<std::string, bool>{Control::state(), caption_, value_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, caption_, value_) = std::any_cast<const StateWith<std::string, bool>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::string caption_, dCaption_;
@@ -257,6 +303,12 @@ public:
     void setCaption(std::string v) { set(caption_, std::move(v)); }
     void captureDesign() override { Control::captureDesign(); dCaption_ = caption_; }
     void restoreDesign() override { Control::restoreDesign(); caption_ = dCaption_; }
+    std::any state() const override { return StateWith<std::string>{Control::state(), caption_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, caption_) = std::any_cast<const StateWith<std::string>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::string caption_, dCaption_;
@@ -270,6 +322,12 @@ public:
     void setPicture(std::string path) { set(picture_, std::move(path)); }
     void captureDesign() override { Frame::captureDesign(); dPicture_ = picture_; }
     void restoreDesign() override { Frame::restoreDesign(); picture_ = dPicture_; }
+    std::any state() const override { return StateWith<std::string>{Frame::state(), picture_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, picture_) = std::any_cast<const StateWith<std::string>&>(a);
+        Frame::setState(base);
+    }
 
 private:
     std::string picture_, dPicture_;
@@ -283,6 +341,12 @@ public:
     bool stretch = false;
     void captureDesign() override { Control::captureDesign(); dPicture_ = picture_; }
     void restoreDesign() override { Control::restoreDesign(); picture_ = dPicture_; }
+    std::any state() const override { return StateWith<std::string>{Control::state(), picture_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, picture_) = std::any_cast<const StateWith<std::string>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::string picture_, dPicture_;
@@ -295,6 +359,12 @@ public:
     void setCaption(std::string v) { set(caption_, std::move(v)); }
     void captureDesign() override { Control::captureDesign(); dCaption_ = caption_; }
     void restoreDesign() override { Control::restoreDesign(); caption_ = dCaption_; }
+    std::any state() const override { return StateWith<std::string>{Control::state(), caption_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, caption_) = std::any_cast<const StateWith<std::string>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::string caption_, dCaption_;
@@ -319,6 +389,8 @@ public:
     void setFillStyle(int v) { set(fillStyle_, v); }
     void captureDesign() override;
     void restoreDesign() override;
+    std::any state() const override;
+    void setState(const std::any& a) override;
 
 private:
     struct Extra {
@@ -341,6 +413,12 @@ public:
     Menu* parentMenu() const { return parent_; }
     void captureDesign() override { Control::captureDesign(); dCaption_ = caption_; dChecked_ = checked_; }
     void restoreDesign() override { Control::restoreDesign(); caption_ = dCaption_; checked_ = dChecked_; }
+    std::any state() const override { return StateWith<std::string, bool>{Control::state(), caption_, checked_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, caption_, checked_) = std::any_cast<const StateWith<std::string, bool>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::string caption_, dCaption_;

@@ -94,6 +94,10 @@ int BoxScoreProof::runs(int team) {
 }
 
 // An at-bat count going down by one is a sacrifice's at-bat taken back.
+void BoxScoreProof::formRestored(Form&) {
+    if (!loading_) ledger_ = ledgerAtSettled_;
+}
+
 void BoxScoreProof::controlChanged(Control& c) {
     auto& S = g.StatsForm();
     const int team = &c == &S.grd_VisStats ? 0 : &c == &S.grd_HomeStats ? 1 : -1;
@@ -184,6 +188,7 @@ void BoxScoreProof::resetIfNewGame() {
             if (Val(grid.textMatrix(r, statcol::AB)) != 0 || Val(grid.textMatrix(r, statcol::BB)) != 0) return;
     }
     ledger_ = Ledger{};
+    ledgerAtSettled_ = ledger_;
     lost_ = false;
 }
 
@@ -239,6 +244,7 @@ std::optional<std::string> BoxScoreProof::check() {
     }
     if (settled && !ledger_.newHalf)
         ledger_.settled = {batting, plateAppearances(batting), runs(batting), listedRunners(M), ledger_.outsInHalf};
+    if (settled) ledgerAtSettled_ = ledger_;
 
     // Innings pitched: a pitcher's stint is written when he leaves the
     // mound, the last ones when "GAME OVER" has settled.
@@ -279,6 +285,7 @@ std::string BoxScoreProof::fingerprint() {
 
 void BoxScoreProof::setLedger(const Ledger& l) {
     ledger_ = l;
+    ledgerAtSettled_ = l;
     for (int team : {0, 1}) ledger_.atBats[team] = atBatSum(team);
     ledger_.tickerAtSettled = g.Main().lb_ResultsTicker.text().size();
 }
@@ -301,6 +308,7 @@ bool BoxScoreProof::loaded(const std::string& file) {
         return false;
     }
     for (int team : {0, 1}) ledger_.atBats[team] = atBatSum(team);
+    ledgerAtSettled_ = ledger_;
     return true;
 }
 

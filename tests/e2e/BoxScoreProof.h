@@ -123,6 +123,9 @@ public:
 
     void formChanged(Form&) override {}
     void controlChanged(Control& c) override;
+    // A play taken back whole takes the game back to the last moment no
+    // play was under way, and the ledger with it.
+    void formRestored(Form&) override;
 
 private:
     std::optional<std::string> closeHalf();
@@ -134,6 +137,7 @@ private:
 
     Game& g;
     Ledger ledger_;
+    Ledger ledgerAtSettled_;
     bool loading_ = false, lost_ = false;
     std::string beforeLoad_;
     std::map<std::string, std::pair<std::string, Ledger>> saves_;

@@ -67,6 +67,9 @@ struct ObserverFanOut : FormObserver {
     void controlChanged(Control& c) override {
         for (FormObserver* o : to) o->controlChanged(c);
     }
+    void formRestored(Form& f) override {
+        for (FormObserver* o : to) o->formRestored(f);
+    }
 };
 
 }  // namespace qlb
