@@ -120,6 +120,8 @@ public:
     // back was consistent as it stood. The window tells the view.
     virtual std::any state() const { return s_; }
     virtual void setState(const std::any& a) { s_ = std::any_cast<const ControlState&>(a); }
+    // (A picture is the user's, loaded from a file whatever runs: it is not
+    // part of a control's state and stays as it is.)
     // A subclass's state: its base's, then its own fields.
     template <class... T>
     using StateWith = std::tuple<std::any, T...>;
@@ -322,12 +324,6 @@ public:
     void setPicture(std::string path) { set(picture_, std::move(path)); }
     void captureDesign() override { Frame::captureDesign(); dPicture_ = picture_; }
     void restoreDesign() override { Frame::restoreDesign(); picture_ = dPicture_; }
-    std::any state() const override { return StateWith<std::string>{Frame::state(), picture_}; }
-    void setState(const std::any& a) override {
-        std::any base;
-        std::tie(base, picture_) = std::any_cast<const StateWith<std::string>&>(a);
-        Frame::setState(base);
-    }
 
 private:
     std::string picture_, dPicture_;
@@ -341,12 +337,6 @@ public:
     bool stretch = false;
     void captureDesign() override { Control::captureDesign(); dPicture_ = picture_; }
     void restoreDesign() override { Control::restoreDesign(); picture_ = dPicture_; }
-    std::any state() const override { return StateWith<std::string>{Control::state(), picture_}; }
-    void setState(const std::any& a) override {
-        std::any base;
-        std::tie(base, picture_) = std::any_cast<const StateWith<std::string>&>(a);
-        Control::setState(base);
-    }
 
 private:
     std::string picture_, dPicture_;
