@@ -24,8 +24,8 @@ void LineupAtBat(Game& g);
 void Timer3_Timer(Game& g);
 // Runs one event that carries a play on ("SWING", a tick of the pitch, the
 // flight, the roll, the error wait or the stretch correction). A play that
-// an error box broke on its way is taken back whole once nothing of it is
-// left to run (SettlePlay).
+// an error box broke on its way is taken back whole as the event ends
+// (SettlePlay).
 void PlayEvent(Game& g, const std::function<void()>& event);
 // After an error box: a play left with no ball moving and both play
 // buttons off ends here. The ball is put away, a third out changes sides

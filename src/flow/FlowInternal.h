@@ -41,10 +41,10 @@ void ForgetPlayAtSwing(Game& g);
 void ForgetUntoldPlay(Game& g);
 // A ball still moving, an error wait or a stretch correction still to run.
 bool playStillLanding(const Main& M);
-// Decides, once no event carrying the play is running and nothing of it is
-// left to run, how a play ends that an error box broke on its way: undone
-// whole as at "SWING" and handed back as the recovery key hands it back.
-// A play that landed with no error box is let go.
+// Decides, once no event carrying the play is running, how a play ends that
+// an error box broke on its way: undone whole as at "SWING" at once and
+// handed back as the recovery key hands it back. A play that has landed
+// with no error box (nothing of it left to run) is let go.
 void SettlePlay(Game& g);
 // Takes the play back whole as at "SWING" and hands it back.
 void UndoWholePlay(Game& g);

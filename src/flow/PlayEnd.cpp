@@ -148,12 +148,14 @@ bool PlayBroken(Game& g) {
 
 void SettlePlay(Game& g) {
     auto& M = g.Main();
-    if (!M.WholePlay || M.PlayEventsRunning > 0 || playStillLanding(M)) return;
+    if (!M.WholePlay || M.PlayEventsRunning > 0) return;
     // A failed procedure cannot land what it decided, whether or not the
-    // ticker told it: undone whole is the only whole ending left.
+    // ticker told it: undone whole is the only whole ending left, and it
+    // comes at once, so that no half-landed play is ever shown while the
+    // ball goes on.
     if (PlayBroken(g))
         UndoWholePlay(g);
-    else
+    else if (!playStillLanding(M))
         M.WholePlay.reset();
 }
 
