@@ -485,8 +485,7 @@ TEST_P(AnErrorBoxThatBreaksTheLanding, TakesThePlayBackWhole) {
     EXPECT_TRUE(M.lbl_Command3.enabled());
     EXPECT_FALSE(M.lbl_Command1.enabled());
     EXPECT_EQ(proof(), "");
-    // The next batter plays on, and the third out changes sides once (the
-    // runner left on base is no figure of this form of the proof).
+    // The next batter plays on, and the third out changes sides once.
     const std::string half = M.tb_INN_status.text();
     for (int k = c.outsBefore; k < 3; ++k) {
         planStrikeout();
@@ -495,6 +494,7 @@ TEST_P(AnErrorBoxThatBreaksTheLanding, TakesThePlayBackWhole) {
     EXPECT_NE(M.tb_INN_status.text(), half);
     EXPECT_EQ(M.tb_OUTS.text(), "0");
     EXPECT_TRUE(listMatchesMarkers());
+    EXPECT_EQ(proof(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, AnErrorBoxThatBreaksTheLanding, ::testing::ValuesIn(kBrokenLandings),
