@@ -127,6 +127,18 @@ public:
         Grid::Data visitorStats, homeStats, lineScore;
     };
     std::optional<PlayAtSwing> UntoldPlay;
+    // Every window a play and its landing can change, as it stood at
+    // "SWING", and the error boxes shown by then (never saved). Kept until
+    // the play has wholly landed: a play an error box broke on its way is
+    // taken back whole from here.
+    struct WholeAtSwing {
+        Form::State main, stats, playerData;
+        unsigned errorsShown = 0;
+    };
+    std::optional<WholeAtSwing> WholePlay;
+    // Events that carry a play, running now: one nested in another (a
+    // prompt's wait) leaves the play's end to the outer one.
+    int PlayEventsRunning = 0;
     // The pitch: its step per tick, the ticks it has run, and Atan2's constant.
     float PitchStepX = 0, PitchStepY = 0;
     int PitchTicks = 0;

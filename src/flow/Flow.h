@@ -23,8 +23,9 @@ void LineupAtBat(Game& g);
 // The 1 ms game poller: innings clock, game-over watch, Ctrl+F12.
 void Timer3_Timer(Game& g);
 // Runs one event that carries a play on ("SWING", a tick of the pitch, the
-// flight or the roll). When it showed an error box, the play ends there
-// unless the ball still moves on to finish it (EndPlayAfterError).
+// flight, the roll, the error wait or the stretch correction). A play that
+// an error box broke on its way is taken back whole as the event ends
+// (SettlePlay).
 void PlayEvent(Game& g, const std::function<void()>& event);
 // After an error box: a play left with no ball moving and both play
 // buttons off ends here, whole: finished or undone as the recovery key

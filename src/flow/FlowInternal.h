@@ -5,6 +5,7 @@ namespace qlb {
 
 class Game;
 class Form;
+class Main;
 
 // A window of another part of the game by name (the steal, About, discard
 // and load windows may not exist yet); nullptr when there is none.
@@ -31,10 +32,24 @@ std::string SeparatorLine(Game& g);
 // Every CR LF CR LF replaced by one CR LF, left to right, non-overlapping.
 std::string CollapseBlankLines(const std::string& text);
 
-// "SWING" keeps what the play can change; the end-of-play hub forgets it
-// as it tells the play, and so do "Next Up..." and the new-game reset.
+// "SWING" keeps what the play can change; "Next Up..." and the new-game
+// reset forget it.
 void KeepPlayAtSwing(Game& g);
 void ForgetPlayAtSwing(Game& g);
+// The end-of-play hub tells the play: from here it can only finish, unless
+// an error box breaks it before it has wholly landed.
+void ForgetUntoldPlay(Game& g);
+// A ball still moving, an error wait or a stretch correction still to run.
+bool playStillLanding(const Main& M);
+// Decides, once no event carrying the play is running, how a play ends that
+// an error box broke on its way: undone whole as at "SWING" at once and
+// handed back as the recovery key hands it back. A play that has landed
+// with no error box (nothing of it left to run) is let go.
+void SettlePlay(Game& g);
+// Takes the play back whole as at "SWING" and hands it back.
+void UndoWholePlay(Game& g);
+// An error box has been shown since "SWING" of the play still kept.
+bool PlayBroken(Game& g);
 // Ends a play that cannot end by itself, whole: a play the ticker has told
 // finishes as told (a ground-ball error puts the batter on first, a stretch
 // attempt puts the bases right); one it has not told is undone as if never

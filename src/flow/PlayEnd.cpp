@@ -84,7 +84,26 @@ void undo(Game& g, const Main::PlayAtSwing& at) {
     S.grd_BoxScore.setContents(at.lineScore);
 }
 
+// Handed back as the end-of-play hub hands back every play: the ball is put
+// away, "Next Up..." is usable and so is the player data window.
+void handBack(Game& g) {
+    auto& M = g.Main();
+    StopFieldAnimations(g);
+    M.Shape2.setVisible(false);
+    M.Shape4.setVisible(false);
+    M.Ob2.setVisible(false);
+    M.Ob.setVisible(g.OptionsForm().Check3.value() == 1);
+    for (CommandButton* b : {&M.Command4, &M.Command5, &M.Command6}) b->setBackColor(colours::ButtonFace);
+    M.lbl_Command3.setEnabled(true);
+    if (!M.lbl_GameOver.visible()) g.PlayerDataForm().windowEnabled = true;
+}
+
 }  // namespace
+
+bool playStillLanding(const Main& M) {
+    return M.Timer1.enabled() || M.Timer2.enabled() || M.Timer4.enabled() || M.Timer6.enabled() ||
+           M.tmr_ERR_groundout.enabled() || M.Timer7.enabled();
+}
 
 void KeepPlayAtSwing(Game& g) {
     auto& M = g.Main();
@@ -111,9 +130,48 @@ void KeepPlayAtSwing(Game& g) {
     at.homeStats = S.grd_HomeStats.contents();
     at.lineScore = S.grd_BoxScore.contents();
     M.UntoldPlay = std::move(at);
+    M.WholePlay = Main::WholeAtSwing{M.snapshot(), S.snapshot(), g.PlayerDataForm().snapshot(),
+                                     g.programErrorsShown()};
 }
 
-void ForgetPlayAtSwing(Game& g) { g.Main().UntoldPlay.reset(); }
+void ForgetPlayAtSwing(Game& g) {
+    g.Main().UntoldPlay.reset();
+    g.Main().WholePlay.reset();
+}
+
+void ForgetUntoldPlay(Game& g) { g.Main().UntoldPlay.reset(); }
+
+bool PlayBroken(Game& g) {
+    const auto& at = g.Main().WholePlay;
+    return at && g.programErrorsShown() != at->errorsShown;
+}
+
+void SettlePlay(Game& g) {
+    auto& M = g.Main();
+    if (!M.WholePlay || M.PlayEventsRunning > 0) return;
+    // A failed procedure cannot land what it decided, whether or not the
+    // ticker told it: undone whole is the only whole ending left, and it
+    // comes at once, so that no half-landed play is ever shown while the
+    // ball goes on.
+    if (PlayBroken(g))
+        UndoWholePlay(g);
+    else if (!playStillLanding(M))
+        M.WholePlay.reset();
+}
+
+void UndoWholePlay(Game& g) {
+    auto& M = g.Main();
+    const Main::WholeAtSwing at = std::move(*M.WholePlay);
+    M.WholePlay.reset();
+    M.UntoldPlay.reset();
+    for (Timer* t : {&M.Timer1, &M.Timer2, &M.Timer4, &M.Timer6, &M.tmr_ERR_groundout, &M.Timer7})
+        t->setEnabled(false);
+    M.restore(at.main);
+    g.StatsForm().restore(at.stats);
+    g.PlayerDataForm().restore(at.playerData);
+    handBack(g);
+    M.lbl_Command1.setEnabled(false);
+}
 
 void EndPlayCutShort(Game& g) {
     auto& M = g.Main();
@@ -129,18 +187,10 @@ void EndPlayCutShort(Game& g) {
     // or the bases put right after a stretch attempt.
     if (M.tmr_ERR_groundout.enabled()) tmr_ERR_groundout_Timer(g);
     Timer7_Timer(g);
-    // Handed back as the end-of-play hub hands back every play: a third out
-    // changes sides, the ball is put away, "Next Up..." is usable and so is
-    // the player data window.
+    // Handed back as the end-of-play hub hands back every play, a third out
+    // changing sides.
     WhosAtBat(g);
-    StopFieldAnimations(g);
-    M.Shape2.setVisible(false);
-    M.Shape4.setVisible(false);
-    M.Ob2.setVisible(false);
-    M.Ob.setVisible(g.OptionsForm().Check3.value() == 1);
-    for (CommandButton* b : {&M.Command4, &M.Command5, &M.Command6}) b->setBackColor(colours::ButtonFace);
-    M.lbl_Command3.setEnabled(true);
-    if (!M.lbl_GameOver.visible()) g.PlayerDataForm().windowEnabled = true;
+    handBack(g);
 }
 
 }  // namespace qlb

@@ -16,13 +16,29 @@ bool ballMoving(const Main& M) {
 }  // namespace
 
 void PlayEvent(Game& g, const std::function<void()>& event) {
+    auto& M = g.Main();
     const unsigned errorsBefore = g.programErrorsShown();
-    event();
-    if (g.programErrorsShown() != errorsBefore) EndPlayAfterError(g);
+    {
+        ++M.PlayEventsRunning;
+        struct Done {
+            int& running;
+            ~Done() { --running; }
+        } done{M.PlayEventsRunning};
+        event();
+    }
+    if (M.WholePlay)
+        SettlePlay(g);
+    else if (g.programErrorsShown() != errorsBefore)
+        EndPlayAfterError(g);
 }
 
 void EndPlayAfterError(Game& g) {
     auto& M = g.Main();
+    // A play kept from "SWING" is settled whole once nothing of it runs.
+    if (M.WholePlay) {
+        SettlePlay(g);
+        return;
+    }
     // A ball still on its way carries the play to its end by itself; a
     // batter still waiting for the pitch is no stalled play.
     if (ballMoving(M) || M.lbl_Command3.enabled() || M.lbl_Command1.enabled()) return;

@@ -70,7 +70,13 @@ void RecoverPlay(Game& g) {
     // The ball stops where it is and the play ends whole: finished or undone.
     StopFieldAnimations(g);
     M.lbl_Command1.setEnabled(false);
-    EndPlayCutShort(g);
+    if (PlayBroken(g)) {
+        // An error box broke it: undone whole, by the event still carrying
+        // it (a prompt's wait) when one runs.
+        if (M.PlayEventsRunning == 0) UndoWholePlay(g);
+    } else {
+        PlayEvent(g, [&g] { EndPlayCutShort(g); });
+    }
     if (gameInProgress(M)) M.pbx_Controls.setEnabled(true);
 }
 

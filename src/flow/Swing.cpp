@@ -41,11 +41,6 @@ void missingExtension(Game& g) {
         mb::OkOnly | mb::Critical, g.Main().caption());  // no title of its own: the program's
 }
 
-bool playStillLanding(const Main& M) {
-    return M.Timer1.enabled() || M.Timer2.enabled() || M.Timer4.enabled() || M.Timer6.enabled() ||
-           M.tmr_ERR_groundout.enabled() || M.Timer7.enabled();
-}
-
 // Short texts compared in line: this runs every millisecond.
 bool sameText(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -135,6 +130,9 @@ void Timer3_Timer(Game& g) {
         // A run that ends the game as a ground ball is fielded comes before
         // the batter's out, which the ball's arrival counts: the final
         // innings wait for the last play to land.
+        // A play an error box broke is undone before the end of the game
+        // is read from it.
+        SettlePlay(g);
         if (M.lbl_GameOver.visible() && !playStillLanding(M)) {
             CalcIP_Final(g);
             M.Timer3.setEnabled(false);

@@ -92,7 +92,7 @@ void lb_ResultsTicker_Change(Game& g) {
 
 void ResultsTicker(Game& g) {
     // Told now: from here the play can only finish.
-    ForgetPlayAtSwing(g);
+    ForgetUntoldPlay(g);
     bool handedBack = false;
     guarded(g, "[ErrQLB001F-156]", [&] {
         auto& M = g.Main();

@@ -167,6 +167,17 @@ void Shape::restoreDesign() {
     borderColor_ = dExtra_.borderColor, fillColor_ = dExtra_.fillColor;
 }
 
+std::any Shape::state() const {
+    return StateWith<Extra>{Control::state(), Extra{shape_, borderWidth_, fillStyle_, borderColor_, fillColor_}};
+}
+
+void Shape::setState(const std::any& a) {
+    const auto& [base, e] = std::any_cast<const StateWith<Extra>&>(a);
+    Control::setState(base);
+    shape_ = e.shape, borderWidth_ = e.borderWidth, fillStyle_ = e.fillStyle;
+    borderColor_ = e.borderColor, fillColor_ = e.fillColor;
+}
+
 Menu::Menu(Form& f, std::string name, std::string caption, Menu* parent, int index)
     : Control(f, Kind::Menu, std::move(name), index), caption_(std::move(caption)), parent_(parent) {}
 

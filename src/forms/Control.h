@@ -1,6 +1,8 @@
 #pragma once
+#include <any>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "forms/Colour.h"
@@ -113,6 +115,16 @@ public:
     // when the window is unloaded.
     virtual void captureDesign() { d_ = s_; }
     virtual void restoreDesign() { s_ = d_; }
+    // What the control holds now, kept so that a step can be taken back
+    // whole. Putting it back runs none of the control's events: what it puts
+    // back was consistent as it stood. The window tells the view.
+    virtual std::any state() const { return s_; }
+    virtual void setState(const std::any& a) { s_ = std::any_cast<const ControlState&>(a); }
+    // (A picture is the user's, loaded from a file whatever runs: it is not
+    // part of a control's state and stays as it is.)
+    // A subclass's state: its base's, then its own fields.
+    template <class... T>
+    using StateWith = std::tuple<std::any, T...>;
 
 protected:
     void touch() const;
@@ -147,6 +159,12 @@ public:
     std::function<void()> Change;
     void captureDesign() override { Control::captureDesign(); dCaption_ = caption_; }
     void restoreDesign() override { Control::restoreDesign(); caption_ = dCaption_; }
+    std::any state() const override { return StateWith<std::string>{Control::state(), caption_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, caption_) = std::any_cast<const StateWith<std::string>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::string caption_, dCaption_;
@@ -168,6 +186,12 @@ public:
     std::function<void()> Change;
     void captureDesign() override { Control::captureDesign(); dText_ = text_; }
     void restoreDesign() override { Control::restoreDesign(); text_ = dText_; }
+    std::any state() const override { return StateWith<std::string>{Control::state(), text_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, text_) = std::any_cast<const StateWith<std::string>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::string text_, dText_;
@@ -198,6 +222,12 @@ public:
     bool autoDrag = false;
     void captureDesign() override { Control::captureDesign(); dItems_ = items_; dIndex_ = listIndex_; }
     void restoreDesign() override { Control::restoreDesign(); items_ = dItems_; listIndex_ = dIndex_; }
+    std::any state() const override { return StateWith<std::vector<std::string>, int>{Control::state(), items_, listIndex_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, items_, listIndex_) = std::any_cast<const StateWith<std::vector<std::string>, int>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::vector<std::string> items_, dItems_;
@@ -215,6 +245,12 @@ public:
     std::function<void()> Change;
     void captureDesign() override { ListBox::captureDesign(); dText_ = text_; }
     void restoreDesign() override { ListBox::restoreDesign(); text_ = dText_; }
+    std::any state() const override { return StateWith<std::string>{ListBox::state(), text_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, text_) = std::any_cast<const StateWith<std::string>&>(a);
+        ListBox::setState(base);
+    }
 
 private:
     std::string text_, dText_;
@@ -230,6 +266,12 @@ public:
     void setValue(int v);
     void captureDesign() override { Control::captureDesign(); d_caption = caption_; dValue_ = value_; }
     void restoreDesign() override { Control::restoreDesign(); caption_ = d_caption; value_ = dValue_; }
+    std::any state() const override { return StateWith<std::string, int>{Control::state(), caption_, value_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, caption_, value_) = std::any_cast<const StateWith<std::string, int>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::string caption_, d_caption;
@@ -247,6 +289,12 @@ public:
     void setValue(bool v);
     void captureDesign() override { Control::captureDesign(); dCaption_ = caption_; dValue_ = value_; }
     void restoreDesign() override { Control::restoreDesign(); caption_ = dCaption_; value_ = dValue_; }
+    std::any state() const override { return StateWith<std::string, bool>{Control::state(), caption_, value_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, caption_, value_) = std::any_cast<const StateWith<std::string, bool>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::string caption_, dCaption_;
@@ -261,6 +309,12 @@ public:
     void setCaption(std::string v) { set(caption_, std::move(v)); }
     void captureDesign() override { Control::captureDesign(); dCaption_ = caption_; }
     void restoreDesign() override { Control::restoreDesign(); caption_ = dCaption_; }
+    std::any state() const override { return StateWith<std::string>{Control::state(), caption_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, caption_) = std::any_cast<const StateWith<std::string>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::string caption_, dCaption_;
@@ -299,6 +353,12 @@ public:
     void setCaption(std::string v) { set(caption_, std::move(v)); }
     void captureDesign() override { Control::captureDesign(); dCaption_ = caption_; }
     void restoreDesign() override { Control::restoreDesign(); caption_ = dCaption_; }
+    std::any state() const override { return StateWith<std::string>{Control::state(), caption_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, caption_) = std::any_cast<const StateWith<std::string>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::string caption_, dCaption_;
@@ -323,6 +383,8 @@ public:
     void setFillStyle(int v) { set(fillStyle_, v); }
     void captureDesign() override;
     void restoreDesign() override;
+    std::any state() const override;
+    void setState(const std::any& a) override;
 
 private:
     struct Extra {
@@ -345,6 +407,12 @@ public:
     Menu* parentMenu() const { return parent_; }
     void captureDesign() override { Control::captureDesign(); dCaption_ = caption_; dChecked_ = checked_; }
     void restoreDesign() override { Control::restoreDesign(); caption_ = dCaption_; checked_ = dChecked_; }
+    std::any state() const override { return StateWith<std::string, bool>{Control::state(), caption_, checked_}; }
+    void setState(const std::any& a) override {
+        std::any base;
+        std::tie(base, caption_, checked_) = std::any_cast<const StateWith<std::string, bool>&>(a);
+        Control::setState(base);
+    }
 
 private:
     std::string caption_, dCaption_;

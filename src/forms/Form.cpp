@@ -30,6 +30,20 @@ void Form::finishDesign() {
     designing_ = false;
 }
 
+Form::State Form::snapshot() const {
+    State state;
+    state.controls.reserve(controls_.size());
+    for (const Control* c : controls_) state.controls.push_back(c->state());
+    return state;
+}
+
+void Form::restore(const State& state) {
+    // Every control first, then the view: the view sees no half-restored window.
+    for (std::size_t i = 0; i < controls_.size(); ++i) controls_[i]->setState(state.controls[i]);
+    for (Control* c : controls_) controlChanged(*c);
+    if (auto* o = rt_.observer()) o->formRestored(*this);
+}
+
 Control* Form::find(const std::string& name, int index) const {
     for (Control* c : controls_)
         if (c->name() == name && c->index() == index) return c;

@@ -94,6 +94,15 @@ public:
     std::function<void()> Click, DblClick;
     std::function<void(const std::string& data, float x, float y)> DragDrop;
 
+    // What every control of the window holds now. Restoring it puts each
+    // control back without running its events and tells the view: a step
+    // that failed half way is taken back whole.
+    struct State {
+        std::vector<std::any> controls;
+    };
+    State snapshot() const;
+    void restore(const State& state);
+
     // Called once after construction: what the controls hold now is their
     // design state.
     void finishDesign();

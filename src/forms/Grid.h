@@ -57,6 +57,12 @@ public:
 
     void captureDesign() override;
     void restoreDesign() override;
+    std::any state() const override { return StateWith<Data>{Control::state(), save()}; }
+    void setState(const std::any& a) override {
+        const auto& [base, data] = std::any_cast<const StateWith<Data>&>(a);
+        Control::setState(base);
+        load(data);
+    }
 
     // Everything the grid holds: cells, sizes, current cell and selection.
     // A copy lets a step that replaces the grid be taken back.

@@ -98,6 +98,17 @@ std::vector<RichTextBox::Run> RichTextBox::runs() const {
     return out;
 }
 
+std::any RichTextBox::state() const {
+    return StateWith<std::vector<Colour>, int, int>{TextBox::state(), colours_, selStart_, selLength_};
+}
+
+void RichTextBox::setState(const std::any& a) {
+    std::any base;
+    std::tie(base, colours_, selStart_, selLength_) =
+        std::any_cast<const StateWith<std::vector<Colour>, int, int>&>(a);
+    TextBox::setState(base);
+}
+
 void RichTextBox::captureDesign() {
     TextBox::captureDesign();
     dColours_ = colours_;

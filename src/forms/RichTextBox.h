@@ -43,6 +43,8 @@ public:
 
     void captureDesign() override;
     void restoreDesign() override;
+    std::any state() const override;
+    void setState(const std::any& a) override;
 
 private:
     void sync() const;

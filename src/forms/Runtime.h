@@ -16,6 +16,9 @@ public:
     virtual ~FormObserver() = default;
     virtual void formChanged(Form& form) = 0;
     virtual void controlChanged(Control& control) = 0;
+    // A window's controls were all put back to a state kept before (each
+    // control's change was told first).
+    virtual void formRestored(Form&) {}
 };
 
 // What every window shares: the platform, the random source, the timers and

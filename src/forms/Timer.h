@@ -25,6 +25,8 @@ public:
 
     void captureDesign() override;
     void restoreDesign() override;
+    // A timer's state is not taken back with its window's: what runs after
+    // a step taken back is for its caller to say.
 
     // Scheduler bookkeeping.
     Scheduler::Ms due = 0;

@@ -251,8 +251,8 @@ void ResetBases(Game& g) {
 
 void wireErrorsAndStretches(Game& g) {
     auto& M = g.Main();
-    M.Timer7.Tick = [&g] { Timer7_Timer(g); };
-    M.tmr_ERR_groundout.Tick = [&g] { tmr_ERR_groundout_Timer(g); };
+    M.Timer7.Tick = [&g] { PlayEvent(g, [&g] { Timer7_Timer(g); }); };
+    M.tmr_ERR_groundout.Tick = [&g] { PlayEvent(g, [&g] { tmr_ERR_groundout_Timer(g); }); };
     wirePrompt(g, kSingle);
     wirePrompt(g, kDouble);
     wirePrompt(g, kTriple);

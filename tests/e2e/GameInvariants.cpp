@@ -96,6 +96,17 @@ Broken batterUpWithThreeOuts(Game& g) {
     return "\"SWING\" is enabled with " + M.tb_OUTS.text() + " outs";
 }
 
+Broken batterOnBase(Game& g) {
+    auto& M = g.Main();
+    if (M.lbl_GameOver.visible() || !M.lbl_Command1.enabled() || M.lb_BaseRunner.listCount() != 4)
+        return std::nullopt;
+    const std::string& batter = M.Text1(0).text();
+    for (int i = 1; i <= 3; ++i)
+        if (listed(batter) && M.lb_BaseRunner.list(i) == batter)
+            return batter + " is up to bat and on " + kBaseNames[i];
+    return std::nullopt;
+}
+
 Broken runnerNotOfTheBattingTeam(Game& g) {
     auto& M = g.Main();
     auto& P = g.PlayerDataForm();
@@ -192,6 +203,7 @@ const std::vector<NamedCheck>& gameInvariants() {
         {"runner list and base markers disagree", runnerListDisagreesWithMarkers},
         {"outs out of range", outsOutOfRange},
         {"batter up with three outs", batterUpWithThreeOuts},
+        {"batter on base", batterOnBase},
         {"runner not of the team at bat", runnerNotOfTheBattingTeam},
         {"line score and scoreboard disagree", lineScoreDisagreesWithScoreboard},
         {"box score and scoreboard disagree", boxScoreDisagreesWithScoreboard},

@@ -19,6 +19,8 @@ Broken runnerOnTwoBases(Game& g);
 Broken runnerListDisagreesWithMarkers(Game& g);
 Broken outsOutOfRange(Game& g);
 Broken batterUpWithThreeOuts(Game& g);
+// The batter in the box is no runner on base.
+Broken batterOnBase(Game& g);
 // Once the ball is dead, every runner is a player of the team at bat (in
 // its team data).
 Broken runnerNotOfTheBattingTeam(Game& g);

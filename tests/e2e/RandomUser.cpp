@@ -53,12 +53,20 @@ RandomUser::RandomUser(std::uint64_t s, bool all)
     t.platform.fileUser = [this](const FileDialogRequest& r, bool save) { return answerFileDialog(r, save); };
     t.platform.whileShown = [this](const FakePlatform::Shown& box) {
         note("  box \"" + box.title + "\": " + box.text.substr(0, 120));
-        if (box.title == "Program Error") fail("program error", box.text);
+        if (box.title != "Program Error") return;
+        if (static_cast<int>(errorsInjected) < faults.fired()) {
+            ++errorsInjected;
+            return;
+        }
+        fail("program error", box.text);
     };
+    observers.to = {&proof, &faults};
+    g.setObserver(&observers);
     g.PlayerDataForm().StartDrag = [this](ListBox& source, const std::string& text) { dropSomewhere(source, text); };
 }
 
 RandomUser::~RandomUser() {
+    g.setObserver(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(t.platform.folder, ec);
 }
@@ -83,7 +91,10 @@ bool RandomUser::playGame() {
         }
         return true;
     } catch (const Failure& f) {
+        // A failure soon after a play was cut short is named after the cut.
+        constexpr int kStepsAfterACut = 20;
         failureClass = f.kind;
+        if (lastCutStep >= 0 && steps - lastCutStep <= kStepsAfterACut) failureClass += " (after " + lastCut + ")";
         std::string report = "seed " + std::to_string(seed) + ": " + f.kind + ": " + f.detail + "\n  at step " +
                              std::to_string(steps) + ", " + situation() + "\n" + lineups() + "  last actions:\n";
         // A trap: the actions that led into it, and the last tries to get out.
@@ -107,7 +118,10 @@ void RandomUser::step() {
     note(c.what);
     const bool pitching = M.Timer4.enabled();
     const std::size_t ticker = M.lb_ResultsTicker.text().size();
+    ++depth;
     c.act();
+    --depth;
+    if (depth == 0) afterSaveOrLoad();
     noteWindows();
     if (!pitching && M.Timer4.enabled()) {
         ++pitches;
@@ -144,6 +158,9 @@ void RandomUser::pause() {
         t.clock().advance(ms);
     } else {
         t.clock().runUntil([this] { return !playRunning(); }, 20'000);
+        // Nobody acts within the millisecond a play ends in: the game's
+        // poller, which keeps the innings clock, has ticked by then.
+        t.clock().advance(1);
     }
 }
 
@@ -154,6 +171,7 @@ void RandomUser::runModal(Form& form) {
         trapped(form.name() + " opened inside " + std::to_string(modals.size()) + " modal windows");
     modals.push_back(&form);
     modalShownAt.push_back(history.size());
+    faults.userInside(true);
     std::string says;
     // The game's own message boxes: what they say.
     if (form.name().rfind("CustMsgBox", 0) == 0)
@@ -169,16 +187,48 @@ void RandomUser::runModal(Form& form) {
         step();
         if (form.isShown()) pause();
     }
+    faults.userInside(false);
     modals.pop_back();
     modalShownAt.pop_back();
+}
+
+void RandomUser::cutShort(const std::string& how) {
+    lastCut = how;
+    lastCutStep = steps;
+    note("  play cut short: " + how);
+}
+
+// The proof's ledger goes with each save made and comes back with its load.
+void RandomUser::afterSaveOrLoad() {
+    if (pendingSave) {
+        std::error_code ec;
+        if (std::filesystem::exists(*pendingSave, ec)) proof.saved(pendingSave->string());
+        pendingSave.reset();
+    }
+    if (pendingLoad) {
+        proof.loading(false);
+        if (!proof.loaded(pendingLoad->string())) {
+            proofLost = true;
+            note("  the loaded game is not the one saved: the box score proof stops for this game");
+        }
+        pendingLoad.reset();
+    }
 }
 
 void RandomUser::checkGame() {
     const bool editorShown = g.PlayerDataForm().isShown();
     if (editorShown && !editorWasShown) editorShownAt = history.size();
     editorWasShown = editorShown;
-    for (const NamedCheck& c : gameInvariants())
+    for (const NamedCheck& c : gameInvariants()) {
+        // The error boxes forced into plays are expected.
+        if (c.check == programErrorShown) {
+            if (g.programErrorsShown() != errorsInjected)
+                fail(c.name, std::to_string(g.programErrorsShown() - errorsInjected) + " \"Program Error\" box(es) shown");
+            continue;
+        }
         if (auto broken = c.check(g)) fail(c.name, *broken);
+    }
+    if (auto broken = proof.check()) fail("box score does not prove", *broken);
     if (M.lbl_GameOver.visible()) {
         if (frozen) {
             const std::string now = finalState(g);

@@ -3,17 +3,21 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "BoxScoreProof.h"
+#include "PlayFaults.h"
 #include "TestGame.h"
 
 namespace qlb {
 
 class Control;
 class Form;
+class Timer;
 class ListBox;
 class Main;
 
@@ -27,11 +31,17 @@ class Main;
 // and error waits. Often he does what a sensible user does next, so that a
 // game gets played to "GAME OVER".
 //
+// While a play is under way he also presses Ctrl+F12 while a chosen part
+// of it runs (pitch, flight, roll, ground single, error wait, stretch
+// correction) or as he answers a stretch prompt, or a run-time error breaks
+// a tick of that part and its "Program Error" box ends it (PlayFaults).
+//
 // After each of his steps outside a modal window (inside one, the handler
 // that opened it has not finished) the game is checked: the invariants of
-// GameInvariants, nothing changed after "GAME OVER", and now and then, and
-// at the end of the game, that a sensible user can still get the game
-// going (or, after "GAME OVER", open the statistics and discard the game).
+// GameInvariants, the box score's proof (BoxScoreProof), nothing changed
+// after "GAME OVER", and now and then, and at the end of the game, that a
+// sensible user can still get the game going (or, after "GAME OVER", open
+// the statistics and discard the game).
 class RandomUser {
 public:
     RandomUser(std::uint64_t seed, bool traceAll);
@@ -47,6 +57,12 @@ public:
     std::string failureClass, failure;
     int steps = 0;
     int pitches = 0;  // "SWING" clicks that started one
+    // Plays cut short, by how and what was under way ("Ctrl+F12 during the
+    // flight", "error box in the roll").
+    std::map<std::string, int> cuts;
+    // A load gave back a game other than the one saved: the proof's ledger
+    // could not follow it.
+    bool proofLost = false;
 
 private:
     struct Choice {
@@ -78,6 +94,11 @@ private:
     void dropSomewhere(ListBox& source, const std::string& text);
     Choice clickOn(Control& c, double weight = 1);
     Choice ctrlF12();
+    // Ctrl+F12 once the timer runs, at a random moment of its interval.
+    Choice ctrlF12During(Timer& timer, const std::string& what);
+    // The timer's next ticks break with a run-time error.
+    Choice errorBoxIn(Timer& timer, const std::string& what);
+    double cutWeight(const Timer& timer);
     Choice waitFor(std::int64_t ms);
     std::optional<std::filesystem::path> answerFileDialog(const FileDialogRequest& r, bool save);
     std::string describe(const Control& c);
@@ -122,6 +143,20 @@ private:
     bool discardedAfterGameOver = false;
     std::filesystem::path saves;
     std::vector<std::filesystem::path> savedGames;
+    // A game save or load answered in a file dialog, seen to when the
+    // outermost step has ended.
+    std::optional<std::filesystem::path> pendingSave, pendingLoad;
+    int depth = 0;
+    void afterSaveOrLoad();
+    // The last play cut short: how, and at which step.
+    void cutShort(const std::string& how);
+    std::string lastCut;
+    int lastCutStep = -1;
+    unsigned errorsInjected = 0;  // "Program Error" boxes of PlayFaults seen
+
+    ObserverFanOut observers;
+    BoxScoreProof proof{g};
+    PlayFaults faults{g};
 
     double chance() { return std::uniform_real_distribution<double>(0, 1)(rng); }
     int below(int n) { return static_cast<int>(rng() % static_cast<std::uint64_t>(n)); }

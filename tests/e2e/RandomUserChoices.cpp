@@ -5,6 +5,7 @@
 
 #include "RandomUser.h"
 #include "UserInput.h"
+#include "core/CustMsgBoxStretch.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
 
@@ -76,6 +77,24 @@ std::vector<RandomUser::Choice> RandomUser::choices() {
     }
     out.push_back(ctrlF12());
     out.push_back(waitFor(500 + below(3500)));
+    // The stretch prompt answered with Ctrl+F12 held: the key reaches the
+    // game while the correction of the bases waits.
+    if (!modals.empty())
+        if (auto* prompt = dynamic_cast<StretchPrompt*>(modals.back()))
+            for (Label* answer : {&prompt->lbl_Yes, &prompt->lbl_No})
+                if (clickable(g, *answer))
+                    out.push_back({"click " + describe(*answer) + " with Ctrl+F12 held", [this, answer] {
+                                       t.platform.ctrlF12Until = t.clock().now() + 1 + below(150);
+                                       ++cuts["Ctrl+F12 with the stretch prompt answered"];
+                                       cutShort("Ctrl+F12 with the stretch prompt answered");
+                                       click(g, *answer);
+                                   },
+                                   1});
+    if (playRunning())
+        for (auto& [timer, what] : faults.timers()) {
+            out.push_back(ctrlF12During(*timer, what));
+            out.push_back(errorBoxIn(*timer, what));
+        }
     return out;
 }
 
@@ -166,11 +185,55 @@ void RandomUser::addMenuChoices(std::vector<Choice>& out) {
 // millisecond.
 RandomUser::Choice RandomUser::ctrlF12() {
     return {"Ctrl+F12", [this] {
+                if (playRunning()) cutShort("Ctrl+F12");
                 t.platform.ctrlF12 = true;
                 t.clock().advance(30 + below(150));
                 t.platform.ctrlF12 = false;
             },
             0.5};
+}
+
+// A part of the play under way now is cut often; the short waits (the error
+// wait, the stretch correction's tenth of a second) come seldom, and go
+// quickly, so they are cut more often still.
+double RandomUser::cutWeight(const Timer& timer) {
+    if (!timer.enabled()) return 0.1;
+    return timer.interval() >= 100 ? 6 : 2;
+}
+
+RandomUser::Choice RandomUser::ctrlF12During(Timer& timer, const std::string& what) {
+    return {"Ctrl+F12 during the " + what, [this, &timer, what] {
+                t.clock().runUntil([&] { return timer.enabled() || !playRunning(); }, 20'000);
+                if (!timer.enabled()) {
+                    note("  no " + what + " came");
+                    return;
+                }
+                t.clock().advance(below(std::max(1, timer.interval())));
+                if (!timer.enabled()) return;
+                ++cuts["Ctrl+F12 during the " + what];
+                cutShort("Ctrl+F12 during the " + what);
+                t.platform.ctrlF12 = true;
+                t.clock().advance(1 + below(30));
+                t.platform.ctrlF12 = false;
+            },
+            cutWeight(timer)};
+}
+
+RandomUser::Choice RandomUser::errorBoxIn(Timer& timer, const std::string& what) {
+    return {"error box in the " + what, [this, &timer, what] {
+                const int before = faults.fired();
+                // A wait's one tick makes a few changes; an animation's
+                // ticks a few each, and its last one (the play's end) many.
+                faults.arm(timer, 1 + below(timer.interval() >= 100 ? 6 : chance() < 0.5 ? 12 : 600));
+                t.clock().runUntil([&] { return !faults.armed() || !playRunning(); }, 20'000);
+                faults.disarm();
+                if (faults.fired() != before) {
+                    ++cuts["error box in the " + what];
+                    cutShort("error box in the " + what);
+                }
+                else note("  no error: no tick of the " + what + " made that many changes");
+            },
+            cutWeight(timer)};
 }
 
 RandomUser::Choice RandomUser::waitFor(std::int64_t ms) {
@@ -187,14 +250,20 @@ std::optional<std::filesystem::path> RandomUser::answerFileDialog(const FileDial
         return std::nullopt;
     }
     std::optional<fs::path> file;
+    const bool games = r.filter.find("qlb") != std::string::npos;
     if (save) {
         file = saves / ("file" + std::to_string(steps) + "." + (r.defaultExt.empty() ? "txt" : r.defaultExt));
-    } else if (r.filter.find("qlb") != std::string::npos) {
-        std::vector<fs::path> games;
+        if (games) pendingSave = file;
+    } else if (games) {
+        std::vector<fs::path> files;
         for (const auto& e : fs::directory_iterator(saves))
-            if (e.path().extension() == ".qlb") games.push_back(e.path());
-        std::sort(games.begin(), games.end());
-        if (!games.empty()) file = games[static_cast<std::size_t>(below(static_cast<int>(games.size())))];
+            if (e.path().extension() == ".qlb") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        if (!files.empty()) file = files[static_cast<std::size_t>(below(static_cast<int>(files.size())))];
+        if (file) {
+            pendingLoad = file;
+            proof.loading(true);
+        }
     } else if (r.filter.find("csv") != std::string::npos) {
         file = t.platform.folder / "teams" / (chance() < 0.5 ? "Brindlemoor.csv" : "Quillembury.csv");
     } else if (r.filter.find("bpk") != std::string::npos) {

@@ -27,7 +27,8 @@ int envNumber(const char* name, int fallback) {
 }
 
 struct Tally {
-    int games = 0, steps = 0, pitches = 0;
+    int games = 0, steps = 0, pitches = 0, proofLost = 0;
+    std::map<std::string, int> cuts;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
 
@@ -37,6 +38,8 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     ++tally.games;
     tally.steps += user.steps;
     tally.pitches += user.pitches;
+    tally.proofLost += user.proofLost;
+    for (const auto& [how, n] : user.cuts) tally.cuts[how] += n;
     if (ok) return;
     tally.failures[user.failureClass].push_back(seed);
     ADD_FAILURE() << user.failure;
@@ -72,6 +75,11 @@ TEST(RandomUser, LongRunOrReplay) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << tally.games << " games, " << tally.steps << " steps, " << tally.pitches << " pitches, " << seconds
               << " s\n";
+    int cuts = 0;
+    for (const auto& [how, n] : tally.cuts) cuts += n;
+    std::cout << "  " << cuts << " plays cut short:";
+    for (const auto& [how, n] : tally.cuts) std::cout << " " << how << " " << n << ";";
+    std::cout << "\n  " << tally.proofLost << " games whose load gave back another game than the one saved\n";
     for (const auto& [kind, seeds] : tally.failures) {
         std::cout << "  " << seeds.size() << " x " << kind << ", seeds";
         for (std::size_t i = 0; i < seeds.size() && i < 8; ++i) std::cout << " " << seeds[i];

@@ -132,9 +132,9 @@ TEST(PlayErrors, AWallMillionsOfTwipsAwayShowsItsErrorAndThePlayStillEnds) {
 }
 
 // The hub fails before the change of sides on the play that makes the third
-// out: the play ends and the half-inning still changes, so the next batter
-// never comes up with three outs.
-TEST(PlayErrors, AHubFailureOnTheThirdOutStillChangesSides) {
+// out: it cannot land the play, so the play is taken back whole and the
+// next batter never comes up with three outs.
+TEST(PlayErrors, AHubFailureOnTheThirdOutTakesThePlayBack) {
     SampleGame game(31);
     ASSERT_TRUE(game.setUp());
     Main& M = game.M;
@@ -152,8 +152,8 @@ TEST(PlayErrors, AHubFailureOnTheThirdOutStillChangesSides) {
     ASSERT_TRUE(broken);
     ASSERT_EQ(errorBoxes(game, "[ErrQLB001F-156]"), 1);
     expectPlayEnded(game);
-    EXPECT_EQ(M.tb_OUTS.text(), "0");
-    EXPECT_NE(M.tb_AtBat.text(), battingSide);
+    EXPECT_EQ(M.tb_OUTS.text(), "2");
+    EXPECT_EQ(M.tb_AtBat.text(), battingSide);
     M.tb_OUTS.Change = outsChanged;
     EXPECT_TRUE(game.playPlateAppearance());
     EXPECT_LT(Val(M.tb_OUTS.text()), 3);

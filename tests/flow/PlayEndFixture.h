@@ -84,16 +84,28 @@ struct PlannedGame {
         game.t.platform.modalResponders.clear();
         game.t.platform.modalUser = [this](Form& f) { answer(f); };
         // The side just out leaves its runners on base; the change of sides
-        // empties the bases after it.
+        // empties the bases after it. Kept by half (the side changes before
+        // the total outs count the half), so that a change of sides taken
+        // back with its play, and made again later, counts once.
         auto sideChanged = M.tb_AtBat.Change;
         M.tb_AtBat.Change = [this, sideChanged] {
             const std::string shown = markers(M);
-            leftOnBase[Val(M.tb_AtBat.text()) == 2 ? 1 : 2] += static_cast<int>(std::count(shown.begin(), shown.end(), 'G'));
+            const int half = static_cast<int>(Val(M.tb_TOTAL_OUTS.text()) / 3);
+            leftOnBase[Val(M.tb_AtBat.text()) == 2 ? 1 : 2][half] =
+                static_cast<int>(std::count(shown.begin(), shown.end(), 'G'));
             if (sideChanged) sideChanged();
         };
         return true;
     }
-    int leftOnBase[3] = {0, 0, 0};  // by team: 1 visitors, 2 home
+    std::map<int, int> leftOnBase[3];  // by team (1 visitors, 2 home), by half
+    // Runners the team left on base in the halves finished.
+    double leftOnBaseBy(int team) const {
+        const int finished = static_cast<int>(Val(M.tb_TOTAL_OUTS.text()) / 3);
+        double left = 0;
+        for (const auto& [half, n] : leftOnBase[team])
+            if (half < finished) left += n;
+        return left;
+    }
     void answer(Form& f) {
         if (auto* prompt = dynamic_cast<StretchPrompt*>(&f))
             (stretchYes ? prompt->lbl_Yes : prompt->lbl_No).Click();
@@ -214,7 +226,7 @@ struct PlannedGame {
                 charged += Val(grid.textMatrix(r, statcol::AB)) + Val(grid.textMatrix(r, statcol::BB));
             const double runs = Val((team == 1 ? M.lbl_VisitorScore : M.lbl_HomeScore).caption());
             double outs = 3 * (team == 1 ? std::ceil(halves / 2) : std::floor(halves / 2));
-            double onBase = leftOnBase[team];
+            double onBase = leftOnBaseBy(team);
             if (side == team && !gameOverAtThirdOut) {
                 outs += Val(M.tb_OUTS.text());
                 const std::string shown = markers(M);

@@ -421,3 +421,85 @@ INSTANTIATE_TEST_SUITE_P(Catches, AHitAndRunRunnerWhoTagsUp, ::testing::ValuesIn
                          });
 
 }  // namespace
+
+namespace {
+
+// Throws once, as a failing statement would, when the chosen control of
+// the main window changes.
+struct FailOnChange : FormObserver {
+    const Control* at = nullptr;
+    void formChanged(Form&) override {}
+    void controlChanged(Control& c) override {
+        if (&c != at) return;
+        at = nullptr;
+        throw RuntimeError(6, "Overflow");
+    }
+};
+
+// An error box that stops a procedure half way through landing a play
+// leaves it neither finished nor undone; told or not, it is taken back
+// whole, and "Next Up..." calls the next batter.
+struct BrokenLanding {
+    const char* name;
+    const char* code;
+    int outsBefore;
+    TextBox Main::*failing;
+};
+
+void PrintTo(const BrokenLanding& c, std::ostream* os) { *os << c.name; }
+
+const BrokenLanding kBrokenLandings[] = {
+    {"HubAfterItsTickerLine", "[ErrQLB001F-156]", 0, &Main::tb_ResultsTracker},
+    {"HalfWayThroughTheChangeOfSides", "[ErrQLB001F-098]", 2, &Main::tb_INN_status},
+};
+
+class AnErrorBoxThatBreaksTheLanding : public PlayEndTest, public ::testing::WithParamInterface<BrokenLanding> {};
+
+TEST_P(AnErrorBoxThatBreaksTheLanding, TakesThePlayBackWhole) {
+    const BrokenLanding& c = GetParam();
+    walks(*this, 1);
+    for (int k = 0; k < c.outsBefore; ++k) {
+        planStrikeout();
+        play();
+    }
+    planStrikeout();
+    nextUp();
+    const std::string atSwing = everything();
+    const std::string halfAtSwing = M.tb_INN_status.text() + M.tb_INN.text() + M.lbl_HomeTeam.caption() +
+                                    M.lbl_VisitorTeam.caption() + P.lbl_HomeTeam2.caption() +
+                                    M.lb_NowBatting.list(0);
+    FailOnChange fail;
+    fail.at = &(M.*c.failing);
+    g.setObserver(&fail);
+    swing();
+    ASSERT_TRUE(runUntil([&] { return !programErrors().empty(); }));
+    g.setObserver(nullptr);
+    ASSERT_EQ(programErrors().size(), 1u);
+    EXPECT_EQ(programErrors().front().rfind(c.code, 0), 0u) << programErrors().front();
+    game.t.platform.messages.clear();
+    game.t.clock().advance(5'000);
+    EXPECT_EQ(everything(), atSwing);
+    EXPECT_EQ(M.tb_INN_status.text() + M.tb_INN.text() + M.lbl_HomeTeam.caption() + M.lbl_VisitorTeam.caption() +
+                  P.lbl_HomeTeam2.caption() + M.lb_NowBatting.list(0),
+              halfAtSwing);
+    EXPECT_TRUE(M.lbl_Command3.enabled());
+    EXPECT_FALSE(M.lbl_Command1.enabled());
+    EXPECT_EQ(proof(), "");
+    // The next batter plays on, and the third out changes sides once.
+    const std::string half = M.tb_INN_status.text();
+    for (int k = c.outsBefore; k < 3; ++k) {
+        planStrikeout();
+        play();
+    }
+    EXPECT_NE(M.tb_INN_status.text(), half);
+    EXPECT_EQ(M.tb_OUTS.text(), "0");
+    EXPECT_TRUE(listMatchesMarkers());
+    EXPECT_EQ(proof(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, AnErrorBoxThatBreaksTheLanding, ::testing::ValuesIn(kBrokenLandings),
+                         [](const ::testing::TestParamInfo<BrokenLanding>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace

@@ -78,7 +78,10 @@ public:
     ScreenInfo screenInfo{21600, 13500, 15, 15};
     ScreenInfo screen() override { return screenInfo; }
     bool ctrlF12 = false;
-    bool ctrlF12Held() override { return ctrlF12; }
+    // Held until this virtual time as well: a key pressed with a click
+    // stays down while the handlers of the click run on.
+    Scheduler::Ms ctrlF12Until = -1;
+    bool ctrlF12Held() override { return ctrlF12 || (scheduler_ && scheduler_->now() < ctrlF12Until); }
     bool hasHandCursor = true;
     int handCursorCalls = 0;
     bool setHandCursor() override;
