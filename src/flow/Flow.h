@@ -27,9 +27,8 @@ void Timer3_Timer(Game& g);
 // unless the ball still moves on to finish it (EndPlayAfterError).
 void PlayEvent(Game& g, const std::function<void()>& event);
 // After an error box: a play left with no ball moving and both play
-// buttons off ends here. The ball is put away, a third out changes sides
-// and "Next Up..." is usable, as at the end of any play; nothing is scored
-// or posted.
+// buttons off ends here, whole: finished or undone as the recovery key
+// ends it, then handed back as at the end of any play.
 void EndPlayAfterError(Game& g);
 
 // --- End of a play -----------------------------------------------------------

@@ -3,11 +3,15 @@
 // planned draw by draw, so that a test can cut it short at a chosen moment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BaseState.h"
 #include "SampleGame.h"
@@ -79,8 +83,17 @@ struct PlannedGame {
         if (!game.setUp()) return false;
         game.t.platform.modalResponders.clear();
         game.t.platform.modalUser = [this](Form& f) { answer(f); };
+        // The side just out leaves its runners on base; the change of sides
+        // empties the bases after it.
+        auto sideChanged = M.tb_AtBat.Change;
+        M.tb_AtBat.Change = [this, sideChanged] {
+            const std::string shown = markers(M);
+            leftOnBase[Val(M.tb_AtBat.text()) == 2 ? 1 : 2] += static_cast<int>(std::count(shown.begin(), shown.end(), 'G'));
+            if (sideChanged) sideChanged();
+        };
         return true;
     }
+    int leftOnBase[3] = {0, 0, 0};  // by team: 1 visitors, 2 home
     void answer(Form& f) {
         if (auto* prompt = dynamic_cast<StretchPrompt*>(&f))
             (stretchYes ? prompt->lbl_Yes : prompt->lbl_No).Click();
@@ -186,8 +199,9 @@ struct PlannedGame {
     }
 
     // The running proof of the box score, for each team: batters charged
-    // with a plate appearance (at-bats and walks) = runs + runners on base
-    // + outs made. Empty when it holds, else what differs.
+    // with a plate appearance (at-bats and walks) = runs + runners left on
+    // base in the halves it batted + runners on base + outs made. Empty when
+    // it holds, else what differs.
     std::string proof() const {
         std::string faults;
         const double halves = Val(M.tb_TOTAL_OUTS.text()) / 3;
@@ -200,11 +214,11 @@ struct PlannedGame {
                 charged += Val(grid.textMatrix(r, statcol::AB)) + Val(grid.textMatrix(r, statcol::BB));
             const double runs = Val((team == 1 ? M.lbl_VisitorScore : M.lbl_HomeScore).caption());
             double outs = 3 * (team == 1 ? std::ceil(halves / 2) : std::floor(halves / 2));
-            double onBase = 0;
+            double onBase = leftOnBase[team];
             if (side == team && !gameOverAtThirdOut) {
                 outs += Val(M.tb_OUTS.text());
                 const std::string shown = markers(M);
-                onBase = static_cast<double>(std::count(shown.begin(), shown.end(), 'G'));
+                onBase += static_cast<double>(std::count(shown.begin(), shown.end(), 'G'));
             }
             if (charged != runs + onBase + outs)
                 faults += "team " + std::to_string(team) + ": " + numberText(charged) + " charged, " +
