@@ -1,7 +1,7 @@
-// The end of a play that does not end by itself: the recovery key, an error
-// box that leaves nothing running to carry it on, or a game that ends while
-// its ball still rolls. It ends whole, never in between: finished (all it
-// decided lands, once) or undone (as if it had never been pitched).
+// The end of a play that does not end by itself: the recovery key, or an
+// error box that leaves nothing running to carry it on. It ends whole, never
+// in between: finished (all it decided lands, once) or undone (as if it had
+// never been pitched). A play that ends the game always lands by itself.
 //
 // A play is decided by its draws at "SWING" and lands over time. Until the
 // end-of-play hub tells it in the ticker, "SWING"'s record of what the play
