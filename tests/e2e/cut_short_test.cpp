@@ -260,13 +260,21 @@ struct Tally {
     std::map<std::string, std::vector<std::string>> failures;  // by kind: the cuts that found it
 };
 
-fs::path gameFolder() {
-    std::error_code ec;
-    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    const fs::path folder = base / ("qlb-cut-short-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    return folder;
-}
+// The saves of a run, in memory where the system has a folder for it;
+// removed with the object, however the run ends.
+struct SaveFolder {
+    SaveFolder() {
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        path = base / ("qlb-cut-short-" + std::to_string(::getpid()));
+        fs::create_directories(path);
+    }
+    ~SaveFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
 
 // The class of a failure: its first words, up to the first figure or name.
 std::string failureClass(const std::string& what, Cut cut, const std::string& during) {
@@ -384,8 +392,8 @@ void report(const Tally& t) {
 }
 
 void run(std::uint64_t first, std::uint64_t games, Scheduler::Ms strideMs) {
-    const fs::path folder = gameFolder();
-    CutShort cs(folder);
+    const SaveFolder folder;
+    CutShort cs(folder.path);
     Tally tally;
     for (std::uint64_t seed = first; seed < first + games; ++seed) {
         const std::vector<PlayStart> plays = cs.playThrough(seed, tally);
@@ -422,8 +430,6 @@ void run(std::uint64_t first, std::uint64_t games, Scheduler::Ms strideMs) {
         std::error_code ec;
         for (const PlayStart& p : plays) fs::remove(p.file, ec);
     }
-    std::error_code ec;
-    fs::remove_all(folder, ec);
     report(tally);
 }
 
@@ -450,8 +456,8 @@ TEST(CutShort, LongRunOrOneCut) {
     ASSERT_GE(parts.size(), 4u) << "QLB_CUT_SHORT_ONLY=seed:play:ms:key|error[:change]";
     const std::uint64_t seed = std::stoull(parts[0]);
     const std::size_t play = std::stoul(parts[1]);
-    const fs::path folder = gameFolder();
-    CutShort cs(folder);
+    const SaveFolder folder;
+    CutShort cs(folder.path);
     Tally tally;
     const std::vector<PlayStart> plays = cs.playThrough(seed, tally);
     ASSERT_LT(play, plays.size());
@@ -459,7 +465,5 @@ TEST(CutShort, LongRunOrOneCut) {
     const std::string b = cs.cut(seed, plays[play], std::stoll(parts[2]), parts[3] == "key" ? Cut::Key : Cut::Error,
                                  parts.size() > 4 ? std::stoi(parts[4]) : 1, during, true);
     std::cout << "play " << play << " at " << plays[play].situation << ", cut during " << during << "\n";
-    std::error_code ec;
-    fs::remove_all(folder, ec);
     EXPECT_EQ(b, "");
 }
