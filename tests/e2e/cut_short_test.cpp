@@ -35,6 +35,7 @@
 #include "GameInvariants.h"
 #include "PlayFaults.h"
 #include "TestGame.h"
+#include "SampleGame.h"
 #include "core/CustMsgBoxStretch.h"
 #include "core/LoadTeamsForm.h"
 #include "core/Main.h"
@@ -114,25 +115,7 @@ struct Program {
     }
 
     void setUp() {
-        auto& P = g.PlayerDataForm();
-        t.start();
-        t.platform.openAnswers.push_back(t.platform.folder / "teams" / "Brindlemoor.csv");
-        t.platform.openAnswers.push_back(t.platform.folder / "teams" / "Quillembury.csv");
-        t.platform.modalResponders.push_back([this](Form&) {
-            auto& L = g.LoadTeamsForm();
-            L.lbl_LoadVisitor.Click();
-            L.lbl_LoadHome.Click();
-            L.lbl_SetLineups.Click();
-        });
-        M.mnu_LoadTeams.Click();
-        P.Option2.setValue(true);
-        for (ListBox* pitchers : {&P.lb_VisPitchers, &P.lb_HomePitchers}) {
-            const std::string starter = pitchers->list(0);
-            pressListEntry(*pitchers, 0);
-            P.lbl_P.DragDrop(starter, 0, 0);
-        }
-        answerModals();
-        P.Label5.Click();
+        setUpSampleTeams(t, [this] { answerModals(); });
     }
 
     bool playRunning() { return ballMoving(M); }

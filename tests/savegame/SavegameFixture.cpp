@@ -4,6 +4,7 @@
 #include <iterator>
 #include <random>
 
+#include "SampleGame.h"
 #include "core/CustMsgBoxStretch.h"
 #include "core/LoadTeamsForm.h"
 #include "core/Main.h"
@@ -91,27 +92,8 @@ void playOne(TestGame& t) {
 
 std::unique_ptr<TestGame> gameInProgress(std::uint64_t seed, int plays) {
     auto t = std::make_unique<TestGame>(std::make_unique<SeededRng>(seed));
-    Game& g = t->g();
-    auto& M = g.Main();
-    auto& P = g.PlayerDataForm();
-    t->start();
-    t->platform.openAnswers.push_back(t->platform.folder / "teams" / "Brindlemoor.csv");
-    t->platform.openAnswers.push_back(t->platform.folder / "teams" / "Quillembury.csv");
-    t->platform.modalResponders.push_back([&g](Form&) {
-        auto& L = g.LoadTeamsForm();
-        L.lbl_LoadVisitor.Click();
-        L.lbl_LoadHome.Click();
-        L.lbl_SetLineups.Click();
-    });
-    M.mnu_LoadTeams.Click();
-    P.Option2.setValue(true);
-    for (ListBox* pitchers : {&P.lb_VisPitchers, &P.lb_HomePitchers}) {
-        const std::string starter = pitchers->list(0);
-        pressListEntry(*pitchers, 0);
-        P.lbl_P.DragDrop(starter, 0, 0);
-    }
-    answerModals(*t);
-    P.Label5.Click();
+    auto& M = t->g().Main();
+    setUpSampleTeams(*t, [&t] { answerModals(*t); });
     for (int i = 0; i < plays && !M.lbl_GameOver.visible(); ++i) playOne(*t);
     t->platform.modalResponders.clear();
     return t;

@@ -20,6 +20,28 @@ void dragPitcherToMound(PlayerDataForm& P, ListBox& pitchers, int index) {
     P.lbl_P.DragDrop(text, 0, 0);
 }
 
+void setUpSampleTeams(TestGame& t, const std::function<void()>& answerPrompts) {
+    Game& g = t.g();
+    auto& P = g.PlayerDataForm();
+    t.start();
+    // From the program's teams folder, where a saved game looks for them.
+    t.platform.openAnswers.push_back(t.platform.folder / "teams" / "Brindlemoor.csv");
+    t.platform.openAnswers.push_back(t.platform.folder / "teams" / "Quillembury.csv");
+    t.platform.modalResponders.push_back([&g](Form&) {
+        auto& L = g.LoadTeamsForm();
+        L.lbl_LoadVisitor.Click();
+        L.lbl_LoadHome.Click();
+        L.lbl_SetLineups.Click();
+    });
+    g.Main().mnu_LoadTeams.Click();
+    // Designated hitters: the lineups the files start with stand as they are.
+    P.Option2.setValue(true);
+    dragPitcherToMound(P, P.lb_VisPitchers, 0);
+    dragPitcherToMound(P, P.lb_HomePitchers, 0);
+    answerPrompts();
+    P.Label5.Click();
+}
+
 void recordAndCloseModals(TestGame& t, int n, std::vector<std::string>& shown) {
     Game& g = t.g();
     for (int i = 0; i < n; ++i)
@@ -70,23 +92,7 @@ void SampleGame::keepAnsweringModals() {
 }
 
 bool SampleGame::setUp() {
-    auto& P = g.PlayerDataForm();
-    t.start();
-    t.platform.openAnswers.push_back(sampleTeamFile("Brindlemoor.csv"));
-    t.platform.openAnswers.push_back(sampleTeamFile("Quillembury.csv"));
-    t.platform.modalResponders.push_back([this](Form&) {
-        auto& L = g.LoadTeamsForm();
-        L.lbl_LoadVisitor.Click();
-        L.lbl_LoadHome.Click();
-        L.lbl_SetLineups.Click();
-    });
-    M.mnu_LoadTeams.Click();
-    // Designated hitters: the lineups the files start with stand as they are.
-    P.Option2.setValue(true);
-    dragPitcherToMound(P, P.lb_VisPitchers, 0);
-    dragPitcherToMound(P, P.lb_HomePitchers, 0);
-    keepAnsweringModals();
-    P.Label5.Click();
+    setUpSampleTeams(t, [this] { keepAnsweringModals(); });
     return M.pbx_Controls.enabled() && M.lbl_Command3.enabled();
 }
 

@@ -21,6 +21,13 @@ std::filesystem::path sampleTeamFile(const std::string& fileName);
 // on the mound.
 void dragPitcherToMound(PlayerDataForm& P, ListBox& pitchers, int index);
 
+// Starts the program and sets up a game of the two sample teams as a user
+// does: both files through the load dialog, designated hitters, the first
+// pitcher of each list on the mound, then the lineups handed over.
+// `answerPrompts` is called just before the hand-over, to arm whatever
+// answers the windows that follow.
+void setUpSampleTeams(TestGame& t, const std::function<void()>& answerPrompts);
+
 // The next `n` modal windows are recorded in `shown` (a message box by its
 // text, any other window by its name) and closed as the user would.
 void recordAndCloseModals(TestGame& t, int n, std::vector<std::string>& shown);
