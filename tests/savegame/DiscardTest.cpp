@@ -40,6 +40,12 @@ std::string look(Control& c) {
                     " fill=" + std::to_string(c.backStyle());
     if (c.kind() == Control::Kind::Label) s += " caption=" + static_cast<Label&>(c).caption();
     if (c.kind() == Control::Kind::TextBox) s += " text=" + static_cast<TextBox&>(c).text();
+    if (c.kind() == Control::Kind::CommandButton) s += " caption=" + static_cast<CommandButton&>(c).caption();
+    if (c.kind() == Control::Kind::ListBox) {
+        auto& list = static_cast<ListBox&>(c);
+        s += " entry=" + std::to_string(list.listIndex()) + " items=";
+        for (const std::string& item : list.items()) s += item + "|";
+    }
     if (c.kind() == Control::Kind::ComboBox) {
         auto& combo = static_cast<ComboBox&>(c);
         s += " text=" + combo.text() + " entry=" + std::to_string(combo.listIndex());
@@ -47,13 +53,39 @@ std::string look(Control& c) {
     return s;
 }
 
+// The main window after "Discard Game" against a fresh program's, control
+// by control; and the team grids with the titles of a fresh start.
+void expectAFreshBoard(TestGame& t) {
+    t.platform.modalResponders.clear();
+    discard(t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); });
+    TestGame fresh;
+    fresh.start();
+    auto& M = t.g().Main();
+    for (Control* c : M.controls()) {
+        Control* before = nullptr;
+        for (Control* f : fresh.g().Main().controls())
+            if (f->name() == c->name() && f->index() == c->index()) before = f;
+        ASSERT_TRUE(before);
+        if (!c->shownOnScreen() && !before->shownOnScreen()) continue;
+        EXPECT_EQ(look(*c), look(*before)) << c->name() << "(" << c->index() << ")";
+    }
+    auto titles = [](const Grid& grid) {
+        std::string row;
+        for (int col = 1; col <= 20; ++col) row += grid.textMatrix(0, col) + " ";
+        return row;
+    };
+    auto& P = t.g().PlayerDataForm();
+    auto& freshP = fresh.g().PlayerDataForm();
+    EXPECT_EQ(titles(P.MSFlexGrid1), titles(freshP.MSFlexGrid1));
+    EXPECT_EQ(titles(P.MSFlexGrid2), titles(freshP.MSFlexGrid2));
+}
+
 }  // namespace
 
 // After a game with plays of every kind, the main window shows what a
-// fresh program shows, control by control: no last result, no marks on the
-// cards or their cells, empty cards, the option selector with no choice,
-// every button with its resting face; and the team grids have the titles
-// of a fresh start.
+// fresh program shows: no last result, no marks on the cards or their
+// cells, empty cards, the option selector with no choice, every button with
+// its resting face.
 TEST(DiscardGame, LeavesTheBoardAsAFreshProgramShowsIt) {
     auto t = gameInProgress(11, 9);
     auto& played = t->g().Main();
@@ -69,28 +101,16 @@ TEST(DiscardGame, LeavesTheBoardAsAFreshProgramShowsIt) {
     // panel's narrow edge, the only thing that puts its face back.
     played.lbl_Command3.MouseMove(0, 0, 0, 0);
     ASSERT_EQ(played.lbl_Command3.backColor(), colours::LightGrey);
-    t->platform.modalResponders.clear();
-    discard(*t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); });
-    TestGame fresh;
-    fresh.start();
-    auto& M = t->g().Main();
-    for (Control* c : M.controls()) {
-        Control* before = nullptr;
-        for (Control* f : fresh.g().Main().controls())
-            if (f->name() == c->name() && f->index() == c->index()) before = f;
-        ASSERT_TRUE(before);
-        if (!c->shownOnScreen() && !before->shownOnScreen()) continue;
-        EXPECT_EQ(look(*c), look(*before)) << c->name() << "(" << c->index() << ")";
-    }
-    auto titles = [](const Grid& grid) {
-        std::string row;
-        for (int col = 1; col <= 20; ++col) row += grid.textMatrix(0, col) + " ";
-        return row;
-    };
-    auto& P = t->g().PlayerDataForm();
-    auto& freshP = fresh.g().PlayerDataForm();
-    EXPECT_EQ(titles(P.MSFlexGrid1), titles(freshP.MSFlexGrid1));
-    EXPECT_EQ(titles(P.MSFlexGrid2), titles(freshP.MSFlexGrid2));
+    expectAFreshBoard(*t);
+}
+
+// The same after a game played to its end.
+TEST(DiscardGame, AfterGameOverLeavesTheBoardAsAFreshProgramShowsIt) {
+    auto t = gameInProgress(5, 0);
+    ASSERT_EQ(playOnThroughChangesOfSides(*t, 60), "");
+    ASSERT_TRUE(t->g().Main().lbl_GameOver.visible());
+    t->clock().advance(10);  // the poller's last tick
+    expectAFreshBoard(*t);
 }
 
 TEST(DiscardGame, YesThrowsTheGameAway) {
