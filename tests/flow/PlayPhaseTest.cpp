@@ -187,6 +187,7 @@ TEST_P(LookUpAtTheEnd, ACaughtStealingThatEndsTheGameGivesGOBack) {
     pressBattingOrder(0);
     ASSERT_EQ(P.isShown(), found);
     ASSERT_FALSE(M.cmd_GO.enabled());
+    ASSERT_TRUE(M.Command1.enabled());  // "SB"
     caughtStealingFromFirst();
     ASSERT_TRUE(M.lbl_GameOver.visible());
     EXPECT_TRUE(surprises.empty()) << surprises.front();
