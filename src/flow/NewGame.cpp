@@ -53,6 +53,17 @@ void forgetLastPlay(Game& g) {
     CloseStrategyDialogs(g);
 }
 
+// The board as a fresh program shows it: the option selector with no
+// choice, and the play buttons with their resting faces. A face the pointer
+// lit or pressed stays so once the play panel is disabled (at "GAME OVER"),
+// as only the panel's own pointer moves put it back.
+void restingBoard(Main& M) {
+    M.cmb_SelectOption.setListIndex(-1);
+    M.cmb_SelectOption.setText("Select Option");
+    M.lbl_Command3.setBackColor(colours::Grey);
+    for (Label* b : {&M.lbl_Command3, &M.lbl_Command1}) b->setBorderStyle(0);
+}
+
 }  // namespace
 
 void Discard_New(Game& g) {
@@ -141,6 +152,7 @@ void Discard_New(Game& g) {
         }
         M.lbl_ResultsTicker_linecount.setCaption("0");
         forgetLastPlay(g);
+        restingBoard(M);
     });
 }
 

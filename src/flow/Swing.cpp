@@ -138,8 +138,11 @@ void Timer3_Timer(Game& g) {
             M.Timer3.setEnabled(false);
             // The final innings disable the player data window, and a
             // disabled window cannot be closed: it goes now, so that the
-            // statistics and "Discard Game" stay within reach.
+            // statistics and "Discard Game" stay within reach. GO, which a
+            // look-up from the batting order holds until that window's close
+            // box gives it back, comes back with it: no look-up opens again.
             if (g.PlayerDataForm().isShown()) g.PlayerDataForm().hide();
+            M.cmd_GO.setEnabled(true);
         }
         // The key hands control back to "Next Up..."; the play it
         // interrupts ends first, so none of it happens under the next batter.

@@ -1,6 +1,8 @@
 // Keeping a window's widgets in step with the game.
 #include "qt/FormView.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -404,10 +406,16 @@ void FormView::showTopRow(Entry& e) {
 void FormView::showFocus() {
     Control* active = form_.activeControl();
     if (active != shownFocus_) {
-        shownFocus_ = active;
+        Control* was = std::exchange(shownFocus_, active);
         // The grids whose highlight follows the focus.
         for (auto& e : entries_)
             if (e->control->kind() == Kind::Grid) syncLater(*e);
+        // The game took the keyboard from a control: the window holds it,
+        // and no control takes the keys until the user gives it one again
+        // (the window comes back to none after a dialog on top closes).
+        QWidget* held = window_->focusWidget();
+        QWidget* from = was && !active ? widgetOf(*was) : nullptr;
+        if (held && from && (held == from || from->isAncestorOf(held))) held->clearFocus();
     }
     QWidget* w = active ? widgetOf(*active) : nullptr;
     if (w && window_->isVisible() && w->isVisible() && window_->focusWidget() != w) w->setFocus(Qt::OtherFocusReason);

@@ -73,8 +73,11 @@ void fieldOptions(Game& g) {
 }  // namespace
 
 void cmd_GO_Click(Game& g) {
+    // The choice is made: the selector hands the keyboard back to the main
+    // window, so that a key typed later, during a play, picks no option.
+    auto& M = g.Main();
+    if (M.activeControl() == &M.cmb_SelectOption) M.setActiveControl(nullptr);
     guarded(g, "[ErrQLB001F-011]", [&] {
-        auto& M = g.Main();
         if (M.lbl_Command1.enabled()) return;  // a plate appearance is under way
         // The choice is read afresh for every test: an action may change it.
         auto chosen = [&](const char* option) { return M.cmb_SelectOption.text() == option; };

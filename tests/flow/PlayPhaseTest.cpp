@@ -67,9 +67,10 @@ struct PlayPhaseTest : ::testing::Test {
         game.t.clock().advance(3);
         game.t.platform.ctrlF12 = false;
     }
+    // A disabled GO takes no click.
     void choose(const char* option) {
         M.cmb_SelectOption.setText(option);
-        M.cmd_GO.Click();
+        if (M.cmd_GO.enabled()) M.cmd_GO.Click();
     }
     void pressBattingOrder(int entry) {
         M.lb_NowBatting.setListIndex(entry);
@@ -167,6 +168,35 @@ TEST_F(PlayPhaseTest, ACaughtStealingThatEndsTheGameLeavesNothingToChange) {
     EXPECT_FALSE(P.isShown());
     expectTheUserCanLeave();
 }
+
+// The look-up from the batting order disables GO until its window closes.
+// When a steal ends the game with the look-up open, or after one that found
+// nobody and opened nothing, GO comes back with "GAME OVER": the closed
+// window can no longer give it back.
+class LookUpAtTheEnd : public PlayPhaseTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LookUpAtTheEnd, ACaughtStealingThatEndsTheGameGivesGOBack) {
+    const bool found = GetParam();
+    ASSERT_TRUE(game.playPlateAppearance());
+    M.tb_INN.setText("9");
+    M.lbl_VisitorScore.setCaption("0");
+    M.lbl_HomeScore.setCaption("1");
+    M.tb_OUTS.setText("2");
+    ASSERT_EQ(CurrentPlayPhase(g), PlayPhase::BetweenBatters);
+    if (!found) M.lb_NowBatting.setList(0, "Nobody_SS");
+    pressBattingOrder(0);
+    ASSERT_EQ(P.isShown(), found);
+    ASSERT_FALSE(M.cmd_GO.enabled());
+    ASSERT_TRUE(M.Command1.enabled());  // "SB"
+    caughtStealingFromFirst();
+    ASSERT_TRUE(M.lbl_GameOver.visible());
+    EXPECT_TRUE(surprises.empty()) << surprises.front();
+    expectTheUserCanLeave();
+    EXPECT_FALSE(P.isShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Batter, LookUpAtTheEnd, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Found" : "NotFound"); });
 
 // A bunt dialog still open when "SWING" is clicked changes nothing of the
 // pitch under way; its GO before the pitch still commits the bunt.

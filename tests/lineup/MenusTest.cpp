@@ -77,6 +77,23 @@ TEST_F(MenusTest, StatisticsAndOptionsOpenModallyOnlyWhileTheEditorIsHidden) {
     EXPECT_EQ(g.StatsForm().grd_VisStats.textMatrix(0, 0), "Visitors");
 }
 
+// The user clicked the selector (it took the keyboard), chose, pressed GO:
+// the keyboard goes back to the main window, whether GO opened something or
+// did nothing; a control other than the selector keeps it.
+TEST_F(MenusTest, GOTakesTheKeyboardFromTheSelector) {
+    closeModals(1);
+    for (bool batterUp : {false, true}) {
+        M.lbl_Command1.setEnabled(batterUp);
+        M.cmb_SelectOption.setFocus();
+        choose("Statistics");
+        EXPECT_EQ(M.activeControl(), nullptr) << batterUp;
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"StatsForm"});
+    M.lb_NowBatting.setFocus();
+    choose("Statistics");
+    EXPECT_EQ(M.activeControl(), &M.lb_NowBatting);
+}
+
 TEST_F(MenusTest, NewGameIsRefusedDuringAGameAndAfterGameOver) {
     M.tb_GameInProgress.setText("1");
     closeModals(1);

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 #include "core/BBForm.h"
@@ -22,6 +23,7 @@
 #include "core/Main.h"
 #include "core/MessageBoxes.h"
 #include "core/SqueezeBunt.h"
+#include "core/StatsForm.h"
 #include "core/StealForm.h"
 #include "qt/GameView.h"
 #include "ui/About.h"
@@ -120,6 +122,38 @@ TEST_F(StrayKeys, TheOptionSelectorOffersItsListOnly) {
     EXPECT_TRUE(std::count(M.cmb_SelectOption.items().begin(), M.cmb_SelectOption.items().end(),
                            M.cmb_SelectOption.text()))
         << M.cmb_SelectOption.text();
+}
+
+// The user clicks the selector, picks "Statistics", presses GO and closes
+// the statistics window: the selector has given the keyboard back, so a
+// key typed later during a play picks no other option.
+TEST_F(StrayKeys, AfterGOTheSelectorTakesNoKeys) {
+    auto& M = game.Main();
+    auto* combo = static_cast<QComboBox*>(widget(M.cmb_SelectOption));
+    QWidget* window = view->windowOf(M);
+    activate(window);
+    combo->setFocus(Qt::MouseFocusReason);
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    QApplication::processEvents();
+    ASSERT_EQ(M.cmb_SelectOption.text(), "Statistics");
+    ASSERT_EQ(M.activeControl(), &M.cmb_SelectOption);
+
+    bool statisticsShown = false;
+    QTimer::singleShot(50, [&] {
+        statisticsShown = game.StatsForm().isShown();
+        platform.call([&] { game.StatsForm().Label1.Click(); });
+    });
+    QWidget* go = widget(M.cmd_GO);
+    viewtest::click(go, go->rect().center());
+    ASSERT_TRUE(statisticsShown);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    activate(window);
+    EXPECT_FALSE(combo->hasFocus());
+    EXPECT_EQ(M.activeControl(), nullptr);
+    type(window, "d");
+    EXPECT_EQ(M.cmb_SelectOption.text(), "Statistics");
+    EXPECT_EQ(combo->currentText().toStdString(), "Statistics");
 }
 
 TEST_F(StrayKeys, ACommittedStrategyButtonIsYellow) {

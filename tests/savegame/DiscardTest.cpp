@@ -26,41 +26,42 @@ void discard(TestGame& t, std::function<void(DiscardGameForm&)> answer) {
     M.cmd_GO.Click();
 }
 
-// What the user sees of a control: its text, whether it shows, its colours
-// as drawn (a text field's window colour is white). Places are left out:
-// the ballpark with its markers stays as the user laid it out.
+// What the user sees of a control: its text, whether it shows, its face as
+// drawn (colours, a text field's window colour being white, border, fill)
+// and whether it looks usable (itself and every container enabled). Places
+// are left out: the ballpark with its markers stays as the user laid it out.
 std::string look(Control& c) {
     auto drawn = [](Colour colour) { return colour == colours::WindowBackground ? colours::White : colour; };
+    bool usable = true;
+    for (const Control* k = &c; k; k = k->container()) usable = usable && k->enabled();
     std::string s = "shown=" + std::to_string(c.shownOnScreen()) + " back=" + std::to_string(drawn(c.backColor())) +
-                    " fore=" + std::to_string(drawn(c.foreColor())) + " en=" + std::to_string(c.enabled());
+                    " fore=" + std::to_string(drawn(c.foreColor())) + " en=" + std::to_string(c.enabled()) +
+                    " usable=" + std::to_string(usable) + " border=" + std::to_string(c.borderStyle()) +
+                    " fill=" + std::to_string(c.backStyle());
     if (c.kind() == Control::Kind::Label) s += " caption=" + static_cast<Label&>(c).caption();
     if (c.kind() == Control::Kind::TextBox) s += " text=" + static_cast<TextBox&>(c).text();
+    if (c.kind() == Control::Kind::CommandButton) s += " caption=" + static_cast<CommandButton&>(c).caption();
+    if (c.kind() == Control::Kind::ListBox) {
+        auto& list = static_cast<ListBox&>(c);
+        s += " entry=" + std::to_string(list.listIndex()) + " items=";
+        for (const std::string& item : list.items()) s += item + "|";
+    }
+    if (c.kind() == Control::Kind::ComboBox) {
+        auto& combo = static_cast<ComboBox&>(c);
+        s += " text=" + combo.text() + " entry=" + std::to_string(combo.listIndex());
+    }
     return s;
 }
 
-}  // namespace
-
-// After a game with plays of every kind, the main window shows what a
-// fresh program shows: no last result, no marks on the cards or their
-// cells, empty cards; and the team grids have the titles of a fresh start.
-TEST(DiscardGame, LeavesTheBoardAsAFreshProgramShowsIt) {
-    auto t = gameInProgress(11, 9);
-    auto& played = t->g().Main();
-    auto marked = [&] {
-        for (Label* l : {&played.lbl_HitStatus, &played.lbl_HitStatus2, &played.lbl_Out, &played.lbl_Out2})
-            if (l->backColor() != systemColour(12)) return true;
-        return false;
-    };
-    for (int i = 0; i < 40 && !marked(); ++i) playOne(*t);
-    ASSERT_TRUE(marked());
-    ASSERT_TRUE(played.lbl_Result.visible());
-    t->platform.modalResponders.clear();
-    discard(*t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); });
+// The main window after "Discard Game" against a fresh program's, control
+// by control; and the team grids with the titles of a fresh start.
+void expectAFreshBoard(TestGame& t) {
+    t.platform.modalResponders.clear();
+    discard(t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); });
     TestGame fresh;
     fresh.start();
-    auto& M = t->g().Main();
+    auto& M = t.g().Main();
     for (Control* c : M.controls()) {
-        if (c == &M.cmb_SelectOption) continue;  // holds the user's choice
         Control* before = nullptr;
         for (Control* f : fresh.g().Main().controls())
             if (f->name() == c->name() && f->index() == c->index()) before = f;
@@ -73,10 +74,43 @@ TEST(DiscardGame, LeavesTheBoardAsAFreshProgramShowsIt) {
         for (int col = 1; col <= 20; ++col) row += grid.textMatrix(0, col) + " ";
         return row;
     };
-    auto& P = t->g().PlayerDataForm();
+    auto& P = t.g().PlayerDataForm();
     auto& freshP = fresh.g().PlayerDataForm();
     EXPECT_EQ(titles(P.MSFlexGrid1), titles(freshP.MSFlexGrid1));
     EXPECT_EQ(titles(P.MSFlexGrid2), titles(freshP.MSFlexGrid2));
+}
+
+}  // namespace
+
+// After a game with plays of every kind, the main window shows what a
+// fresh program shows: no last result, no marks on the cards or their
+// cells, empty cards, the option selector with no choice, every button with
+// its resting face.
+TEST(DiscardGame, LeavesTheBoardAsAFreshProgramShowsIt) {
+    auto t = gameInProgress(11, 9);
+    auto& played = t->g().Main();
+    auto marked = [&] {
+        for (Label* l : {&played.lbl_HitStatus, &played.lbl_HitStatus2, &played.lbl_Out, &played.lbl_Out2})
+            if (l->backColor() != systemColour(12)) return true;
+        return false;
+    };
+    for (int i = 0; i < 40 && !marked(); ++i) playOne(*t);
+    ASSERT_TRUE(marked());
+    ASSERT_TRUE(played.lbl_Result.visible());
+    // The pointer left "Next Up..." lit: a quick move off it skips the play
+    // panel's narrow edge, the only thing that puts its face back.
+    played.lbl_Command3.MouseMove(0, 0, 0, 0);
+    ASSERT_EQ(played.lbl_Command3.backColor(), colours::LightGrey);
+    expectAFreshBoard(*t);
+}
+
+// The same after a game played to its end.
+TEST(DiscardGame, AfterGameOverLeavesTheBoardAsAFreshProgramShowsIt) {
+    auto t = gameInProgress(5, 0);
+    ASSERT_EQ(playOnThroughChangesOfSides(*t, 60), "");
+    ASSERT_TRUE(t->g().Main().lbl_GameOver.visible());
+    t->clock().advance(10);  // the poller's last tick
+    expectAFreshBoard(*t);
 }
 
 TEST(DiscardGame, YesThrowsTheGameAway) {
