@@ -99,8 +99,8 @@ TEST_F(LoadGame, ATeamNameThatNamesNoTeamFileIsNotRead) {
 
 // The teams are read again as a load reads them: a coach's line behind the
 // players, a reserve without a fielding percentage and blank rates of a
-// player in the lineup are no reason to refuse the game; the grid holds
-// them, the card shows the rates as formatted.
+// player in the lineup are no reason to refuse the game: the grid holds
+// them as the file does, and the game plays on.
 TEST_F(LoadGame, ATeamFileWithACoachsLineAndBlankRatesIsReadAgain) {
     ProgramFolder program;
     const fs::path team = program.path / "teams" / "Brindlemoor.csv";
@@ -108,7 +108,8 @@ TEST_F(LoadGame, ATeamFileWithACoachsLineAndBlankRatesIsReadAgain) {
     const std::string lead = "Milo Quickstep,Brindlemoor,2B,151,602,112,176,22,9,8,51,240,71,83,61,12,";
     ASSERT_EQ(file.rfind(lead + ".367,.399,", 0), 0u);
     file.replace(lead.size(), 10, ",,");
-    file += "Rufus Oakhampton,Brindlemoor,C,12,30,2,7,1,0,0,3,8,2,9,0,0,.281,.267,.233,\r\nHazel Whitlock,Brindlemoor\r\n";
+    file += "Rufus Oakhampton,Brindlemoor,C,12,30,2,7,1,0,0,3,8,2,9,0,0,.281,.267,.233,\r\n"
+            "Hazel Whitlock,Brindlemoor\r\n";
     writeFile(team, file);
     TestGame t(std::make_unique<SeededRng>(28));
     t.platform.folder = program.path;
