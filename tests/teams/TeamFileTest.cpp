@@ -1,5 +1,6 @@
 // Team files as editors save them: with byte-order marks, in UTF-16, far
 // longer or far larger than a team.
+#include <algorithm>
 #include <fstream>
 
 #include "TeamsFixture.h"
@@ -104,6 +105,11 @@ TEST_F(TeamFile, AFileTheGameCannotPlayWithIsRefusedNamingTheLine) {
     namelessBench.push_back(line("", "C"));
     Items namelessPitcher = team("s");
     namelessPitcher.push_back(line("", "P"));
+    Items sorted;  // the sample sorted by name: a pitcher's line comes second
+    const std::string sampleText = readBytes(sample("Quillembury.csv"));
+    for (std::size_t at = 0, end; (end = sampleText.find("\r\n", at)) != std::string::npos; at = end + 2)
+        sorted.push_back(sampleText.substr(at, end - at));
+    std::sort(sorted.begin(), sorted.end());
     std::string wide;
     for (const std::string& l : team("s")) {
         for (char c : l + "\r\n") wide += std::string{c, '\0'};
@@ -126,6 +132,7 @@ TEST_F(TeamFile, AFileTheGameCannotPlayWithIsRefusedNamingTheLine) {
         {file("pitcher4.csv", with(3, line("sAce", "P"))),
          "(pitcher4.csv, line 4, field 3 (POS): a batter's position was expected: lines 1 to 9 make the batting order, "
          "and a pitcher's line (P) there leaves it short of nine)"},
+        {file("sorted.csv", sorted), "(sorted.csv, line 2, field 3 (POS): a batter's position was expected"},
         {file("noname3.csv", with(2, line("", "2B"))),
          "(noname3.csv, line 3, field 1 (Batter): a name was expected: lines 1 to 9 make the batting order)"},
         {file("nopos6.csv", with(5, "sLF,Reds")),
