@@ -16,6 +16,7 @@
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
 #include "forms/TextFile.h"
+#include "teams/Teams.h"
 
 using namespace qlb;
 using namespace qlb::savegametest;
@@ -135,6 +136,10 @@ TEST(MutatedTeamFile, ChangesNothingOrPlaysOn) {
                 case SetUpOutcome::RefusedAtLoad: {
                     // The dialog closed, the teams are as before.
                     run.checkRefusal(t, what, "changed.csv, line " + std::to_string(line + 1), untouched);
+                    // A statistic is read whatever it holds, unless it is
+                    // longer than any value the game shows.
+                    if (field > 2 && value.size() <= kLongestField)
+                        run.faults.push_back(what + ": a statistic refused: " + t.platform.messages[0].text);
                     break;
                 }
                 case SetUpOutcome::RefusedAtHandOver:
