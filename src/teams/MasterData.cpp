@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kGridLines = 49;  // rows 1..49 of a team grid
 constexpr int kFields = 20;
-constexpr std::size_t kLineupLines = 9;  // the default batting order comes from lines 1 to 9
+constexpr std::size_t kLineupLines = 9;     // the default batting order comes from lines 1 to 9
+constexpr std::size_t kLastBenchLine = 32;  // the bench from lines 10 to 32
 
 // The fields of a player line by layout, for messages.
 constexpr const char* kBatting[kFields] = {"Batter", "Team", "POS", "G",  "AB",  "R",  "H",   "2B",  "3B",  "HR",
@@ -68,8 +69,9 @@ void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& na
     };
     bool pitcher = false;
     for (std::size_t n = 0; n < std::max(lines.size(), kLineupLines); ++n) {
-        // Every one of the first nine lines that is no pitcher's goes into
-        // the batting order: a blank one would be a batter without a name.
+        // The lines that are no pitcher's among the first nine are the
+        // default batting order, and the editor closes only with nine: each
+        // of them must be a batter, with a name and a position.
         if (n >= lines.size() || blank(lines[n])) {
             if (n == 0) throw fault(0, -1, "a player line was expected, whose second field names the team");
             if (n < kLineupLines)
@@ -80,7 +82,6 @@ void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& na
         const PlayerLine& line = lines[n];
         for (int i = 0; i < kFields; ++i) {
             const std::string& field = line[static_cast<std::size_t>(i)];
-            if (field.empty()) throw fault(n, i, "a value was expected: a player line has twenty fields, none empty");
             const auto characters = static_cast<std::size_t>(std::count_if(
                 field.begin(), field.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
             if (characters > kLongestField)
@@ -90,7 +91,23 @@ void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& na
         if (n == 0 && !NamesATeamFile(line[1]))
             throw fault(0, 1, "the team's name was expected, which names its file: without \"/\", \"\\\", \":\" or NUL, "
                               "and not \".\" or \"..\"");
-        pitcher = pitcher || line[2] == "P";
+        const std::string& position = line[2];
+        if (n < kLineupLines) {
+            if (position == "P")
+                throw fault(n, 2, "a batter's position was expected: lines 1 to 9 make the batting order, and a "
+                                  "pitcher's line (P) there leaves it short of nine");
+            if (position.empty())
+                throw fault(n, 2, "a position was expected: lines 1 to 9 make the batting order");
+            if (line[0].empty()) throw fault(n, 0, "a name was expected: lines 1 to 9 make the batting order");
+        }
+        // A pitcher's line enters the pitcher list, a line 10 to 32 with a
+        // position the bench, both by name: a saved game names its players,
+        // and a nameless one it cannot find again.
+        if (line[0].empty() && position == "P")
+            throw fault(n, 0, "a name was expected: every line with the position P enters the pitcher list");
+        if (line[0].empty() && !position.empty() && n < kLastBenchLine)
+            throw fault(n, 0, "a name was expected: lines 10 to 32 with a position make the bench");
+        pitcher = pitcher || position == "P";
     }
     if (!pitcher)
         throw BadMasterData(321, "Invalid file format (" + name +

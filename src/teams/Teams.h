@@ -36,14 +36,16 @@ inline constexpr std::size_t kLongestField = 100;
 struct BadMasterData : RuntimeError {
     using RuntimeError::RuntimeError;
 };
-// Checks the lines of a master data file named `name` as the game needs
-// them to play to the end: a first line naming the team in its Team field
-// as a file may be named (a saved game finds the file by it); lines 1 to
-// 9, the batting order, all there; every line that holds anything holds
-// twenty fields, none empty (a blank card cell would stop the play) and
-// none longer than kLongestField; and at least one pitcher (position "P").
-// Blank lines after the ninth are empty records, as always. Throws
-// BadMasterData.
+// Checks the lines of a master data file named `name` for what no game can
+// be played with, and nothing else: a first line naming the team in its
+// Team field as a file may be named (a saved game finds the file by it);
+// lines 1 to 9, the batting order, all there, each a batter's with a name
+// and a position, none a pitcher's ("P": the order would be short of nine
+// for good); a name on every "P" line and on every line 10 to 32 with a
+// position (the pitcher list and the bench); no field longer than
+// kLongestField; and at least one pitcher. Short lines, blank fields and
+// blank lines are read as they are: empty cells, empty records. Throws
+// BadMasterData naming the line.
 void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& name);
 // Whether a team's name can name its team file, the name and ".csv" in the
 // teams folder: not empty, not "." or "..", without a folder (no "/", "\\"

@@ -9,7 +9,10 @@
 
 // Any bytes must read as at most 49 player lines of twenty fields, without
 // a crash or an exception, and the check of those lines either passes or
-// says what is wrong (BadMasterData), nothing else. Reading a file only up to its 49th line gives
+// says what is wrong (BadMasterData), nothing else. What it passes a game
+// can be set up with: a team name that names a file, nine batters with
+// names and positions on lines 1 to 9, a pitcher, and no player without a
+// name in the pitcher list or on the bench. Reading a file only up to its 49th line gives
 // the same players as reading it whole, whenever the whole is UTF-8 or
 // UTF-16 with its mark. (A Windows-1252 byte behind the 49th line makes a
 // whole read decode every line as Windows-1252; reading 49 lines never sees
@@ -18,9 +21,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     auto lines = qlb::ReadMasterData(bytes);
     if (lines.size() > 49) __builtin_trap();
+    bool passed = true;
     try {
         qlb::CheckMasterData(lines, "input.csv");
     } catch (const qlb::BadMasterData&) {
+        passed = false;
+    }
+    if (passed) {
+        if (lines.size() < 9 || !qlb::NamesATeamFile(lines[0][1])) __builtin_trap();
+        bool pitcher = false;
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const std::string &name = lines[n][0], &position = lines[n][2];
+            if (n < 9 && (name.empty() || position.empty() || position == "P")) __builtin_trap();
+            if (name.empty() && (position == "P" || (n < 32 && !position.empty()))) __builtin_trap();
+            pitcher = pitcher || position == "P";
+        }
+        if (!pitcher) __builtin_trap();
     }
     std::istringstream in{std::string(bytes)};
     auto used = qlb::readLeadingLines(in, 49, size);

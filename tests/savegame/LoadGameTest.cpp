@@ -5,6 +5,7 @@
 #include "core/MessageBoxes.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
+#include "forms/Grid.h"
 
 using namespace qlb;
 using namespace qlb::savegametest;
@@ -94,6 +95,34 @@ TEST_F(LoadGame, ATeamNameThatNamesNoTeamFileIsNotRead) {
             << t.platform.messages[0].text;
         EXPECT_EQ(snapshot(t.g()), before) << name;
     }
+}
+
+// The teams are read again as a load reads them: a coach's line behind the
+// players, a reserve without a fielding percentage and blank rates of a
+// player in the lineup are no reason to refuse the game: the grid holds
+// them as the file does, and the game plays on.
+TEST_F(LoadGame, ATeamFileWithACoachsLineAndBlankRatesIsReadAgain) {
+    ProgramFolder program;
+    const fs::path team = program.path / "teams" / "Brindlemoor.csv";
+    std::string file = readFile(team);
+    const std::string lead = "Milo Quickstep,Brindlemoor,2B,151,602,112,176,22,9,8,51,240,71,83,61,12,";
+    ASSERT_EQ(file.rfind(lead + ".367,.399,", 0), 0u);
+    file.replace(lead.size(), 10, ",,");
+    file += "Rufus Oakhampton,Brindlemoor,C,12,30,2,7,1,0,0,3,8,2,9,0,0,.281,.267,.233,\r\n"
+            "Hazel Whitlock,Brindlemoor\r\n";
+    writeFile(team, file);
+    TestGame t(std::make_unique<SeededRng>(28));
+    t.platform.folder = program.path;
+    t.start();
+    writeFile(tmp.path / "game.qlb", saved.bytes());
+    loadGame(t, tmp.path / "game.qlb");
+    ASSERT_TRUE(t.platform.messages.empty()) << t.platform.messages[0].text;
+    const Grid& visitors = t.g().PlayerDataForm().MSFlexGrid1;
+    EXPECT_EQ(visitors.textMatrix(33, 20), "");
+    EXPECT_EQ(visitors.textMatrix(34, 1), "Hazel Whitlock");
+    EXPECT_EQ(visitors.textMatrix(1, 17), "");
+    playOne(t);
+    EXPECT_TRUE(t.platform.messages.empty()) << t.platform.messages[0].text;
 }
 
 // Ticker lines come back without trailing blanks and without blank lines

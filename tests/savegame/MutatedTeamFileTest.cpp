@@ -4,12 +4,19 @@
 // line. Loaded in the load dialog, the file is refused, naming the file
 // and the line, with nothing changed; or the hand-over refuses a position
 // extension with its own message and starts over; or the game is set up
-// and plays on through the first inning, saves and loads again.
+// and plays on through the first inning, saves and loads again. A
+// statistic left empty loads as an empty cell: where the card shows it
+// blank, the swing of that batter or against that pitcher shows the
+// "Missing data" box and starts over; where the card writes it in its
+// display form (.000, .00) the game plays on.
 #include <gtest/gtest.h>
 
 #include "MutatedFiles.h"
 #include "SavegameFixture.h"
+#include "core/Main.h"
+#include "core/PlayerDataForm.h"
 #include "forms/TextFile.h"
+#include "teams/Teams.h"
 
 using namespace qlb;
 using namespace qlb::savegametest;
@@ -50,6 +57,34 @@ bool namesAFile(const std::string& team) {
     return !team.empty() && team.size() < 250 && team != "." && team != ".." && team.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
 }
 
+// Whether an empty field of a batter's or a pitcher's line stays blank on
+// the card. The card writes the batter's OBP, SLG, AVG and FPCT, and the
+// pitcher's AVG, ERA and FPCT, in their display form, an empty one too; a
+// pitcher's line without its position P is no pitcher's.
+bool blankOnCard(bool pitcher, int field) {
+    if (pitcher) return field != 2 && field != 3 && field != 4 && field != 19;
+    return field < 16;
+}
+
+// The swing that finds a blank card cell: the "Missing data" box, then the
+// reset to a new game. What went wrong, or "".
+std::string missingDataThenReset(TestGame& t, bool pitcher) {
+    const std::string text =
+        std::string("Batter or Pitcher data above contains a blank cell or cells.\r\n\r\nBlank cells are "
+                    "invalid.\r\n\r\n") +
+        (pitcher ? "Try reloading the teams. Correct this in the master data file if necessary."
+                 : "Try reloading the teams. Correct missing data in the master data file if necessary.") +
+        "\r\n\r\nThe program will now reset.";
+    const std::string played = playOnThroughChangesOfSides(t, 2);
+    if (played != "the box \"" + text + "\"")
+        return "expected the \"Missing data\" box, but " + (played.empty() ? "it played on" : played);
+    if (t.platform.messages.size() != 1 || t.platform.messages[0].title != "Missing data")
+        return "the box without its title, or more than one box";
+    if (t.g().Main().tb_GameInProgress.text() != "0" || !t.g().PlayerDataForm().MSFlexGrid1.textMatrix(1, 1).empty())
+        return "the box, but no reset";
+    return "";
+}
+
 }  // namespace
 
 TEST(MutatedTeamFile, ChangesNothingOrPlaysOn) {
@@ -68,7 +103,7 @@ TEST(MutatedTeamFile, ChangesNothingOrPlaysOn) {
         untouched = snapshot(fresh.g());
     }
     Sweep run;
-    int handOver = 0;
+    int handOver = 0, missingData = 0;
     for (int line : {0, starter})
         for (int field = 0; field < kFields; ++field)
             for (const std::string& value : mutatedValues()) {
@@ -101,6 +136,10 @@ TEST(MutatedTeamFile, ChangesNothingOrPlaysOn) {
                 case SetUpOutcome::RefusedAtLoad: {
                     // The dialog closed, the teams are as before.
                     run.checkRefusal(t, what, "changed.csv, line " + std::to_string(line + 1), untouched);
+                    // A statistic is read whatever it holds, unless it is
+                    // longer than any value the game shows.
+                    if (field > 2 && value.size() <= kLongestField)
+                        run.faults.push_back(what + ": a statistic refused: " + t.platform.messages[0].text);
                     break;
                 }
                 case SetUpOutcome::RefusedAtHandOver:
@@ -112,12 +151,20 @@ TEST(MutatedTeamFile, ChangesNothingOrPlaysOn) {
                     run.faults.push_back(what + ": setting the game up, " + fault);
                     break;
                 case SetUpOutcome::Set:
-                    run.checkPlaysOn(t, what, tmp.path, 2);
+                    if (value.empty() && blankOnCard(line == starter, field)) {
+                        ++run.tried;
+                        ++missingData;
+                        if (std::string f = missingDataThenReset(t, line == starter); !f.empty())
+                            run.faults.push_back(what + ": loaded, then " + f);
+                    } else {
+                        run.checkPlaysOn(t, what, tmp.path, 2);
+                    }
                     break;
                 }
                 if (namesAFile(team)) fs::remove(teams / teamFile);
             }
     writeFile(teams / "Brindlemoor.csv", sample);
-    std::cout << handOver << " refused at the hand-over for their position extension\n";
+    std::cout << handOver << " refused at the hand-over for their position extension, " << missingData
+              << " reset at the swing on a blank card cell\n";
     run.report();
 }

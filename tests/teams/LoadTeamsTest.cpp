@@ -70,18 +70,23 @@ TEST_F(LoadTeams, BothTeamsShowSetLineupsOnlyWhenBothAreLoaded) {
 TEST_F(LoadTeams, BenchComesFromLines10To32) {
     Items lines = nine("s");
     lines.push_back(line("Pitcher10", "p"));  // line 10: lower-case p is a bench item
-    lines.push_back("");                      // 11: an empty record, no item
-    lines.push_back(line("Batting", "Pi"));   // 12
-    lines.push_back(line("Ace", "P"));        // 13: pitchers are not on the bench
+    lines.push_back(line("NoPos", ""));       // 11: no extension, no item
+    lines.push_back("");                      // 12: an empty record, no item
+    lines.push_back(line("Batting", "Pi"));   // 13
+    lines.push_back(line("Ace", "P"));        // 14: pitchers are not on the bench
+    lines.push_back("Short,Reds,C");          // 15: a line that stops after its position
     while (lines.size() < 32) lines.push_back(line("Bench" + std::to_string(lines.size() + 1), "LF"));
     lines.push_back(line("Line33", "RF"));
     loadVisitor(file("v.csv", lines));
+    ASSERT_TRUE(t.platform.messages.empty()) << t.platform.messages[0].text;
     const Items& bench = P.lb_Team1Roster.items();
-    ASSERT_EQ(bench.size(), 2u + 19u);
+    ASSERT_EQ(bench.size(), 3u + 17u);
     EXPECT_EQ(bench[0], "Pitcher10_p");
     EXPECT_EQ(bench[1], "Batting_Pi");
-    EXPECT_EQ(bench[2], "Bench14_LF");
+    EXPECT_EQ(bench[2], "Short_C");
+    EXPECT_EQ(bench[3], "Bench16_LF");
     EXPECT_EQ(bench.back(), "Bench32_LF");
+    EXPECT_EQ(P.MSFlexGrid1.textMatrix(15, 4), "");  // the short line's statistics are empty cells
 
     // A second load replaces the bench instead of adding to it.
     loadVisitor(file("v2.csv", team("w")));
@@ -116,7 +121,7 @@ struct HandOver : TeamsTest {
 
 TEST_F(HandOver, SoundFilesFillTheListsAndShowTheEditor) {
     Items vis = team("v");
-    vis.insert(vis.begin() + 3, line("vAce", "P"));  // line 4: a pitcher among the first nine
+    vis.insert(vis.begin() + 9, line("vAce", "P"));  // line 10, before the starter
     vis.push_back(line("vCloser", "P"));
     loadBoth(vis, team("h"));
     lbl_SetLineups_Click(g);
@@ -126,7 +131,7 @@ TEST_F(HandOver, SoundFilesFillTheListsAndShowTheEditor) {
     EXPECT_TRUE(t.platform.messages.empty());
     for (Grid* grid : {&P.MSFlexGrid1, &P.MSFlexGrid2}) EXPECT_EQ(grid->textMatrix(0, 1), "Batter");
     EXPECT_EQ(P.lb_Team1Players.items(), (Items{"vC_C", "v1B_1B", "v2B_2B", "v3B_3B", "vSS_SS", "vLF_LF", "vCF_CF",
-                                                "vRF_RF"}));  // eight: line 4 is a pitcher
+                                                "vRF_RF", "vDH_DH"}));
     EXPECT_EQ(P.lb_VisPitchers.items(), (Items{"vAce_P", "vStarter_P", "vCloser_P"}));
     EXPECT_EQ(P.lb_Team2Players.listCount(), 9);
     EXPECT_EQ(P.lb_HomePitchers.items(), Items{"hStarter_P"});
@@ -152,6 +157,12 @@ TEST_F(HandOver, ExtensionCheck) {
     Items longHome = team("h");
     for (int i = 0; i < 20; ++i) longHome.push_back(line("hx" + std::to_string(i), "LF"));
     longHome.push_back(line("hBad", "XX"));  // row 31, beyond the visitor file's ten
+    // Skipped: a line without an extension, and one without a name (on
+    // line 33, held in the grid only) whose extension would be reported.
+    Items noExtension = team("v");
+    noExtension.push_back("vNoPos,Reds,");
+    while (noExtension.size() < 32) noExtension.push_back("");
+    noExtension.push_back(",Reds,XX");
     Items allKinds = team("v");
     allKinds.push_back(line("vP", "P"));
     allKinds.push_back(line("vP", "Pi"));
@@ -161,6 +172,7 @@ TEST_F(HandOver, ExtensionCheck) {
         {"\"C \" with a trailing blank", team("v"), trailing, false},
         {"\"Dh\" on home line 2", team("v"), dhSmall, false},
         {"bad home row beyond the visitor file", team("v"), longHome, false},
+        {"lines without extension or name pass", noExtension, team("h"), true},
         {"P and Pi pass", allKinds, team("h"), true},
     };
     // The cases share this game: a failure resets it, the next case loads anew.

@@ -1,5 +1,6 @@
 // Team files as editors save them: with byte-order marks, in UTF-16, far
 // longer or far larger than a team.
+#include <algorithm>
 #include <fstream>
 
 #include "TeamsFixture.h"
@@ -79,12 +80,14 @@ TEST_F(TeamFile, AnOversizeFileIsRefusedAndTheTeamStays) {
     EXPECT_NE(text.find("7, File too large: \"" + big.string() + "\" is 200000000 bytes"), std::string::npos) << text;
 }
 
-// A file the game could not play to the end with is refused when it is
-// loaded, naming the file, the line and what is wrong there; the team
-// loaded before stays. Taken, each of these closed the program at the first
-// "Next Up..." (no team name), left the editor without pitchers to set (no
-// pitcher), put a batter without a name into the batting order, or stopped
-// a swing on a blank card cell.
+// A file no game can be played with is refused when it is loaded, naming
+// the file, the line and what is wrong there; the team loaded before
+// stays. Taken, each of these closed the program at the first "Next Up..."
+// (no team name), left the editor without pitchers to set (no pitcher),
+// put a batter without a name or a position into the batting order, left
+// the batting order short of nine for good (a pitcher among lines 1 to 9:
+// the editor never closes), or put a player without a name on the bench or
+// into the pitcher list (no saved game of it loads again).
 TEST_F(TeamFile, AFileTheGameCannotPlayWithIsRefusedNamingTheLine) {
     loadVisitor(sample("Quillembury.csv"));
     const auto grid = cells(P.MSFlexGrid1);
@@ -97,9 +100,16 @@ TEST_F(TeamFile, AFileTheGameCannotPlayWithIsRefusedNamingTheLine) {
     Items noPitcher = nine("s");
     Items eight = nine("s");
     eight.pop_back();
-    Items shortLater = team("s");
-    shortLater.push_back("");
-    shortLater.push_back("Zed,Reds,LF");
+    Items namelessBench = team("s");
+    namelessBench.push_back("");
+    namelessBench.push_back(line("", "C"));
+    Items namelessPitcher = team("s");
+    namelessPitcher.push_back(line("", "P"));
+    Items sorted;  // the sample sorted by name: a pitcher's line comes second
+    const std::string sampleText = readBytes(sample("Quillembury.csv"));
+    for (std::size_t at = 0, end; (end = sampleText.find("\r\n", at)) != std::string::npos; at = end + 2)
+        sorted.push_back(sampleText.substr(at, end - at));
+    std::sort(sorted.begin(), sorted.end());
     std::string wide;
     for (const std::string& l : team("s")) {
         for (char c : l + "\r\n") wide += std::string{c, '\0'};
@@ -111,7 +121,7 @@ TEST_F(TeamFile, AFileTheGameCannotPlayWithIsRefusedNamingTheLine) {
         std::string where;
     } cases[] = {
         {file("empty.csv", {}), "(empty.csv, line 1: a player line was expected, whose second field names the team)"},
-        {file("abc.csv", with(0, "abc")), "(abc.csv, line 1, field 2 (Team): a value was expected"},
+        {file("abc.csv", with(0, "abc")), "(abc.csv, line 1, field 2 (Team): the team's name was expected"},
         {file("blank1.csv", with(0, "")), "(blank1.csv, line 1: a player line was expected"},
         {file("noteam.csv", with(0, line("sC", "C", ".950", ""))), "(noteam.csv, line 1, field 2 (Team): "},
         {file("shopping.csv", {"Hello", "eggs", "bread"}), "(shopping.csv, line 1, field 2 (Team): "},
@@ -119,7 +129,19 @@ TEST_F(TeamFile, AFileTheGameCannotPlayWithIsRefusedNamingTheLine) {
         {file("blank5.csv", with(4, "")), "(blank5.csv, line 5: a player line was expected: lines 1 to 9 make the batting order)"},
         {file("eight.csv", eight), "(eight.csv, line 9: a player line was expected: lines 1 to 9 make the batting order, but the file ends "
                                     "before it)"},
-        {file("short.csv", shortLater), "(short.csv, line 12, field 4 (G): a value was expected"},
+        {file("pitcher4.csv", with(3, line("sAce", "P"))),
+         "(pitcher4.csv, line 4, field 3 (POS): a batter's position was expected: lines 1 to 9 make the batting order, "
+         "and a pitcher's line (P) there leaves it short of nine)"},
+        {file("sorted.csv", sorted), "(sorted.csv, line 2, field 3 (POS): a batter's position was expected"},
+        {file("noname3.csv", with(2, line("", "2B"))),
+         "(noname3.csv, line 3, field 1 (Batter): a name was expected: lines 1 to 9 make the batting order)"},
+        {file("nopos6.csv", with(5, "sLF,Reds")),
+         "(nopos6.csv, line 6, field 3 (POS): a position was expected: lines 1 to 9 make the batting order)"},
+        {file("bench.csv", namelessBench),
+         "(bench.csv, line 12, field 1 (Batter): a name was expected: lines 10 to 32 with a position make the bench)"},
+        {file("pitcher.csv", namelessPitcher),
+         "(pitcher.csv, line 11, field 1 (Pitcher): a name was expected: every line with the position P enters the "
+         "pitcher list)"},
         {file("long.csv", with(2, line(std::string(101, 'x'), "2B"))),
          "(long.csv, line 3, field 1 (Batter): a value of at most 100 characters, not 101, was expected)"},
         {file("slash.csv", with(0, line("sC", "C", ".950", "Reds/Blues"))),
@@ -144,7 +166,8 @@ TEST_F(TeamFile, AFileTheGameCannotPlayWithIsRefusedNamingTheLine) {
 // Only the lines a team uses are read: a Windows-1252 byte far behind the
 // 49th line does not turn the team's UTF-8 names into Windows-1252.
 TEST_F(TeamFile, NothingBehindTheFortyNinthLineIsRead) {
-    Items lines(49, line("Jos\xC3\xA9", "P"));
+    Items lines(49, line("Jos\xC3\xA9", "C"));
+    lines.back() = line("Jos\xC3\xA9", "P");
     for (int i = 0; i < 10'000; ++i) lines.push_back(line("Ren\xE9", "C"));
     const auto lines49 = ReadMasterDataFile(file("long.csv", lines));
     ASSERT_EQ(lines49.size(), 49u);
