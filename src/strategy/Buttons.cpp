@@ -55,6 +55,8 @@ void CloseStrategyDialogs(Game& g) {
 }
 
 void ShowChosenPlay(Game& g) {
+    // Between batters the code names the play just played, which is over.
+    if (CurrentPlayPhase(g) != PlayPhase::BatterUp) return;
     auto& M = g.Main();
     const double mode = value(M.tb_HitNRun);
     const std::pair<CommandButton*, double> buttons[] = {

@@ -21,7 +21,8 @@ void Command6_Click(Game& g);    // "Sqz"
 // out afresh at their next use, from the game in play then.
 void CloseStrategyDialogs(Game& g);
 // Paints the button of the play the play mode code names yellow, as its
-// button did when the play was chosen (a loaded game's chosen play).
+// button did when the play was chosen (a loaded game's chosen play), while
+// that play is still to come for the batter in the box.
 void ShowChosenPlay(Game& g);
 
 // Outcomes the swing hands over when a called play is resolved.
