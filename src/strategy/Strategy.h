@@ -16,6 +16,13 @@ void Command4_Click(Game& g);    // "HnR"
 void Command5_Click(Game& g);    // "Bunt"
 void Command6_Click(Game& g);    // "Sqz"
 
+// Each strategy button is enabled while its click can act in the play as
+// it stands, and greyed while the click would do nothing: outside the
+// plate appearance its play needs, or with another play chosen for the
+// batter. The base state is left to the click. A chosen play keeps its
+// colour through the grey.
+void EnableStrategyButtons(Game& g);
+
 // Closes every strategy dialog. The hit-and-run, bunt and squeeze dialogs
 // keep their figures for the swing while loaded; closed, they work them
 // out afresh at their next use, from the game in play then.
