@@ -71,17 +71,21 @@ void FillCards(Game& g) {
 
     // A runner on base never bats: the order passes over him. Only batters
     // passed over by the recovery key bring it round to a runner.
-    int entry = lineup.listIndex();
-    for (int turn = 1;; ++turn) {
+    int turns = 0;
+    for (int entry = lineup.listIndex();; entry = turns) {
         findBatter(g, batters, lineup.list(entry));
         fillCard(M.Text1, batters, M.tb_batter);
-        lineup.addItem(lineup.list(0));
-        lineup.removeItem(0);
-        entry = 0;
-        if (turn >= lineup.listCount() || !onBase(M, M.Text1(0).text())) break;
+        ++turns;
+        if (turns >= lineup.listCount() || !onBase(M, M.Text1(0).text())) break;
     }
     findPitcher(pitchers, pitcher.caption(), record);
     fillCard(M.Text2, pitchers, record);
+    // The order turns only once both cards are filled: a card that fails
+    // leaves the batter his turn for the click after the lineup is mended.
+    for (int i = 0; i < turns; ++i) {
+        lineup.addItem(lineup.list(0));
+        lineup.removeItem(0);
+    }
 }
 
 void FatigueStep(Game& g) {

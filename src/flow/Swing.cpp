@@ -12,6 +12,7 @@
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
 #include "stats/Stats.h"
+#include "strategy/Strategy.h"
 #include "ui/Dialogs.h"
 #include "ui/Startup.h"
 
@@ -147,6 +148,8 @@ void Timer3_Timer(Game& g) {
         // The key hands control back to "Next Up..."; the play it
         // interrupts ends first, so none of it happens under the next batter.
         if (g.platform().ctrlF12Held()) RecoverPlay(g);
+        // Whatever moved the play on, the strategy buttons look it.
+        EnableStrategyButtons(g);
     });
 }
 

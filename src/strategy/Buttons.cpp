@@ -28,11 +28,14 @@ constexpr double kHitNRunMode = 1, kBuntMode = 777, kSqueezeMode = 555;
 // until "Next Up..." (the play's own steps read it to its end), so it names
 // a chosen play only while its batter is in the box; between batters no
 // play is chosen for anyone.
-bool anotherPlayChosen(Game& g, double ownMode) {
-    if (CurrentPlayPhase(g) != PlayPhase::BatterUp) return false;
+bool chosenForBatterUp(Game& g, double ownMode) {
     const double mode = value(g.Main().tb_HitNRun);
     if (mode != 0 && mode != ownMode) return true;
     return ownMode != kBuntMode && g.Bunt().isShown();
+}
+
+bool anotherPlayChosen(Game& g, double ownMode) {
+    return CurrentPlayPhase(g) == PlayPhase::BatterUp && chosenForBatterUp(g, ownMode);
 }
 
 // The steal's outcome has been told: the cards' statistics and the result
@@ -55,12 +58,30 @@ void CloseStrategyDialogs(Game& g) {
 }
 
 void ShowChosenPlay(Game& g) {
+    // Between batters the code names the play just played, which is over.
+    if (CurrentPlayPhase(g) != PlayPhase::BatterUp) return;
     auto& M = g.Main();
     const double mode = value(M.tb_HitNRun);
     const std::pair<CommandButton*, double> buttons[] = {
         {&M.Command4, kHitNRunMode}, {&M.Command5, kBuntMode}, {&M.Command6, kSqueezeMode}};
     for (const auto& [button, own] : buttons)
         if (mode == own) button->setBackColor(colours::Yellow);
+}
+
+void EnableStrategyButtons(Game& g) {
+    auto& M = g.Main();
+    // Before the first batter of a game and after its end none is offered.
+    const bool begun = value(M.tb_GameInProgress) == 1;
+    const PlayPhase phase = CurrentPlayPhase(g);
+    const bool batterUp = begun && phase == PlayPhase::BatterUp;
+    const bool betweenBatters = begun && phase == PlayPhase::BetweenBatters;
+    const auto noOtherPlay = [&](double ownMode) { return !batterUp || !chosenForBatterUp(g, ownMode); };
+    M.cmd_IntBB.setEnabled(batterUp && noOtherPlay(0));
+    // The steal dialog keeps its own button off while it is open.
+    M.Command1.setEnabled((batterUp || betweenBatters) && noOtherPlay(0) && !g.StealForm().isShown());
+    M.Command4.setEnabled(batterUp && noOtherPlay(kHitNRunMode));
+    M.Command5.setEnabled(batterUp && noOtherPlay(kBuntMode));
+    M.Command6.setEnabled(batterUp && noOtherPlay(kSqueezeMode));
 }
 
 void cmd_IntBB_Click(Game& g) {

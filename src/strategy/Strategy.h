@@ -16,12 +16,20 @@ void Command4_Click(Game& g);    // "HnR"
 void Command5_Click(Game& g);    // "Bunt"
 void Command6_Click(Game& g);    // "Sqz"
 
+// Each strategy button is enabled while its click can act in the play as
+// it stands, and greyed while the click would do nothing: outside the
+// plate appearance its play needs, or with another play chosen for the
+// batter. The base state is left to the click. A chosen play keeps its
+// colour through the grey.
+void EnableStrategyButtons(Game& g);
+
 // Closes every strategy dialog. The hit-and-run, bunt and squeeze dialogs
 // keep their figures for the swing while loaded; closed, they work them
 // out afresh at their next use, from the game in play then.
 void CloseStrategyDialogs(Game& g);
 // Paints the button of the play the play mode code names yellow, as its
-// button did when the play was chosen (a loaded game's chosen play).
+// button did when the play was chosen (a loaded game's chosen play), while
+// that play is still to come for the batter in the box.
 void ShowChosenPlay(Game& g);
 
 // Outcomes the swing hands over when a called play is resolved.

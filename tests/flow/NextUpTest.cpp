@@ -58,6 +58,57 @@ TEST_F(FlowTest, DuplicateExtensionLeavesTheLineupWindowUsable) {
     EXPECT_EQ(M.tb_GameInProgress.text(), "999");
 }
 
+// A card that cannot be filled ends the click on the "Duplicate position"
+// path before the order turns: once the fault is mended, the same batter
+// comes up.
+TEST_F(FlowTest, ACardThatCannotBeFilledLeavesTheBatterHisTurn) {
+    struct Case {
+        const char* fault;
+        void (*spoil)(FlowTest&);
+        void (*mend)(FlowTest&);
+    } cases[] = {
+        {"pitcher record past the grid",
+         [](FlowTest& f) {
+             f.P.lbl_HomePitcher.setCaption("hNobody");  // on no row: the record stays
+             f.P.tb_pitcher2.setText("50");
+         },
+         [](FlowTest& f) { f.P.lbl_HomePitcher.setCaption("hArm"); }},
+        {"pitcher record below the grid",
+         [](FlowTest& f) {
+             f.P.lbl_HomePitcher.setCaption("hNobody");
+             f.P.tb_pitcher2.setText("-1");
+         },
+         [](FlowTest& f) { f.P.lbl_HomePitcher.setCaption("hArm"); }},
+        {"a runner passed over, then an entry too short",
+         [](FlowTest& f) {
+             f.M.lb_BaseRunner.setList(3, "vC");  // the first batter is on first
+             f.P.lb_Team1Players.setList(1, "v1");
+         },
+         [](FlowTest& f) {
+             f.M.lb_BaseRunner.setList(3, ".");
+             f.P.lb_Team1Players.setList(1, "v1B_1B");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        lineup(P.lb_Team1Players, "v");
+        P.hide();
+        t.platform.messages.clear();
+        M.lbl_Command3.setEnabled(true);
+        c.spoil(*this);
+        const Items order = P.lb_Team1Players.items();
+        M.lbl_Command3.Click();
+        ASSERT_EQ(t.platform.messages.size(), 1u);
+        EXPECT_EQ(t.platform.messages[0].title, "Duplicate position");
+        EXPECT_EQ(P.lb_Team1Players.items(), order);
+        c.mend(*this);
+        P.hide();
+        M.lbl_Command3.Click();
+        EXPECT_EQ(M.Text1(0).text(), "vC") << "the batter lost his turn";
+        EXPECT_EQ(M.Text2(0).text(), "hArm");
+    }
+}
+
 TEST_F(FlowTest, CardsFindCatchersPitchingLinesAndTheLastRow) {
     // The catcher's one-letter extension; the home pitcher's "P" line
     // before his "Pi" line this time; a visiting batter on row 49.

@@ -159,6 +159,8 @@ TEST_F(StrayKeys, AfterGOTheSelectorTakesNoKeys) {
 TEST_F(StrayKeys, ACommittedStrategyButtonIsYellow) {
     auto& M = game.Main();
     platform.call([&] {
+        // No game is under way: the game poller would grey the button.
+        M.Timer3.setEnabled(false);
         M.Command4.setEnabled(true);
         M.Command4.setBackColor(colours::Yellow);
     });

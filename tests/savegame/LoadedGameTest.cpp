@@ -8,6 +8,7 @@
 #include "core/DiscardGameForm.h"
 #include "core/HitNRun.h"
 #include "core/Main.h"
+#include "core/MessageBoxes.h"
 #include "core/PlayerDataForm.h"
 #include "core/SqueezeBunt.h"
 #include "core/StealForm.h"
@@ -154,6 +155,59 @@ TEST(LoadedGame, SwingsWithItsOwnPlayNotOneOfTheDiscardedGame) {
         ASSERT_NE(xFigure, yFigure) << "X and Y have the same chance: the case shows nothing";
         EXPECT_EQ(play.figure(t->g()).caption(), xFigure);
         EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
+    }
+}
+
+// A play chosen and played out: between batters the play mode code still
+// names it, but nothing is pending for anyone. Saved then, the game loads
+// with no button yellow, and the next batter comes up with none either.
+TEST(LoadedGame, APlayPlayedBeforeTheSaveShowsAsChosenOnNoButton) {
+    const auto yellowButtons = [](Main& M) {
+        std::string yellow;
+        for (CommandButton* b : {&M.Command4, &M.Command5, &M.Command6})
+            if (b->backColor() == colours::Yellow) yellow += b->caption() + " ";
+        return yellow;
+    };
+    for (const ChosenPlay& play : kChosenPlays) {
+        SCOPED_TRACE(play.name);
+        TempFolder tmp;
+        auto t = gameInProgress(31, 1);
+        auto& M = t->g().Main();
+        for (int i = 0; i < 80 && !play.fits(M); ++i) playOne(*t);
+        ASSERT_TRUE(play.fits(M));
+        t->platform.modalResponders.clear();
+        M.lbl_Command3.Click();
+        play.choose(*t);
+        ASSERT_NE(M.tb_HitNRun.text(), "0");
+        t->platform.modalResponders.clear();
+        for (int i = 0; i < 4; ++i)
+            t->platform.modalResponders.push_back([&t](Form& f) {
+                if (&f == static_cast<Form*>(&t->g().CustMsgBox())) t->g().CustMsgBox().Label2.Click();
+                else f.hide();
+            });
+        M.lbl_Command1.Click();
+        ASSERT_TRUE(t->clock().runUntil(
+            [&] {
+                return M.lbl_Command3.enabled() && !M.Timer1.enabled() && !M.Timer2.enabled() &&
+                       !M.Timer4.enabled() && !M.Timer6.enabled() && !M.Timer7.enabled() &&
+                       !M.tmr_ERR_groundout.enabled();
+            },
+            120'000));
+        ASSERT_FALSE(M.lbl_GameOver.visible());
+        ASSERT_NE(M.tb_HitNRun.text(), "0") << "the played play's code is gone: the case shows nothing";
+        EXPECT_EQ(yellowButtons(M), "");
+        saveGame(*t, tmp.path / "played.qlb");
+
+        TestGame fresh;
+        fresh.start();
+        loadGame(fresh, tmp.path / "played.qlb");
+        ASSERT_TRUE(fresh.platform.messages.empty()) << fresh.platform.messages[0].text;
+        for (TestGame* game : {&fresh, t.get()}) {
+            Main& L = game->g().Main();
+            EXPECT_EQ(yellowButtons(L), "") << "as loaded";
+            L.lbl_Command3.Click();
+            EXPECT_EQ(yellowButtons(L), "") << "with the next batter up";
+        }
     }
 }
 

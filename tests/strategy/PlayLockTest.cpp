@@ -160,6 +160,62 @@ TEST_F(PlayLock, OncePlayedTheBattersPlayNoLongerKeepsHisRunnerFromStealing) {
     }
 }
 
+// A button whose click would do nothing looks it: greyed for as long as the
+// play phase, or another play chosen for the batter, refuses it, and live
+// again as soon as it can act. A chosen play keeps its yellow through the
+// grey until the play is over.
+TEST_F(PlayLock, AButtonThatCannotActLooksGreyed) {
+    const auto live = [this] {
+        t.clock().advance(1);  // the game poller
+        std::string s;
+        for (CommandButton* b : {&M.cmd_IntBB, &M.Command1, &M.Command4, &M.Command5, &M.Command6})
+            if (b->enabled()) s += (s.empty() ? "" : " ") + b->caption();
+        return s;
+    };
+    const auto swung = [this](Timer& running) {
+        M.cmd_IntBB.setEnabled(false);
+        M.lbl_Command1.setEnabled(false);
+        running.setEnabled(true);
+    };
+    const auto handedBack = [this](Timer& waiting) {
+        batterInTheBox(false);
+        waiting.setEnabled(true);
+    };
+    struct Moment {
+        const char* name;
+        std::function<void()> enter;
+        const char* live;
+    } moments[] = {
+        {"bunt dialog open", [this] { M.Command5.Click(); }, "Bunt"},
+        {"hit-and-run chosen", [this] { click(M.Command4); }, "HnR"},
+        {"pitch", [&] { click(M.Command4), swung(M.Timer4); }, ""},
+        {"flight", [&] { swung(M.Timer1); }, ""},
+        {"roll", [&] { swung(M.Timer2); }, ""},
+        {"ground-ball error wait", [&] { handedBack(M.tmr_ERR_groundout); }, ""},
+        {"stretch correction", [&] { handedBack(M.Timer7); }, ""},
+        {"between batters", [this] { batterInTheBox(false); }, "SB"},
+        {"three outs", [this] { batterInTheBox(false), M.tb_OUTS.setText("3"); }, ""},
+    };
+    setBases(".", ".", "Runner");
+    EXPECT_EQ(live(), "BB SB HnR Bunt Sqz");
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        m.enter();
+        EXPECT_EQ(live(), m.live);
+        if (M.tb_HitNRun.text() == "1") {
+            EXPECT_EQ(M.Command4.backColor(), colours::Yellow);
+        }
+        // The batter back in the box, nothing chosen: every button can act.
+        g.Bunt().unload();
+        for (Timer* running : {&M.Timer1, &M.Timer2, &M.Timer4, &M.tmr_ERR_groundout, &M.Timer7})
+            running->setEnabled(false);
+        M.tb_OUTS.setText("0");
+        M.tb_HitNRun.setText("0");
+        batterInTheBox(true);
+        EXPECT_EQ(live(), "BB SB HnR Bunt Sqz");
+    }
+}
+
 // A dialog reloaded hidden by the dialog centring, after "Next Up..." has
 // discarded it, leaves the game as it was.
 TEST(HiddenDialogReload, ChangesNothingTheGameKeeps) {
