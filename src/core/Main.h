@@ -128,17 +128,23 @@ public:
     };
     std::optional<PlayAtSwing> UntoldPlay;
     // Every window a play and its landing can change, as it stood at
-    // "SWING", and the error boxes shown by then (never saved). Kept until
-    // the play has wholly landed: a play an error box broke on its way is
-    // taken back whole from here.
+    // "SWING", and the error boxes the play's own events had shown by then
+    // (never saved). Kept until the play has wholly landed: a play an error
+    // box of its own broke on its way is taken back whole from here.
     struct WholeAtSwing {
         Form::State main, stats, playerData;
-        unsigned errorsShown = 0;
+        unsigned playErrorsShown = 0;
     };
     std::optional<WholeAtSwing> WholePlay;
     // Events that carry a play, running now: one nested in another (a
     // prompt's wait) leaves the play's end to the outer one.
     int PlayEventsRunning = 0;
+    // Error boxes shown while events carrying a play ran, up to the last
+    // outermost one that ended, and every box shown when the one running
+    // now began. A box of the user's own action meanwhile (a file chosen
+    // that is no picture) is counted in neither.
+    unsigned PlayEventErrors = 0;
+    unsigned ErrorsBeforePlayEvent = 0;
     // The pitch: its step per tick, the ticks it has run, and Atan2's constant.
     float PitchStepX = 0, PitchStepY = 0;
     int PitchTicks = 0;

@@ -24,8 +24,9 @@ void LineupAtBat(Game& g);
 void Timer3_Timer(Game& g);
 // Runs one event that carries a play on ("SWING", a tick of the pitch, the
 // flight, the roll, the error wait or the stretch correction). A play that
-// an error box broke on its way is taken back whole as the event ends
-// (SettlePlay).
+// an error box shown inside such an event broke on its way is taken back
+// whole as the event ends (SettlePlay); a box of anything else the user
+// does meanwhile is no failure of the play.
 void PlayEvent(Game& g, const std::function<void()>& event);
 // After an error box: a play left with no ball moving and both play
 // buttons off ends here, whole: finished or undone as the recovery key

@@ -48,8 +48,11 @@ bool playStillLanding(const Main& M);
 void SettlePlay(Game& g);
 // Takes the play back whole as at "SWING" and hands it back.
 void UndoWholePlay(Game& g);
-// An error box has been shown since "SWING" of the play still kept.
+// An error box of the play's own events has been shown since "SWING" of
+// the play still kept.
 bool PlayBroken(Game& g);
+// The error boxes shown while events carrying a play ran, so far.
+unsigned PlayEventErrorsShown(Game& g);
 // Ends a play that cannot end by itself, whole: a play the ticker has told
 // finishes as told (a ground-ball error puts the batter on first, a stretch
 // attempt puts the bases right); one it has not told is undone as if never

@@ -131,7 +131,7 @@ void KeepPlayAtSwing(Game& g) {
     at.lineScore = S.grd_BoxScore.contents();
     M.UntoldPlay = std::move(at);
     M.WholePlay = Main::WholeAtSwing{M.snapshot(), S.snapshot(), g.PlayerDataForm().snapshot(),
-                                     g.programErrorsShown()};
+                                     PlayEventErrorsShown(g)};
 }
 
 void ForgetPlayAtSwing(Game& g) {
@@ -143,7 +143,7 @@ void ForgetUntoldPlay(Game& g) { g.Main().UntoldPlay.reset(); }
 
 bool PlayBroken(Game& g) {
     const auto& at = g.Main().WholePlay;
-    return at && g.programErrorsShown() != at->errorsShown;
+    return at && PlayEventErrorsShown(g) != at->playErrorsShown;
 }
 
 void SettlePlay(Game& g) {
@@ -166,9 +166,12 @@ void UndoWholePlay(Game& g) {
     M.UntoldPlay.reset();
     for (Timer* t : {&M.Timer1, &M.Timer2, &M.Timer4, &M.Timer6, &M.tmr_ERR_groundout, &M.Timer7})
         t->setEnabled(false);
+    // The park the user loaded or laid out meanwhile is his, not the play's.
+    const LaidOutField field = FieldAsLaidOut(g);
     M.restore(at.main);
     g.StatsForm().restore(at.stats);
     g.PlayerDataForm().restore(at.playerData);
+    LayOutField(g, field);
     handBack(g);
     M.lbl_Command1.setEnabled(false);
 }

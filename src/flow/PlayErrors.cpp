@@ -19,17 +19,29 @@ void PlayEvent(Game& g, const std::function<void()>& event) {
     auto& M = g.Main();
     const unsigned errorsBefore = g.programErrorsShown();
     {
-        ++M.PlayEventsRunning;
+        if (M.PlayEventsRunning++ == 0) M.ErrorsBeforePlayEvent = errorsBefore;
         struct Done {
-            int& running;
-            ~Done() { --running; }
-        } done{M.PlayEventsRunning};
+            Game& game;
+            Main& main;
+            ~Done() {
+                if (--main.PlayEventsRunning == 0)
+                    main.PlayEventErrors += game.programErrorsShown() - main.ErrorsBeforePlayEvent;
+            }
+        } done{g, M};
         event();
     }
     if (M.WholePlay)
         SettlePlay(g);
     else if (g.programErrorsShown() != errorsBefore)
         EndPlayAfterError(g);
+}
+
+unsigned PlayEventErrorsShown(Game& g) {
+    const auto& M = g.Main();
+    // A box shown while an event of the play runs is the play's own: the
+    // user acts on no other window then, only on the play's own prompts.
+    if (M.PlayEventsRunning == 0) return M.PlayEventErrors;
+    return M.PlayEventErrors + (g.programErrorsShown() - M.ErrorsBeforePlayEvent);
 }
 
 void EndPlayAfterError(Game& g) {

@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
+#include "flow/PlayPhase.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
 #include "lineup/Entries.h"
@@ -128,6 +129,9 @@ void lbl_P_OLEDragDrop(Game& g, const std::string& data) {
         // Before "Will pitchers be batting?" is answered a drop would lock
         // the question unanswered with the pitcher lists still closed.
         if (setUpStage(g) < SetUpStage::PitchersBatAnswered) return;
+        // A pitching change waits for the play: one made under it would be
+        // taken back with the play, or split from the innings it books.
+        if (!PlayerDataMayShow(g)) return;
         auto& P = g.PlayerDataForm();
         auto& M = g.Main();
         P.Frame2.setEnabled(false);

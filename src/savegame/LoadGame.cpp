@@ -11,6 +11,7 @@
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
 #include "flow/Flow.h"
+#include "flow/PlayPhase.h"
 #include "field/Field.h"
 #include "forms/ErrorBox.h"
 #include "forms/Grid.h"
@@ -283,6 +284,10 @@ void LoadSettings(Game& g, const std::string& fileName) {
         // afresh at the swing.
         CloseStrategyDialogs(g);
         ShowChosenPlay(g);
+        // The editor left open over the load (a new game's set-up) closes
+        // when the loaded game has a batter in the box: it is never usable
+        // while a play can start.
+        if (g.PlayerDataForm().isShown() && !PlayerDataMayShow(g)) g.PlayerDataForm().hide();
         if (checked->layout) SavedGameLayout(g, std::move(*checked->layout));
         if (checked->layoutFault) throw *checked->layoutFault;
         if (!checked->layout) parkNotShown(g, checked->park);

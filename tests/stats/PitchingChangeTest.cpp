@@ -12,7 +12,8 @@ using namespace qlb;
 
 namespace {
 
-// A game set up, its first batter in the box: the pitcher card is filled.
+// A game set up and its first plate appearance played: the pitcher card is
+// filled, and the mound takes a pitcher between batters.
 struct Changes {
     SampleGame game{7};
     Game& g = game.g;
@@ -22,7 +23,7 @@ struct Changes {
 
     Changes() {
         EXPECT_TRUE(game.setUp());
-        M.lbl_Command3.Click();
+        EXPECT_TRUE(game.playPlateAppearance());
         EXPECT_FALSE(M.Text2(0).text().empty());
     }
     // The game at an inning, half ("1" top, "2" bottom) and outs; a poller
