@@ -68,16 +68,30 @@ private:
     std::array<float, 60> markers_;
 };
 
-// Positions read from a layout or a saved game lie within this many twips
-// of the window's corner, either way: far beyond anything a drag writes
-// (the pointer never leaves the screens), and near enough that a ball
-// moved by the smallest step of a flight or a roll still moves.
-inline constexpr double kFarthestTwips = 1'000'000;
-// How a reader names such a position in its messages.
-inline constexpr const char* kPositionExpected = "a position in twips, from -1000000 to 1000000,";
-// A position read back from its text: a number (else RuntimeError 13) within
-// kFarthestTwips (else RuntimeError 380).
-float PositionFromText(const std::string& text);
+// The field's markers (the labels a drag moves: fielders, runners, batter,
+// walls, poles) stand, when read from a layout or a saved game, within this
+// many twips of the window's corner, either way. A drag onto a second
+// screen writes some 31,600. A roll runs from the catcher to a fielder at
+// a fixed pace, so the bound bounds a play: from one end to the other in
+// well under a minute, where a million twips took six.
+inline constexpr double kFarthestTwips = 50'000;
+// A drag stops this far out: inside kFarthestTwips by more than a label's
+// width, so that the batter, whom "Next Up..." places beside the catcher,
+// stays within it too, and every layout and game the program writes reads
+// back.
+inline constexpr double kFarthestDragTwips = kFarthestTwips - 2'000;
+// The ball shapes of a saved game are placed by the play, not by a drag: a
+// pitch or a flight may carry them beyond the markers, and the pitch and
+// "Next Up..." put them back beside the markers. They lie within this many
+// twips, near enough that a ball moved by the smallest step of a flight or
+// a roll still moves.
+inline constexpr double kFarthestBallTwips = 1'000'000;
+// How the readers name these positions in their messages.
+inline constexpr const char* kPositionExpected = "a position in twips, from -50000 to 50000,";
+inline constexpr const char* kBallPositionExpected = "a position in twips, from -1000000 to 1000000,";
+// A position read back from its text: a number (else RuntimeError 13)
+// within `farthest` (else RuntimeError 380).
+float PositionFromText(const std::string& text, double farthest = kFarthestTwips);
 
 // The layout a saved game names, looked for by its file name alone in the
 // ballparks folder, read and checked; throws a RuntimeError naming the file

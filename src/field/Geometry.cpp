@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "field/Field.h"
 #include "field/FieldInternal.h"
 #include "flow/Flow.h"
@@ -7,12 +9,15 @@ namespace qlb {
 namespace {
 
 // The label's centre follows the pointer while the left button alone is
-// held; X and Y are relative to the label's own corner. Returns whether it
-// moved.
+// held; X and Y are relative to the label's own corner. The pointer may
+// roam over every screen there is; the label stops kFarthestDragTwips from
+// the window's corner, where layouts and saved games still read it back.
+// Returns whether it moved.
 bool dragLabel(Label& l, int button, float x, float y) {
     if (button != 1) return false;
-    l.setLeft(float(double(l.left()) + x - double(l.width()) * 0.5));
-    l.setTop(float(double(l.top()) + y - double(l.height()) * 0.5));
+    const auto bounded = [](double v) { return float(std::clamp(v, -kFarthestDragTwips, kFarthestDragTwips)); };
+    l.setLeft(bounded(double(l.left()) + x - double(l.width()) * 0.5));
+    l.setTop(bounded(double(l.top()) + y - double(l.height()) * 0.5));
     return true;
 }
 

@@ -128,8 +128,9 @@ RuntimeError badFile(const RuntimeError& e, const fs::path& file, const std::str
 }
 
 // Reads a layout file whole and checks it: the picture part's length, the
-// picture, sixty marker lines that are positions in twips (any position a
-// marker can be dragged to). Nothing on the field changes here.
+// picture, sixty marker lines that are positions in twips (within
+// kFarthestTwips, beyond where a drag stops). Nothing on the field changes
+// here.
 BallparkLayout readLayout(Game& g, const fs::path& file) {
     const std::string bytes = readBytes(file, kMaxFileBytes);
     const std::size_t n = bytes.size();
@@ -173,16 +174,15 @@ BallparkLayout readLayout(Game& g, const fs::path& file) {
 }
 
 // The layout a saved game names: looked for by its file name alone in the
-// ballparks folder, so a name from a file cannot reach any other file.
+// ballparks folder, so a name from a file cannot reach any other file. The
+// name is what is checked, not where it leads: a layout linked into the
+// folder is read through its link, as when the user chose it.
 fs::path savedGameLayoutFile(Game& g, const std::string& named) {
     const std::size_t cut = named.find_last_of("/\\");
     const std::string name = cut == std::string::npos ? named : named.substr(cut + 1);
-    if (name.empty() || name == "." || name == "..") throw errors::fileNotFound();
-    std::error_code ec;
-    const fs::path folder = fs::weakly_canonical(ballparksFolder(g), ec);
-    const fs::path file = fs::weakly_canonical(folder / name, ec);
-    if (ec || file.parent_path() != folder || !fs::is_regular_file(file, ec)) throw errors::fileNotFound();
-    return file;
+    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos)
+        throw errors::fileNotFound();
+    return ballparksFolder(g) / name;
 }
 
 FileDialogRequest ballparkRequest(Game& g, const char* filter, const char* title) {
@@ -204,6 +204,7 @@ void NewPark(Game& g) {
             M.c1_FileName.clear();
             return;
         }
+        requireRegularFile(*file);
         if (!g.platform().isPicture(*file)) throw invalidPicture();
         checkPhotoFitsALayout(g, *file);
         showPicture(g, file->string());
@@ -225,9 +226,9 @@ void ExistingLayout(Game& g) {
     });
 }
 
-float PositionFromText(const std::string& text) {
+float PositionFromText(const std::string& text, double farthest) {
     const double v = strictNumber(text);
-    if (!(std::fabs(v) <= kFarthestTwips)) throw RuntimeError(380, "Invalid property value");
+    if (!(std::fabs(v) <= farthest)) throw RuntimeError(380, "Invalid property value");
     return static_cast<float>(v);
 }
 

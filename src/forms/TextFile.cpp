@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -211,6 +212,10 @@ std::string readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes
 
 std::string readTextFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
     return decodeText(readBytes(file, maxBytes));
+}
+
+void requireRegularFile(const std::filesystem::path& file) {
+    ReadFile opened(file, std::numeric_limits<std::uintmax_t>::max());
 }
 
 std::optional<std::string> readLeadingLines(std::istream& in, std::size_t lines, std::uintmax_t maxBytes) {

@@ -34,6 +34,10 @@ inline constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
 // "Path/File access error".
 std::string readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes = kMaxFileBytes);
 std::string readTextFile(const std::filesystem::path& file, std::uintmax_t maxBytes = kMaxFileBytes);
+// Refuses, as readBytes does and at once, a file that is not there or is
+// no regular file (a link is followed); for a file handed to a reader of
+// another kind, which would wait on a named pipe.
+void requireRegularFile(const std::filesystem::path& file);
 void writeTextFile(const std::filesystem::path& file, std::string_view text);
 
 // The bytes of the first `lines` lines of a text, line ends included (CR LF,

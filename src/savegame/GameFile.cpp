@@ -41,6 +41,9 @@ std::string unescaped(const std::string& line) {
 
 constexpr const char* kBoolean = "True or False";
 
+float markerPosition(const std::string& text) { return PositionFromText(text); }
+float ballPosition(const std::string& text) { return PositionFromText(text, kFarthestBallTwips); }
+
 bool equalsIgnoringCase(const std::string& a, const char* b) {
     std::size_t i = 0;
     for (; i < a.size() && b[i]; ++i)
@@ -301,7 +304,7 @@ void GameFile::visible(Control& c) {
 
 void GameFile::left(Control& c) {
     if (reading_) {
-        const float v = converted(kPositionExpected, PositionFromText);
+        const float v = converted(kPositionExpected, markerPosition);
         if (!checking_) c.setLeft(v);
     } else
         put(numberTextSingle(c.left()));
@@ -309,10 +312,23 @@ void GameFile::left(Control& c) {
 
 void GameFile::top(Control& c) {
     if (reading_) {
-        const float v = converted(kPositionExpected, PositionFromText);
+        const float v = converted(kPositionExpected, markerPosition);
         if (!checking_) c.setTop(v);
     } else
         put(numberTextSingle(c.top()));
+}
+
+void GameFile::ballPlace(Control& c) {
+    if (reading_) {
+        const float left = converted(kBallPositionExpected, ballPosition);
+        const float top = converted(kBallPositionExpected, ballPosition);
+        if (checking_) return;
+        c.setLeft(left);
+        c.setTop(top);
+    } else {
+        put(numberTextSingle(c.left()));
+        put(numberTextSingle(c.top()));
+    }
 }
 
 void GameFile::check(CheckBox& c) {

@@ -77,8 +77,11 @@ public:
     void foreColor(Control& c);
     void enabled(Control& c);
     void visible(Control& c);
+    // A marker's place, within kFarthestTwips.
     void left(Control& c);
     void top(Control& c);
+    // A ball's place, Left then Top, within kFarthestBallTwips.
+    void ballPlace(Control& c);
     void check(CheckBox& c);
     void option(OptionButton& o);
     void flag(bool& b);

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "core/Game.h"
@@ -34,17 +33,14 @@ namespace {
 constexpr std::uintmax_t kSavedGameFileLimit = 16u << 20;
 
 // A team's master data file: the team's name and ".csv" in the teams
-// folder. The name comes from a saved game file, so it may name nothing
-// else: no folder, no "..", and a file right inside the folder (which its
-// reader then takes only when it is a plain file).
+// folder. The name comes from a saved game file, so it must be a file's
+// name and nothing more: no folder, no "..". The name is what is checked,
+// not where it leads: a team file linked into the folder is read through
+// its link, as when the user loaded it, and its reader takes only a
+// regular file.
 fs::path teamFile(Game& g, const std::string& team) {
     if (!NamesATeamFile(team)) throw errors::fileNotFound();
-    std::error_code ec;
-    const fs::path folder = fs::weakly_canonical(g.platform().programFolder() / "teams", ec);
-    if (ec) throw errors::fileNotFound();
-    const fs::path file = fs::weakly_canonical(folder / (team + ".csv"), ec);
-    if (ec || file.parent_path() != folder) throw errors::fileNotFound();
-    return file;
+    return g.platform().programFolder() / "teams" / (team + ".csv");
 }
 
 // A team file found bad: its re-reader's error box, not the load's.

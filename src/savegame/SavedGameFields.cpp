@@ -1,5 +1,7 @@
 // The order of a saved game file. Writer and reader both walk this list, so
 // a value is always read back from the line it was written to.
+#include <cmath>
+
 #include "core/Game.h"
 #include "core/Main.h"
 #include "core/OptionsForm.h"
@@ -93,11 +95,22 @@ void sectionA(Game& g, GameFile& f) {
     for (Label* l : {&M.lbl_Pitch, &M.lbl_Catch, &M.lbl_1st, &M.lbl_2nd, &M.lbl_3rd, &M.lbl_SS, &M.lbl_LF,
                      &M.lbl_CF, &M.lbl_RF, &M.lbl_Batter, &M.lbl_1Brunner, &M.lbl_2Brunner, &M.lbl_3Brunner})
         f.caption(*l);
-    for (TextBox* t : {&M.tb_BatterLabelTop, &M.tb_BatterLabelLeft, &M.tb_INN_status, &M.tb_ERR}) f.text(*t);
+    for (TextBox* t : {&M.tb_BatterLabelTop, &M.tb_BatterLabelLeft}) f.text(*t);
+    // A game in progress is in the top or the bottom of an inning; "X"
+    // marks a game over, which is never saved.
+    f.text(M.tb_INN_status);
+    if (f.reading() && f.value(M.tb_INN_status) != "T" && f.value(M.tb_INN_status) != "B")
+        throw f.errorAt(RuntimeError(380, "Invalid property value"), f.lineOf(M.tb_INN_status),
+                        "the half-inning, T or B,");
+    f.text(M.tb_ERR);
     f.caption(M.lbl_ScreenRes);
-    for (TextBox* t : {&M.tb_Segura, &M.tb_GameInProgress, &M.tb_single_GroundLoc, &M.tb_IntBB, &M.tb_PopoutStatus,
-                       &M.tb_InningInProgress, &M.tb_DieRoll_genNum, &M.tb_Stretch, &M.tb_Popout_Loc,
-                       &M.tb_ItemIsOpen, &M.tb_RawHit, &M.tb_ManRunning})
+    f.text(M.tb_Segura);
+    // Only a game in progress is saved; any other value loads a game that
+    // cannot be saved and that "Next Up..." sets up again.
+    f.numberText(M.tb_GameInProgress, "1 (a game in progress)", [](double flag) { return flag == 1; });
+    for (TextBox* t : {&M.tb_single_GroundLoc, &M.tb_IntBB, &M.tb_PopoutStatus, &M.tb_InningInProgress,
+                       &M.tb_DieRoll_genNum, &M.tb_Stretch, &M.tb_Popout_Loc, &M.tb_ItemIsOpen, &M.tb_RawHit,
+                       &M.tb_ManRunning})
         f.text(*t);
     for (Label* l : {&M.lbl_SafePctRaw, &M.lbl_SafePct, &M.lbl_StretchGenNum}) f.caption(*l);
     f.backColor(M.lbl_BatterStats);
@@ -124,14 +137,20 @@ void sectionA(Game& g, GameFile& f) {
     for (TextBox* t : {&M.tb_lb_IP_Home_count, &M.tb_lb_IP_Visitor_count}) f.text(*t);
     f.caption(M.lbl_VisitorTeam);
     f.caption(M.lbl_HomeTeam);
-    f.text(M.tb_INN);
+    f.numberText(M.tb_INN, "the inning, a whole number, 1 or more,",
+                 [](double inning) { return inning >= 1 && inning == std::floor(inning); });
     f.caption(M.lbl_VisitorScore);
     f.caption(M.lbl_HomeScore);
-    f.text(M.tb_TOTAL_OUTS);
+    // Each half-inning played adds its three outs.
+    f.numberText(M.tb_TOTAL_OUTS, "the outs of the half-innings played, a multiple of 3, 0 or more,",
+                 [](double outs) { return outs >= 0 && std::fmod(outs, 3) == 0; });
     f.numberCaption(M.lbl_VisHit);
     f.numberCaption(M.lbl_HomeHit);
     for (Label* l : {&M.lbl_VisitorErrors, &M.lbl_HomeErrors}) f.caption(*l);
-    f.numberText(M.tb_OUTS);
+    // Three outs or more end the half at the next "Next Up...", however
+    // many a play made; fewer than none, or a part of one, a half never has.
+    f.numberText(M.tb_OUTS, "the outs of the half-inning, a whole number, 0 or more,",
+                 [](double outs) { return outs >= 0 && outs == std::floor(outs); });
     f.enabled(M.pbx_Controls);
     f.enabled(M.lbl_Command3);
     f.enabled(M.lbl_Command1);
@@ -270,10 +289,7 @@ void sectionC(Game& g, GameFile& f) {
     f.left(M.lbl_Rpole);
     f.top(M.lbl_Rpole);
     for (CheckBox* c : {&O.Check1, &O.Check2, &O.Check3, &O.Check4}) f.check(*c);
-    for (Shape* s : {&M.Shape2, &M.Shape4, &M.Ob, &M.Ob2}) {
-        f.left(*s);
-        f.top(*s);
-    }
+    for (Shape* s : {&M.Shape2, &M.Shape4, &M.Ob, &M.Ob2}) f.ballPlace(*s);
     for (int i = 0; i <= 6; ++i) {
         f.top(M.lbl_TopWall(i));
         f.left(M.lbl_TopWall(i));

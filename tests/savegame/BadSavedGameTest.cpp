@@ -72,15 +72,15 @@ struct BadSavedGame : ::testing::Test {
                          "[ErrQLB001F-169] The following error has occurred: 13",
                          line(saved.c1) + "a number of ticker lines was expected"});
         {
-            // Lines of letters: text fields take anything, the first colour does not.
+            // Lines of letters: text fields take anything, the half-inning does not.
             std::mt19937 random(7);
             std::string garbage;
             for (int i = 0; i < 800; ++i) {
                 for (int k = 0; k < 12; ++k) garbage += static_cast<char>('a' + random() % 26);
                 garbage += "\r\n";
             }
-            files.push_back({"garbage", garbage, "[ErrQLB001F-169] The following error has occurred: 13",
-                             line(35) + "a colour number was expected"});
+            files.push_back({"garbage", garbage, "[ErrQLB001F-169] The following error has occurred: 380",
+                             line(17) + "the half-inning, T or B, was expected"});
         }
         // What the game could not apply or play on, refused before it changes anything.
         files.push_back({"a statistics grid without its title row", with(saved.ballpark + 2, "0"),
@@ -94,8 +94,24 @@ struct BadSavedGame : ::testing::Test {
                          line(saved.c1 + 62) + "a check box value, 0, 1 or 2 was expected"});
         files.push_back({"a batting side that is a word", with(178, "abc"),
                          "[ErrQLB001F-169] The following error has occurred: 13", line(178) + "the side at bat, 1 or 2, was expected"});
+        const std::string invalid = "[ErrQLB001F-169] The following error has occurred: 380";
+        const std::string outs = "the outs of the half-inning, a whole number, 0 or more, was expected";
         files.push_back({"outs that are a word", with(108, "two"),
-                         "[ErrQLB001F-169] The following error has occurred: 13", line(108) + "a number was expected"});
+                         "[ErrQLB001F-169] The following error has occurred: 13", line(108) + outs});
+        // States no game is ever in: a half of four outs, a game not begun
+        // (Save Game then does nothing, and "Next Up..." sets the game up
+        // again), an inning 0, a half-inning of a game over, three halves
+        // and a bit.
+        files.push_back({"outs of -1", with(108, "-1"), invalid, line(108) + outs});
+        files.push_back({"outs of 1.5", with(108, "1.5"), invalid, line(108) + outs});
+        for (const char* flag : {"0", "999"})
+            files.push_back({"a game in progress flag " + std::string(flag), with(21, flag), invalid,
+                             line(21) + "1 (a game in progress) was expected"});
+        files.push_back({"inning 0", with(100, "0"), invalid,
+                         line(100) + "the inning, a whole number, 1 or more, was expected"});
+        files.push_back({"a half-inning X", with(17, "X"), invalid, line(17) + "the half-inning, T or B, was expected"});
+        files.push_back({"total outs of 10", with(103, "10"), invalid,
+                         line(103) + "the outs of the half-innings played, a multiple of 3, 0 or more, was expected"});
         files.push_back({"hits that are empty", with(104, ""),
                          "[ErrQLB001F-169] The following error has occurred: 13", line(104) + "a number was expected"});
         files.push_back({"no entry for the home pitcher's innings", with(96, "0"),
@@ -106,7 +122,6 @@ struct BadSavedGame : ::testing::Test {
                          line(189) + "an innings-pitched entry was expected"});
         // Loaded without a word before, then a trap: no batter, a play
         // without an end, sides that never change.
-        const std::string invalid = "[ErrQLB001F-169] The following error has occurred: 380";
         const std::string player = "a player of ";
         const std::string entry = "'s team file, his name, \"_\" and a position extension, was expected";
         files.push_back({"an empty lineup entry", with(saved.lineups + 4, ""), invalid,
@@ -133,10 +148,10 @@ struct BadSavedGame : ::testing::Test {
         files.push_back({"a lineup entry of 10 MB", with(saved.lineups + 1, huge), invalid,
                          line(saved.lineups + 1) + longest});
         // Positions far beyond a drag: a ground single rolls for ever.
-        const std::string position = "a position in twips, from -1000000 to 1000000, was expected";
-        files.push_back({"a fielder at 1e10", with(saved.c1 + 40, "1e10"), invalid, line(saved.c1 + 40) + position});
+        files.push_back({"a fielder at 1e10", with(saved.c1 + 40, "1e10"), invalid,
+                         line(saved.c1 + 40) + "a position in twips, from -50000 to 50000, was expected"});
         files.push_back({"the batted ball at -1e10", with(saved.c1 + 67, "-1e10"), invalid,
-                         line(saved.c1 + 67) + position});
+                         line(saved.c1 + 67) + "a position in twips, from -1000000 to 1000000, was expected"});
         files.push_back({"a visiting team that is not there", with(0, "Nowhere"),
                          "[ErrQLB001F-171] The following error has occurred: 53",
                          line(0) + "the name of a team file in the teams folder was expected"});

@@ -160,8 +160,8 @@ TEST_F(FileReading, WhatIsNoSavedGameIsRefusedSayingWhatItIs) {
     }
 }
 
-// A named pipe or a folder chosen as a ballpark layout or as a team file is
-// refused at once, naming it, in the error box of the reader.
+// A named pipe or a folder chosen as a ballpark layout, a ballpark photo or
+// a team file is refused at once, naming it, in the error box of the reader.
 TEST_F(FileReading, APipeOrAFolderIsRefusedByEveryReader) {
     fs::create_directories(tmp.path / "folder");
     ASSERT_EQ(::mkfifo((tmp.path / "pipe").c_str(), 0600), 0);
@@ -177,16 +177,20 @@ TEST_F(FileReading, APipeOrAFolderIsRefusedByEveryReader) {
         M.cmb_SelectOption.setText("Load ballpark layout");
         withoutWaiting(file, [&] { M.cmd_GO.Click(); });
         t.platform.openAnswers.push_back(file);
+        M.cmb_SelectOption.setText("Load ballpark photo");
+        withoutWaiting(file, [&] { M.cmd_GO.Click(); });
+        t.platform.openAnswers.push_back(file);
         t.platform.modalResponders.push_back([&](Form&) {
             withoutWaiting(file, [&] { t.g().LoadTeamsForm().lbl_LoadVisitor.Click(); });
             t.g().LoadTeamsForm().Label1.Click();
         });
         M.mnu_LoadTeams.Click();
         const auto said = t.platform.messageTexts();
-        ASSERT_EQ(said.size(), 2u);
+        ASSERT_EQ(said.size(), 3u);
         const std::string refusal = "75, Path/File access error: \"" + file.string() + "\" is " + kind + ", not a file";
         EXPECT_EQ(said[0].rfind("[ErrQLB001F-214] The following error has occurred: " + refusal, 0), 0u) << said[0];
-        EXPECT_EQ(said[1].rfind("[ErrQLB003F-005] The following error has occurred: " + refusal, 0), 0u) << said[1];
+        EXPECT_EQ(said[1].rfind("[ErrQLB001F-017] The following error has occurred: " + refusal, 0), 0u) << said[1];
+        EXPECT_EQ(said[2].rfind("[ErrQLB003F-005] The following error has occurred: " + refusal, 0), 0u) << said[2];
         auto after = snapshot(t.g());
         after["Main.cmb_SelectOption"] = before.at("Main.cmb_SelectOption");
         EXPECT_EQ(after, before);

@@ -62,11 +62,14 @@ TEST(GameFileValues, TextsThatDoNotConvertAreErrors) {
             EXPECT_EQ(e.number, c.error) << c.text;
         }
     }
-    // Positions: as far as a drag goes, and much farther, but no farther.
-    EXPECT_EQ(PositionFromText("-1000000"), -1e6f);
+    // Positions: as far as a drag goes, and farther, but no farther; a
+    // ball's place farther still.
+    EXPECT_EQ(PositionFromText("-50000"), -5e4f);
     EXPECT_EQ(PositionFromText("38520.5"), 38520.5f);
-    for (const char* text : {"1000000.5", "1e10", "-3.402823E+38", "1e40", "x", ""})
+    for (const char* text : {"50000.5", "1e10", "-3.402823E+38", "1e40", "x", ""})
         EXPECT_THROW(PositionFromText(text), RuntimeError) << text;
+    EXPECT_EQ(PositionFromText("-1000000", kFarthestBallTwips), -1e6f);
+    EXPECT_THROW(PositionFromText("1000000.5", kFarthestBallTwips), RuntimeError);
     EXPECT_THROW(booleanFromText("maybe"), RuntimeError);
     EXPECT_TRUE(booleanFromText("True"));
     EXPECT_FALSE(booleanFromText("False"));

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <map>
 
 #include "SavegameFixture.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
 #include "forms/NumberText.h"
+#include "forms/Scheduler.h"
 
 using namespace qlb;
 using namespace qlb::savegametest;
@@ -137,9 +140,9 @@ TEST_F(Layout, ABadMarkerBlockChangesNothing) {
         std::string block;
         std::string where;  // empty: the layout is read
     } cases[] = {
-        {block(59), "park.bpk, marker line 60: a position in twips, from -1000000 to 1000000, was expected"},
+        {block(59), "park.bpk, marker line 60: a position in twips, from -50000 to 50000, was expected"},
         {block(30) + "wall\r\n" + block(29),
-         "park.bpk, marker line 31: a position in twips, from -1000000 to 1000000, was expected)"},
+         "park.bpk, marker line 31: a position in twips, from -50000 to 50000, was expected)"},
         {"100\n200\n", "park.bpk, marker line 1: "},  // line ends without CR: one line that is no number
         {block(40) + "1e39\r\n" + block(19), "park.bpk, marker line 41: "},
         // Far beyond any drag: a play would never end, or overflow.
@@ -202,6 +205,14 @@ TEST_F(Layout, ANewPictureReplacesThePictureOnly) {
     const auto& request = t.platform.openRequests.back();
     EXPECT_EQ(request.filter, "Graphic Files (*.bmp;*.jpg)|*.bmp;*.jpg");
     EXPECT_EQ(request.title, "Open Image");
+    // A link to a picture is followed.
+    fs::create_symlink(jpg, tmp.path / "linked.jpg");
+    t.platform.openAnswers.push_back(tmp.path / "linked.jpg");
+    M.cmd_GO.Click();
+    EXPECT_TRUE(t.platform.messages.empty()) << t.platform.messageTexts().at(0);
+    EXPECT_EQ(P.lbl_BallparkPathPart2.caption(), "linked.jpg");
+    t.platform.openAnswers.push_back(jpg);
+    M.cmd_GO.Click();
 
     writeFile(tmp.path / "notes.bmp", "just text");
     t.platform.openAnswers.push_back(tmp.path / "notes.bmp");
@@ -256,8 +267,8 @@ TEST_F(Layout, EveryLayoutTheProgramWritesReadsBack) {
              drag(A.lbl_Rpole, -2999.5f, 99999);
              drag(A.lbl_Catch, 8100, 11760.5f);
              // The farthest positions a saved game may give.
-             A.lbl_Lpole.setTop(1e6f);
-             A.lbl_Lpole.setLeft(-1e6f);
+             A.lbl_Lpole.setTop(5e4f);
+             A.lbl_Lpole.setLeft(-5e4f);
          }},
     };
     for (const auto& c : cases) {
@@ -330,4 +341,120 @@ TEST_F(Layout, APhotographIsTakenOnlyWhenItsLayoutCanBeRead) {
               0u)
         << text;
     EXPECT_EQ(snapshot(t.g()), before);
+}
+
+namespace {
+
+// The default park's layout with some of its marker lines (numbered from 1)
+// changed.
+std::string defaultParkWith(const fs::path& folder, const std::map<int, std::string>& changed) {
+    const std::string park = readFile(folder / "ballparks" / "DEFAULT.bpk");
+    std::uint32_t p = 0;
+    for (int i = 3; i >= 0; --i) p = (p << 8) | static_cast<unsigned char>(park[park.size() - 4 + i]);
+    std::string text;
+    const std::string block = park.substr(p, park.size() - 4 - p);
+    int line = 1;
+    for (std::size_t at = 0; at < block.size(); ++line) {
+        const std::size_t end = block.find("\r\n", at);
+        const auto found = changed.find(line);
+        text += (found == changed.end() ? block.substr(at, end - at) : found->second) + "\r\n";
+        at = end + 2;
+    }
+    return park.substr(0, p) + text + park.substr(park.size() - 4);
+}
+
+}  // namespace
+
+// A marker farther out than any drag puts one is refused, naming the line:
+// a catcher at 999,999.9 twips or a shortstop at -1,000,000 made some plays
+// last six minutes. At the bound a layout is read.
+TEST_F(Layout, PositionsFartherThanADragGoesAreRefused) {
+    const struct {
+        int line;
+        const char* value;
+    } cases[] = {{33, "999999.9"}, {42, "-1000000"}, {57, "50000.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        t.platform.messages.clear();
+        const auto before = snapshot(t.g());
+        writeFile(tmp.path / "far.bpk", defaultParkWith(t.platform.folder, {{c.line, c.value}}));
+        openLayout(tmp.path / "far.bpk");
+        ASSERT_EQ(t.platform.messages.size(), 1u);
+        EXPECT_EQ(t.platform.messages[0].text.rfind(
+                      "[ErrQLB001F-214] The following error has occurred: 380, Invalid property value (far.bpk, "
+                      "marker line " + std::to_string(c.line) +
+                          ": a position in twips, from -50000 to 50000, was expected)",
+                      0),
+                  0u)
+            << t.platform.messages[0].text;
+        auto after = snapshot(t.g());
+        after["Main.cmb_SelectOption"] = before.at("Main.cmb_SelectOption");
+        EXPECT_EQ(after, before);
+    }
+    t.platform.messages.clear();
+    writeFile(tmp.path / "far.bpk", defaultParkWith(t.platform.folder, {{33, "50000"}, {42, "-50000"}}));
+    openLayout(tmp.path / "far.bpk");
+    EXPECT_TRUE(t.platform.messages.empty()) << t.platform.messageTexts().at(0);
+    EXPECT_EQ(M.lbl_Catch.left(), 50000);
+    EXPECT_EQ(M.lbl_SS.top(), -50000);
+}
+
+// The farthest a layout may put the fielders from the plate: the catcher at
+// the bound below, the others at the bound above. A ground ball then rolls
+// the whole way, and still every play ends within a minute of the game's
+// clock (the pitch, which gives up after its last step, included).
+TEST(LayoutBound, ALayoutAtTheBoundPlaysWithinAMinute) {
+    TempFolder tmp;
+    auto t = gameInProgress(4, 0);
+    Main& M = t->g().Main();
+    std::map<int, std::string> far{{34, "50000"}};
+    for (int top : {32, 36, 38, 40, 42, 44, 46, 48}) far[top] = "-50000";
+    writeFile(tmp.path / "far.bpk", defaultParkWith(t->platform.folder, far));
+    t->platform.openAnswers.push_back(tmp.path / "far.bpk");
+    M.cmb_SelectOption.setText("Load ballpark layout");
+    M.cmd_GO.Click();
+    ASSERT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
+    ASSERT_EQ(M.lbl_SS.top(), -50000);
+    Scheduler::Ms longest = 0;
+    for (int play = 0; play < 30; ++play) {
+        const Scheduler::Ms start = t->clock().now();
+        playOne(*t);
+        longest = std::max(longest, t->clock().now() - start);
+    }
+    EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
+    EXPECT_LT(longest, 60'000);
+    EXPECT_GT(longest, 30'000);  // a ball rolled the whole way
+}
+
+// A drag stops inside the bound, far enough that the batter whom "Next
+// Up..." places a label's width beside the catcher stays within it too:
+// the layout and the game saved after any drag read back.
+TEST(LayoutBound, ADragStopsWhereWhatTheGameWritesStillReadsBack) {
+    TempFolder tmp;
+    auto t = gameInProgress(11, 2);
+    Main& M = t->g().Main();
+    M.lbl_SS.MouseMove(1, 0, 1e7f, -1e7f);
+    EXPECT_EQ(M.lbl_SS.left(), 48000);
+    EXPECT_EQ(M.lbl_SS.top(), -48000);
+    M.lbl_Catch.MouseMove(1, 0, -1e7f, 1e7f);
+    EXPECT_EQ(M.lbl_Catch.left(), -48000);
+    EXPECT_EQ(M.lbl_Catch.top(), 48000);
+    playOne(*t);
+    EXPECT_LT(M.lbl_Batter.left(), -48000);
+    t->platform.messages.clear();
+    t->platform.saveAnswers.push_back(tmp.path / "far.bpk");
+    M.mnu_SaveLayout.Click();
+    saveGame(*t, tmp.path / "far.qlb");
+    ASSERT_EQ(t->platform.messageTexts(), (std::vector<std::string>{"Layout has been saved", "Game has been saved"}));
+
+    TestGame fresh;
+    fresh.start();
+    loadGame(fresh, tmp.path / "far.qlb");
+    EXPECT_TRUE(fresh.platform.messages.empty()) << fresh.platform.messageTexts().at(0);
+    fresh.platform.openAnswers.push_back(tmp.path / "far.bpk");
+    fresh.g().Main().cmb_SelectOption.setText("Load ballpark layout");
+    fresh.g().Main().cmd_GO.Click();
+    EXPECT_TRUE(fresh.platform.messages.empty()) << fresh.platform.messageTexts().at(0);
+    EXPECT_EQ(fresh.g().Main().lbl_Batter.left(), M.lbl_Batter.left());
+    EXPECT_EQ(fresh.g().Main().lbl_SS.top(), -48000);
 }

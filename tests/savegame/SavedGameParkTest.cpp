@@ -148,3 +148,23 @@ TEST_F(SavedGamePark, AGameSavedAfterAPhotographLoadsAndSaysSo) {
         EXPECT_EQ(game->g().Main().lb_ResultsTicker.text(), ticker);
     }
 }
+
+// Team files and layouts kept elsewhere and linked into the program's
+// folders are read through their links when a saved game names them, as
+// when the user chose them: the game loads with its teams and its park.
+TEST_F(SavedGamePark, LinkedTeamFilesAndLayoutsAreFollowed) {
+    auto reference = loadedWithPark("DEFAULT.bpk", saved);
+    const fs::path kept = tmp.path / "kept";
+    fs::create_directories(kept);
+    for (const char* team : {"Brindlemoor.csv", "Quillembury.csv"}) {
+        fs::rename(program / "teams" / team, kept / team);
+        fs::create_symlink(kept / team, program / "teams" / team);
+    }
+    fs::create_symlink(tmp.path / "away.bpk", program / "ballparks" / "linked.bpk");
+    // The layout's full path, as "Load ballpark layout" writes it.
+    auto t = loadedWithPark((program / "ballparks" / "linked.bpk").string(), saved);
+    EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
+    EXPECT_TRUE(boxes(*t).empty()) << boxes(*t).at(0);
+    EXPECT_TRUE(readFile(t->g().Main().Image1.picture()) == readFile(reference->g().Main().Image1.picture()));
+    EXPECT_EQ(withoutPark(t->g()), withoutPark(reference->g()));
+}
