@@ -66,6 +66,20 @@ const ChosenPlay kChosenPlays[] = {
      [](Game& g) -> const Label& { return g.SqueezeBunt().lbl_SuccessValue; }, &Main::Command6},
 };
 
+// A game played on until the bases fit `play`, its next batter called and
+// the play chosen for him; null, with a failure, where none came.
+std::unique_ptr<TestGame> batterWithPlayChosen(const ChosenPlay& play) {
+    auto t = gameInProgress(31, 1);
+    auto& M = t->g().Main();
+    for (int i = 0; i < 80 && !play.fits(M); ++i) playOne(*t);
+    t->platform.modalResponders.clear();
+    if (!play.fits(M)) return ADD_FAILURE() << "the bases never fit", nullptr;
+    M.lbl_Command3.Click();
+    play.choose(*t);
+    if (M.tb_HitNRun.text() == "0") return ADD_FAILURE() << "no play chosen", nullptr;
+    return t;
+}
+
 bool anyStrategyDialogLoaded(Game& g) {
     return g.StealForm().isLoaded() || g.BBForm().isLoaded() || g.HitNRun().isLoaded() || g.Bunt().isLoaded() ||
            g.SqueezeBunt().isLoaded();
@@ -120,14 +134,9 @@ TEST(LoadedGame, SwingsWithItsOwnPlayNotOneOfTheDiscardedGame) {
     for (const ChosenPlay& play : kChosenPlays) {
         SCOPED_TRACE(play.name);
         TempFolder tmp;
-        auto t = gameInProgress(31, 1);
+        auto t = batterWithPlayChosen(play);  // X
+        ASSERT_TRUE(t);
         auto& M = t->g().Main();
-        for (int i = 0; i < 80 && !play.fits(M); ++i) playOne(*t);
-        ASSERT_TRUE(play.fits(M));
-        t->platform.modalResponders.clear();
-        M.lbl_Command3.Click();  // X
-        play.choose(*t);
-        ASSERT_NE(M.tb_HitNRun.text(), "0");
         saveGame(*t, tmp.path / "x.qlb");
         t->platform.messages.clear();
         pressCtrlF12(*t);
@@ -171,14 +180,9 @@ TEST(LoadedGame, APlayPlayedBeforeTheSaveShowsAsChosenOnNoButton) {
     for (const ChosenPlay& play : kChosenPlays) {
         SCOPED_TRACE(play.name);
         TempFolder tmp;
-        auto t = gameInProgress(31, 1);
+        auto t = batterWithPlayChosen(play);
+        ASSERT_TRUE(t);
         auto& M = t->g().Main();
-        for (int i = 0; i < 80 && !play.fits(M); ++i) playOne(*t);
-        ASSERT_TRUE(play.fits(M));
-        t->platform.modalResponders.clear();
-        M.lbl_Command3.Click();
-        play.choose(*t);
-        ASSERT_NE(M.tb_HitNRun.text(), "0");
         t->platform.modalResponders.clear();
         for (int i = 0; i < 4; ++i)
             t->platform.modalResponders.push_back([&t](Form& f) {

@@ -25,33 +25,6 @@ namespace {
 
 constexpr int kFields = 20;
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = text.find("\r\n", at);
-        lines.push_back(text.substr(at, end - at));
-        if (end == std::string::npos) break;
-        at = end + 2;
-    }
-    return lines;
-}
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    for (std::size_t at = 0;;) {
-        const std::size_t comma = line.find(',', at);
-        fields.push_back(line.substr(at, comma - at));
-        if (comma == std::string::npos) return fields;
-        at = comma + 1;
-    }
-}
-
-std::string joined(const std::vector<std::string>& parts, const char* between) {
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? between : "") + parts[i];
-    return out;
-}
-
 // The team file's name a saved game looks for: its Team field and ".csv".
 bool namesAFile(const std::string& team) {
     return !team.empty() && team.size() < 250 && team != "." && team != ".." && team.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;

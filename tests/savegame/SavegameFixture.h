@@ -33,6 +33,11 @@ struct TempFolder {
 
 std::string readFile(const fs::path& file);
 void writeFile(const fs::path& file, const std::string& bytes);
+// The lines of a file whose lines end with CR LF, and a line's fields split
+// at every comma, as a team file is read; joined back with `between`.
+std::vector<std::string> linesOf(const std::string& text);
+std::vector<std::string> fieldsOf(const std::string& line);
+std::string joined(const std::vector<std::string>& parts, const char* between);
 
 // Saves through "Save Game" into `file`.
 void saveGame(TestGame& t, const fs::path& file);

@@ -18,30 +18,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines linesOf(const std::string& text) {
-    Lines lines;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = text.find("\r\n", at);
-        lines.push_back(text.substr(at, end - at));
-        if (end == std::string::npos) break;
-        at = end + 2;
-    }
-    return lines;
-}
-
 // Line `line` (1-based) with its fields `from` to `to` (1-based) emptied.
 void blankFields(Lines& lines, int line, int from, int to) {
-    std::string& text = lines.at(line - 1);
-    std::vector<std::string> fields;
-    for (std::size_t at = 0;;) {
-        const std::size_t comma = text.find(',', at);
-        fields.push_back(text.substr(at, comma - at));
-        if (comma == std::string::npos) break;
-        at = comma + 1;
-    }
-    text.clear();
-    for (int i = 1; i <= static_cast<int>(fields.size()); ++i)
-        text += (i > 1 ? "," : "") + (i >= from && i <= to ? std::string() : fields[i - 1]);
+    std::vector<std::string> fields = fieldsOf(lines.at(line - 1));
+    for (int i = from; i <= to && i <= static_cast<int>(fields.size()); ++i) fields[i - 1].clear();
+    lines.at(line - 1) = joined(fields, ",");
 }
 
 }  // namespace
@@ -81,8 +62,7 @@ TEST(TeamFilesAUserHolds, LoadPlayAndLoadAgainFromTheirSavedGames) {
         SCOPED_TRACE(c.what);
         Lines lines = linesOf(sample);
         c.change(lines);
-        std::string bytes;
-        for (const std::string& line : lines) bytes += line + "\r\n";
+        const std::string bytes = joined(lines, "\r\n") + "\r\n";
         // Where a saved game looks for the team: its name and ".csv".
         writeFile(teams / "Brindlemoor.csv", bytes);
 
