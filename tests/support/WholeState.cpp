@@ -1,0 +1,200 @@
+#include "WholeState.h"
+
+#include <sstream>
+
+#include "core/Bunt.h"
+#include "core/Game.h"
+#include "core/LoadTeamsForm.h"
+#include "core/Main.h"
+#include "core/PlayerDataForm.h"
+#include "core/SqueezeBunt.h"
+#include "core/StealForm.h"
+#include "forms/Grid.h"
+#include "forms/RichTextBox.h"
+#include "forms/Timer.h"
+
+namespace qlb {
+namespace {
+
+std::string font(const Font& f) {
+    std::ostringstream s;
+    s << f.name << ' ' << f.size << (f.bold ? " bold" : "") << (f.italic ? " italic" : "")
+      << (f.underline ? " underline" : "");
+    return s.str();
+}
+
+std::string common(const Control& c) {
+    std::ostringstream s;
+    s << c.left() << ',' << c.top() << ' ' << c.width() << 'x' << c.height() << " visible=" << c.visible()
+      << " enabled=" << c.enabled() << " back=" << c.backColor() << " fore=" << c.foreColor()
+      << " backStyle=" << c.backStyle() << " border=" << c.borderStyle()
+      << " align=" << static_cast<int>(c.alignment()) << " font=" << font(c.font()) << " tip=" << c.toolTip()
+      << " pointer=" << c.mousePointer();
+    return s.str();
+}
+
+std::string list(const ListBox& l) {
+    std::ostringstream s;
+    s << " entry=" << l.listIndex() << " top=" << l.topIndex << " items=";
+    for (const std::string& item : l.items()) s << '[' << item << ']';
+    return s.str();
+}
+
+std::string grid(const Grid& g) {
+    const Grid::Data d = g.contents();
+    std::ostringstream s;
+    s << " cols=" << d.cols << " fixed=" << d.fixedRows << ',' << d.fixedCols << " cell=" << d.row << ',' << d.col
+      << " sel=" << d.rowSel << ',' << d.colSel << " topRow=" << d.topRow << " highLight=" << d.highLight
+      << " widths=";
+    for (float w : d.colWidths) s << w << ';';
+    s << " aligns=";
+    for (int a : d.colAligns) s << a << ';';
+    s << " rows=" << d.cells.size();
+    for (const auto& row : d.cells) {
+        s << "\n  ";
+        for (const Grid::Cell& cell : row) s << cell.text << (cell.back ? "@" + std::to_string(cell.back) : "") << '|';
+    }
+    return s.str();
+}
+
+std::string describe(const Control& c) {
+    using K = Control::Kind;
+    if (c.kind() == K::Timer) {
+        const auto& t = static_cast<const Timer&>(c);
+        return "timer enabled=" + std::to_string(t.enabled()) + " interval=" + std::to_string(t.interval()) +
+               " running=" + std::to_string(t.running());
+    }
+    std::string s = common(c);
+    switch (c.kind()) {
+    case K::Label: {
+        const auto& l = static_cast<const Label&>(c);
+        s += " autoSize=" + std::to_string(l.autoSize) + " wrap=" + std::to_string(l.wordWrap) +
+             " caption=" + l.caption();
+        break;
+    }
+    case K::TextBox: {
+        const auto& t = static_cast<const TextBox&>(c);
+        s += " text=" + t.text();
+        if (const auto* r = dynamic_cast<const RichTextBox*>(&c)) {
+            s += " sel=" + std::to_string(r->selStart()) + "+" + std::to_string(r->selLength()) + " runs=";
+            for (const RichTextBox::Run& run : r->runs())
+                s += std::to_string(run.start) + "+" + std::to_string(run.length) + "@" + std::to_string(run.colour) +
+                     ";";
+        }
+        break;
+    }
+    case K::ComboBox:
+        s += " text=" + static_cast<const ComboBox&>(c).text();
+        [[fallthrough]];
+    case K::ListBox:
+        s += list(static_cast<const ListBox&>(c));
+        break;
+    case K::Grid:
+        s += grid(static_cast<const Grid&>(c));
+        break;
+    case K::CheckBox: {
+        const auto& b = static_cast<const CheckBox&>(c);
+        s += " caption=" + b.caption() + " value=" + std::to_string(b.value());
+        break;
+    }
+    case K::OptionButton: {
+        const auto& b = static_cast<const OptionButton&>(c);
+        s += " caption=" + b.caption() + " value=" + std::to_string(b.value());
+        break;
+    }
+    case K::PictureBox:
+        s += " picture=" + static_cast<const PictureBox&>(c).picture();
+        [[fallthrough]];
+    case K::Frame:
+        s += " caption=" + static_cast<const Frame&>(c).caption();
+        break;
+    case K::Image: {
+        const auto& i = static_cast<const Image&>(c);
+        s += " picture=" + i.picture() + " stretch=" + std::to_string(i.stretch);
+        break;
+    }
+    case K::CommandButton:
+        s += " caption=" + static_cast<const CommandButton&>(c).caption();
+        break;
+    case K::Shape: {
+        const auto& sh = static_cast<const Shape&>(c);
+        s += " shape=" + std::to_string(sh.shape()) + " borderColour=" + std::to_string(sh.borderColor()) +
+             " borderWidth=" + std::to_string(sh.borderWidth()) + " fill=" + std::to_string(sh.fillColor()) + "/" +
+             std::to_string(sh.fillStyle());
+        break;
+    }
+    case K::Menu: {
+        const auto& m = static_cast<const Menu&>(c);
+        s += " caption=" + m.caption() + " checked=" + std::to_string(m.checked());
+        break;
+    }
+    default:
+        break;
+    }
+    return s;
+}
+
+std::string window(const Form& f) {
+    if (!f.isLoaded()) return "not loaded";
+    std::ostringstream s;
+    s << "shown=" << f.isShown() << " modal=" << f.isModal() << " caption=" << f.caption() << " at " << f.left()
+      << ',' << f.top() << ' ' << f.width() << 'x' << f.height() << " state=" << static_cast<int>(f.windowState())
+      << " back=" << f.backColor() << " topmost=" << f.topmost() << " focus="
+      << (f.activeControl() ? f.activeControl()->name() + "(" + std::to_string(f.activeControl()->index()) + ")"
+                            : std::string("none"));
+    return s.str();
+}
+
+std::string key(const Form& f, const Control& c) {
+    std::string k = f.name() + "." + c.name();
+    if (c.index() >= 0) k += "(" + std::to_string(c.index()) + ")";
+    return k;
+}
+
+// The flags a window keeps beside its controls: whether a play is kept to
+// be finished or undone, and the windows' own switches.
+void hiddenFlags(Game& g, WholeState& out) {
+    const Main& M = g.Main();
+    out["Main#UntoldPlay"] = std::to_string(M.UntoldPlay.has_value());
+    out["Main#WholePlay"] = std::to_string(M.WholePlay.has_value());
+    out["Main#PlayEventsRunning"] = std::to_string(M.PlayEventsRunning);
+    out["PlayerDataForm#windowEnabled"] = std::to_string(g.PlayerDataForm().windowEnabled);
+    out["LoadTeamsForm#teamsBefore"] = std::to_string(g.LoadTeamsForm().teamsBefore.has_value());
+    out["Bunt#openingForPlay"] = std::to_string(g.Bunt().openingForPlay);
+    out["SqueezeBunt#openingForPlay"] = std::to_string(g.SqueezeBunt().openingForPlay);
+    out["StealForm#openingForSteal"] = std::to_string(g.StealForm().openingForSteal);
+}
+
+}  // namespace
+
+WholeState wholeState(Game& g) {
+    WholeState out;
+    for (Form* f : g.forms()) {
+        out[f->name()] = window(*f);
+        for (const Control* c : f->controls())
+            if (f->isLoaded() || c->kind() == Control::Kind::Timer) out[key(*f, *c)] = describe(*c);
+    }
+    hiddenFlags(g, out);
+    return out;
+}
+
+std::string differences(const WholeState& expected, const WholeState& actual,
+                        const std::function<bool(const std::string& key)>& ignore) {
+    std::string out;
+    auto line = [&](const std::string& k, const std::string& e, const std::string& a) {
+        if (ignore && ignore(k)) return;
+        out += k + ": " + e + "\n    | " + a + "\n";
+    };
+    for (const auto& [k, e] : expected) {
+        auto it = actual.find(k);
+        if (it == actual.end())
+            line(k, e, "(missing)");
+        else if (it->second != e)
+            line(k, e, it->second);
+    }
+    for (const auto& [k, a] : actual)
+        if (!expected.count(k)) line(k, "(missing)", a);
+    return out;
+}
+
+}  // namespace qlb
