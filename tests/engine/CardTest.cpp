@@ -353,7 +353,8 @@ TEST_F(PitcherCard, ZeroGuardKeepsOnlyTheDivisorsFromZero) {
     EXPECT_TRUE(t.platform.messages.empty());
     EXPECT_EQ(M().Text2(10).text(), "1");
     EXPECT_EQ(M().Text2(12).text(), "1");
-    EXPECT_EQ(M().Text2(4).text(), "3.41");
+    EXPECT_EQ(M().Text2(15).text(), "0");
+    EXPECT_EQ(M().Text2(18).text(), "0");
     EXPECT_EQ(M().tb_P_hit2.text(), ".00");
     EXPECT_EQ(M().tb_Hit_Upper_Range2.text(), "0");
     EXPECT_EQ(M().lbl_HitStatus2.backColor(), colours::Yellow);
