@@ -33,13 +33,13 @@ bool cardIsComplete(Game& g) {
     return true;
 }
 
-// Zeros would divide by zero or make an impossible card: they read as 1.
-// AB is guarded too, so a pitcher's batting line without at-bats can bat.
+// A count the rates are divided by reads 1 where it reads 0, so a batter
+// without at-bats or hits (a pitcher's own batting line, a new player) can
+// bat. Every other figure stands as it reads: a zero there is a rate of
+// zero, and an average of .000 taken as 1 would make every swing a hit.
 void zeroGuard(Main& M) {
-    for (int i = 4; i <= 19; ++i) {
-        if (i == 5) continue;  // R is not used
+    for (int i : {4, 6})  // AB, H
         if (num(M.Text1(i)) == 0) M.Text1(i).setText("1");
-    }
 }
 
 void ratesAndRanges(Main& M, const CardSide& s) {

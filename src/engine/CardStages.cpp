@@ -50,7 +50,9 @@ bool hitDecision(Game& g, const CardSide& s) {
             return false;
         }
     } else if (mode == 0) {
-        if (num(s.hitUpper) < num(s.hitRoll)) {
+        // A card without a hit gives none, not even to a roll the tired
+        // pitcher's penalty brings down to 0.
+        if (num(s.hitUpper) < num(s.hitRoll) || num(s.hitUpper) <= 0) {
             s.hitStatus.setBackColor(colours::Yellow);
             put(s.BB_SO_SUM, num(s.SO_range) + num(s.BB_range));
             if (s.pitcherCard)

@@ -44,8 +44,9 @@ void Pitcher_Stats(Game& g) {
     guarded(g, "[ErrQLB001F-041]", [&] {
         auto& M = g.Main();
         const CardSide s = pitcherSide(M);
-        // Zeros read as 1, so no rate divides by zero.
-        for (int i = 3; i <= 19; ++i)
+        // PA and H read 1 where they read 0, so no rate divides by zero;
+        // every other figure stands, as on the batter card.
+        for (int i : {10, 12})
             if (num(M.Text2(i)) == 0) M.Text2(i).setText("1");
         ratesAndRanges(M, s);
         hitRollAndFatigue(g, s);

@@ -13,6 +13,21 @@ constexpr int kFields = 20;
 constexpr std::size_t kLineupLines = 9;     // the default batting order comes from lines 1 to 9
 constexpr std::size_t kLastBenchLine = 32;  // the bench from lines 10 to 32
 
+// Whether a line's player enters a list of the editor (a lineup, a bench or
+// a pitcher list), where he is his name, "_" and his position.
+bool entersAList(std::size_t n, const std::string& position) {
+    return n < kLineupLines || position == "P" || (n < kLastBenchLine && !position.empty());
+}
+
+// The lineup editor takes two entries for one when they differ only in the
+// letter case of ASCII letters.
+bool sameLetters(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
 // The fields of a player line by layout, for messages.
 constexpr const char* kBatting[kFields] = {"Batter", "Team", "POS", "G",  "AB",  "R",  "H",   "2B",  "3B",  "HR",
                                            "RBI",    "TB",   "BB",  "SO", "SB",  "CS", "OBP", "SLG", "AVG", "FPCT"};
@@ -52,7 +67,7 @@ std::vector<PlayerLine> ReadMasterData(std::string_view bytes) {
 
 bool NamesATeamFile(const std::string& team) {
     return !team.empty() && team != "." && team != ".." && team.find_first_of("/\\:") == std::string::npos &&
-           team.find('\0') == std::string::npos;
+           team.find('\0') == std::string::npos && team.size() <= kLongestTeamName;
 }
 
 void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& name) {
@@ -88,6 +103,11 @@ void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& na
                 throw fault(n, i, "a value of at most " + std::to_string(kLongestField) + " characters, not " +
                                       std::to_string(characters) + ", was expected");
         }
+        if (n == 0 && line[1].size() > kLongestTeamName)
+            throw fault(0, 1, "the team's name was expected, which names its file: at most " +
+                                  std::to_string(kLongestTeamName) + " bytes, not " + std::to_string(line[1].size()) +
+                                  ", so that with \".csv\" it fits the 255 bytes of a file's name (a character "
+                                  "beyond plain ASCII, such as \xC3\xA9, takes 2 to 4)");
         if (n == 0 && !NamesATeamFile(line[1]))
             throw fault(0, 1, "the team's name was expected, which names its file: without \"/\", \"\\\", \":\" or NUL, "
                               "and not \".\" or \"..\"");
@@ -107,6 +127,18 @@ void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& na
             throw fault(n, 0, "a name was expected: every line with the position P enters the pitcher list");
         if (line[0].empty() && !position.empty() && n < kLastBenchLine)
             throw fault(n, 0, "a name was expected: lines 10 to 32 with a position make the bench");
+        // An entry's name ends at its first "_": a name holding one puts
+        // another player, or nobody, on the mound or into the order.
+        if (entersAList(n, position) && line[0].find('_') != std::string::npos)
+            throw fault(n, 0, "a name without \"_\" was expected: the lineups, the bench and the pitcher list give "
+                              "a player as his name, \"_\" and his position");
+        // A batter twice in the order leaves it short of nine at the first
+        // drop that merges his two entries, and the editor never closes.
+        for (std::size_t earlier = 0; n < kLineupLines && earlier < n; ++earlier)
+            if (sameLetters(lines[earlier][0], line[0]))
+                throw fault(n, 0, "a batter other than the one on line " + std::to_string(earlier + 1) +
+                                      " was expected: lines 1 to 9 make the batting order, where a player stands "
+                                      "once (names are compared regardless of letter case)");
         pitcher = pitcher || position == "P";
     }
     if (!pitcher)

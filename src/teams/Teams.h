@@ -41,15 +41,20 @@ struct BadMasterData : RuntimeError {
 // Team field as a file may be named (a saved game finds the file by it);
 // lines 1 to 9, the batting order, all there, each a batter's with a name
 // and a position, none a pitcher's ("P": the order would be short of nine
-// for good); a name on every "P" line and on every line 10 to 32 with a
-// position (the pitcher list and the bench); no field longer than
-// kLongestField; and at least one pitcher. Short lines, blank fields and
+// for good), no name twice among them (letter case aside); a name on every
+// "P" line and on every line 10 to 32 with a position (the pitcher list and
+// the bench); no "_" in a name that enters a list (a list entry is the
+// name, "_" and the position); no field longer than kLongestField; and at
+// least one pitcher. Short lines, blank fields and
 // blank lines are read as they are: empty cells, empty records. Throws
 // BadMasterData naming the line.
 void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& name);
+// The longest team name in bytes (UTF-8, as the name is stored and used in
+// a path): with ".csv" it makes the 255 bytes a file system allows a name.
+inline constexpr std::size_t kLongestTeamName = 255 - 4;
 // Whether a team's name can name its team file, the name and ".csv" in the
 // teams folder: not empty, not "." or "..", without a folder (no "/", "\\"
-// or ":") and without a NUL.
+// or ":"), without a NUL and at most kLongestTeamName bytes.
 bool NamesATeamFile(const std::string& team);
 
 // Reads a master data file as ReadMasterData reads its bytes, taking in only

@@ -151,21 +151,51 @@ TEST_F(BatterCard, WhatEachHitSets) {
     }
 }
 
-TEST_F(BatterCard, ZeroGuardIncludingAtBats) {
-    // A pitcher's own batting line: no at-bats, no extra-base hits.
-    setBatter("0", "150", "0", "0", "0", "50", "100", "0");
-    rng().plan(999, {999});
-    rng().planUniform(0.5f);
+// The guard keeps the divisors, AB and H, from zero and nothing else: a
+// batter without a record (a pitcher's own batting line, a new player)
+// bats, and what he has not done he does not do. An average of .000, as
+// 0, as text or as the penalty's 0, gives no hit; no extra-base hits give
+// singles only.
+TEST_F(BatterCard, ZeroGuardKeepsOnlyTheDivisorsFromZero) {
+    M().tb_HomeFatigueCounter.setText("2");
+    M().tb_HomePitcherFatigue.setText(".75");  // takes 25 off the roll
+    const struct {
+        const char* avg;
+        int roll;
+        const char* randnum;
+    } cases[] = {{"0", 1, "1"}, {".000", 500, "475"}, {"none", 999, "974"}, {"0", 25, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.avg) + " " + c.randnum);
+        resetPlateAppearance();
+        setBatter("0", "0", "0", "0", "0", "0", "0", c.avg);
+        rng().plan(999, {c.roll});
+        rng().planUniform(0.5f);
+        Batter_Stats(t.g());
+        EXPECT_TRUE(t.platform.messages.empty());
+        EXPECT_EQ(M().Text1(4).text(), "1");
+        EXPECT_EQ(M().Text1(6).text(), "1");
+        EXPECT_EQ(M().Text1(7).text(), "0");
+        EXPECT_EQ(M().Text1(13).text(), "0");
+        EXPECT_EQ(M().Text1(3).text(), "140");  // G and R are not guarded
+        EXPECT_EQ(M().tb_Hit_Upper_Range.text(), "0");
+        EXPECT_EQ(M().randnum.text(), c.randnum);
+        EXPECT_EQ(M().lbl_HitStatus.backColor(), colours::Yellow);
+        // No strikeouts and no walks: the no-hit draw puts the ball in play.
+        EXPECT_EQ(M().tb_SO_range.text(), "0");
+        EXPECT_EQ(M().tb_BB_range.text(), "0");
+        EXPECT_EQ(M().tb_Out_range.text(), "1000");
+        EXPECT_EQ(M().lbl_Out.backColor(), colours::Red);
+    }
+
+    // A pitcher's batting line with a few hits, none for extra bases.
+    resetPlateAppearance();
+    setBatter("0", "150", "0", "0", "0", "50", "100", ".200");
+    rng().plan(999, {100, 999});
     Batter_Stats(t.g());
-    EXPECT_TRUE(t.platform.messages.empty());
-    EXPECT_EQ(M().Text1(4).text(), "1");
-    EXPECT_EQ(M().Text1(7).text(), "1");
-    EXPECT_EQ(M().tb_P_2B.text(), ".006667");
-    EXPECT_EQ(M().tb_SO.text(), "100.000000");
-    // AVG 0 reads 1: every roll is a hit.
-    EXPECT_EQ(M().tb_Hit_Upper_Range.text(), "1000");
-    EXPECT_EQ(M().lbl_HitStatus.backColor(), colours::Green);
-    EXPECT_EQ(M().Text1(3).text(), "140");  // G and R are not guarded
+    EXPECT_EQ(M().tb_P_2B.text(), ".000000");
+    EXPECT_EQ(M().tb_P_S.text(), "1.000000");
+    EXPECT_EQ(M().tb_SO.text(), "100.000000");  // AB reads 1
+    EXPECT_EQ(M().lbl_PureResult.caption(), "Single");
 }
 
 // With H reading 0 the guard makes it 1: the shares are the counts themselves.
@@ -312,15 +342,34 @@ TEST_F(PitcherCard, ARollAboveTheRoundedBoundsIsASingle) {
     EXPECT_EQ(M().tb_RawHit.text(), "Single");
 }
 
-TEST_F(PitcherCard, ZeroGuard) {
-    setPitcher("0", "0", "150", "0", "60", "150");
-    rng().plan(999, {999, 1});
+// As on the batter card: PA and H read 1 where they read 0, every other
+// figure stands. A pitcher without a record gives no hit, strikes nobody
+// out and walks nobody; no home runs leave the fixed split of the others.
+TEST_F(PitcherCard, ZeroGuardKeepsOnlyTheDivisorsFromZero) {
+    setPitcher("0", "0", "0", "0", "0", "0");
+    rng().plan(999, {1});
+    rng().planUniform(0.5f);
     Pitcher_Stats(t.g());
-    EXPECT_EQ(M().tb_P_hit2.text(), "1.00");
-    EXPECT_EQ(M().tb_Hit_Upper_Range2.text(), "1000");
-    EXPECT_EQ(M().tb_HR_range2.text(), "10");    // 1 / 150
-    EXPECT_EQ(M().tb_Sum3_2.text(), "1010");     // the shares add up to 1.01
+    EXPECT_TRUE(t.platform.messages.empty());
+    EXPECT_EQ(M().Text2(10).text(), "1");
+    EXPECT_EQ(M().Text2(12).text(), "1");
+    EXPECT_EQ(M().Text2(15).text(), "0");
+    EXPECT_EQ(M().Text2(18).text(), "0");
+    EXPECT_EQ(M().tb_P_hit2.text(), ".00");
+    EXPECT_EQ(M().tb_Hit_Upper_Range2.text(), "0");
+    EXPECT_EQ(M().lbl_HitStatus2.backColor(), colours::Yellow);
+    EXPECT_EQ(M().tb_SO_range2.text(), "0");
+    EXPECT_EQ(M().tb_BB_range2.text(), "0");
+    EXPECT_EQ(M().lbl_Out2.backColor(), colours::Red);
+
+    resetPlateAppearance();
+    setPitcher(".250", "0", "150", "0", "60", "150");
+    rng().plan(999, {1, 999});
+    Pitcher_Stats(t.g());
+    EXPECT_EQ(M().tb_HR_range2.text(), "0");
+    EXPECT_EQ(M().tb_Sum3_2.text(), "1000");     // .33, .22, 0 and .45 add up to 1
     EXPECT_EQ(M().tb_SO2.text(), "150.000000");  // PA reads 1
+    EXPECT_EQ(M().lbl_PureResult.caption(), "Single");
     EXPECT_TRUE(t.platform.messages.empty());
 }
 

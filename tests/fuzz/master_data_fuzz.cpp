@@ -11,12 +11,22 @@
 // a crash or an exception, and the check of those lines either passes or
 // says what is wrong (BadMasterData), nothing else. What it passes a game
 // can be set up with: a team name that names a file, nine batters with
-// names and positions on lines 1 to 9, a pitcher, and no player without a
-// name in the pitcher list or on the bench. Reading a file only up to its 49th line gives
+// names and positions on lines 1 to 9, no name twice among them (letter
+// case aside), a pitcher, and no player without a name, or with "_" in it,
+// in the pitcher list, on the bench or in the batting order. Reading a
+// file only up to its 49th line gives
 // the same players as reading it whole, whenever the whole is UTF-8 or
 // UTF-16 with its mark. (A Windows-1252 byte behind the 49th line makes a
 // whole read decode every line as Windows-1252; reading 49 lines never sees
 // it, so there the two differ.)
+namespace {
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     auto lines = qlb::ReadMasterData(bytes);
@@ -33,7 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (std::size_t n = 0; n < lines.size(); ++n) {
             const std::string &name = lines[n][0], &position = lines[n][2];
             if (n < 9 && (name.empty() || position.empty() || position == "P")) __builtin_trap();
-            if (name.empty() && (position == "P" || (n < 32 && !position.empty()))) __builtin_trap();
+            const bool listed = n < 9 || position == "P" || (n < 32 && !position.empty());
+            if (listed && (name.empty() || name.find('_') != std::string::npos)) __builtin_trap();
+            for (std::size_t m = 0; n < 9 && m < n; ++m)
+                if (lower(lines[m][0]) == lower(name)) __builtin_trap();
             pitcher = pitcher || position == "P";
         }
         if (!pitcher) __builtin_trap();

@@ -71,3 +71,29 @@ TEST(LongValues, AGameOfTheLongestNamesSavesAndLoadsBeforeEveryBatter) {
               << " characters\n";
     EXPECT_GT(saves, 50u);
 }
+
+// A team's name is as long as its file's name may be: 251 bytes of UTF-8
+// (here 85 characters, most of them three bytes) and ".csv" fill the 255
+// bytes a file system gives a name, so its saved game finds the file again.
+TEST(LongValues, ATeamNameFillingAFileNameSavesAndLoads) {
+    ProgramFolder program;
+    TempFolder tmp;
+    const fs::path teams = program.path / "teams";
+    std::string name = "ab";
+    for (int i = 0; i < 83; ++i) name += "\xE9\x87\x8E";
+    ASSERT_EQ(name.size(), kLongestTeamName);
+    std::vector<std::string> lines = linesOf(readFile(teams / "Brindlemoor.csv"));
+    for (std::string& line : lines) {
+        std::vector<std::string> fields = fieldsOf(line);
+        fields.at(1) = name;
+        line = joined(fields, ",");
+    }
+    writeFile(teams / (name + ".csv"), joined(lines, "\r\n") + "\r\n");
+    TestGame t(std::make_unique<SeededRng>(5));
+    t.platform.folder = program.path;
+    t.start();
+    std::string fault;
+    ASSERT_EQ(setUpGame(t, teams / (name + ".csv"), teams / "Quillembury.csv", fault), SetUpOutcome::Set) << fault;
+    playOne(t);
+    EXPECT_EQ(savesAndLoadsAgain(t, tmp.path), "");
+}

@@ -77,3 +77,42 @@ TEST(TeamFilesAUserHolds, LoadPlayAndLoadAgainFromTheirSavedGames) {
         EXPECT_EQ(savesAndLoadsAgain(t, tmp.path), "");
     }
 }
+
+// Teams before their first game, as a statistics program exports them: every
+// batting and pitching count 0 and every such rate blank; only the fielding
+// percentages are known. A card without a record gives no hit, no strikeout
+// and no walk, so every plate appearance puts the ball in play, and the
+// fielders' errors alone score the runs that end the game.
+TEST(TeamFilesAUserHolds, TeamsWithoutARecordPlayToGameOver) {
+    ProgramFolder program;
+    const fs::path teams = program.path / "teams";
+    for (const char* name : {"Brindlemoor.csv", "Quillembury.csv"}) {
+        Lines lines = linesOf(readFile(teams / name));
+        for (std::string& line : lines) {
+            std::vector<std::string> fields = fieldsOf(line);
+            const bool pitching = fields.at(2) == "P";
+            for (std::size_t i = 3; i < 19; ++i) {
+                const bool rate = pitching ? i <= 4 : i >= 16;  // AVG and ERA; OBP, SLG and AVG
+                fields.at(i) = rate ? "" : "0";
+            }
+            line = joined(fields, ",");
+        }
+        writeFile(teams / name, joined(lines, "\r\n") + "\r\n");
+    }
+    TestGame t(std::make_unique<SeededRng>(8));
+    t.platform.folder = program.path;
+    t.start();
+    std::string fault;
+    ASSERT_EQ(setUpGame(t, teams / "Brindlemoor.csv", teams / "Quillembury.csv", fault), SetUpOutcome::Set) << fault;
+    EXPECT_EQ(playOnThroughChangesOfSides(t, 10'000), "");
+    auto& M = t.g().Main();
+    EXPECT_TRUE(M.lbl_GameOver.visible());
+    EXPECT_EQ(M.lbl_VisHit.caption(), "0");
+    EXPECT_EQ(M.lbl_HomeHit.caption(), "0");
+    const std::string& ticker = M.lb_ResultsTicker.text();
+    EXPECT_EQ(ticker.find("* K."), std::string::npos);
+    EXPECT_EQ(ticker.find("* BB."), std::string::npos);
+    std::cout << "GAME OVER in the inning " << M.tb_INN.text() << ", " << M.lbl_VisitorScore.caption() << "-"
+              << M.lbl_HomeScore.caption() << ", errors " << M.lbl_VisitorErrors.caption() << " and "
+              << M.lbl_HomeErrors.caption() << "\n";
+}

@@ -105,6 +105,13 @@ TEST_F(TeamFile, AFileTheGameCannotPlayWithIsRefusedNamingTheLine) {
     namelessBench.push_back(line("", "C"));
     Items namelessPitcher = team("s");
     namelessPitcher.push_back(line("", "P"));
+    Items reliever = team("s");  // line 11
+    reliever.push_back(line("Jethro_Lowe", "P"));
+    Items benchUnderscore = team("s");
+    benchUnderscore.push_back(line("Ada_Vance", "LF"));
+    const std::string letter = "\xE9\x87\x8E";  // three bytes
+    std::string longTeam;
+    for (int i = 0; i < 84; ++i) longTeam += letter;
     Items sorted;  // the sample sorted by name: a pitcher's line comes second
     const std::string sampleText = readBytes(sample("Quillembury.csv"));
     for (std::size_t at = 0, end; (end = sampleText.find("\r\n", at)) != std::string::npos; at = end + 2)
@@ -146,6 +153,25 @@ TEST_F(TeamFile, AFileTheGameCannotPlayWithIsRefusedNamingTheLine) {
          "(long.csv, line 3, field 1 (Batter): a value of at most 100 characters, not 101, was expected)"},
         {file("slash.csv", with(0, line("sC", "C", ".950", "Reds/Blues"))),
          "(slash.csv, line 1, field 2 (Team): the team's name was expected, which names its file"},
+        {file("twice.csv", with(7, line("sC", "C"))),
+         "(twice.csv, line 8, field 1 (Batter): a batter other than the one on line 1 was expected: lines 1 to 9 make "
+         "the batting order, where a player stands once (names are compared regardless of letter case))"},
+        {file("twopos.csv", with(4, line("s2B", "SS"))), "(twopos.csv, line 5, field 1 (Batter): a batter other than "
+                                                           "the one on line 3 was expected"},
+        {file("case.csv", with(8, line("Sc", "DH"))), "(case.csv, line 9, field 1 (Batter): a batter other than the "
+                                                        "one on line 1 was expected"},
+        {file("starter.csv", with(9, line("Vladimir_Stormcrest", "P"))),
+         "(starter.csv, line 10, field 1 (Pitcher): a name without \"_\" was expected: the lineups, the bench and the "
+         "pitcher list give a player as his name, \"_\" and his position)"},
+        {file("reliever.csv", reliever),
+         "(reliever.csv, line 11, field 1 (Pitcher): a name without \"_\" was expected"},
+        {file("under2.csv", with(1, line("s_1B", "1B"))),
+         "(under2.csv, line 2, field 1 (Batter): a name without \"_\""},
+        {file("underbench.csv", benchUnderscore), "(underbench.csv, line 11, field 1 (Batter): a name without \"_\""},
+        {file("bytes.csv", with(0, line("sC", "C", ".950", longTeam))),
+         "(bytes.csv, line 1, field 2 (Team): the team's name was expected, which names its file: at most 251 bytes, "
+         "not 252, so that with \".csv\" it fits the 255 bytes of a file's name (a character beyond plain ASCII, "
+         "such as \xC3\xA9, takes 2 to 4))"},
         {dir / "wide.csv", "(wide.csv: UTF-16 text without a byte-order mark"},
         {dir / "folder.csv", "75, Path/File access error: \"" + (dir / "folder.csv").string() + "\" is a folder"},
     };
@@ -163,16 +189,39 @@ TEST_F(TeamFile, AFileTheGameCannotPlayWithIsRefusedNamingTheLine) {
     }
 }
 
+// A name holding "_" stays readable where it names nobody in a list (a
+// line without a position, a coach's line), a name may stand both in the
+// batting order and on the bench or in the pitcher list, two batters may
+// share a position, and a team's name may fill a file name's 255 bytes.
+TEST_F(TeamFile, WhatNoListTripsOverLoadsAsItStands) {
+    std::string name;
+    for (int i = 0; i < 83; ++i) name += "\xE9\x87\x8E";
+    name += "ab";  // 251 bytes
+    Items lines = team("s");
+    lines[0] = line("sC", "C", ".950", name);
+    lines[4] = line("sSS", "C");              // a second catcher
+    lines[8] = line("sStarter", "Pi");        // the starter bats
+    lines.push_back(line("sC", "C"));         // line 11: the catcher on the bench too
+    lines.push_back(line("Totals_All", ""));  // line 12: no position, no list
+    while (lines.size() < 32) lines.push_back("");
+    lines.push_back("Hazel_Whitlock,Reds");  // line 33: a coach
+    loadVisitor(file("fine.csv", lines));
+    ASSERT_TRUE(t.platform.messages.empty()) << t.platform.messages[0].text;
+    EXPECT_EQ(D.lbl_LoadedVisitor.caption(), name);
+    EXPECT_EQ(P.MSFlexGrid1.textMatrix(33, 1), "Hazel_Whitlock");
+    EXPECT_EQ(P.lb_Team1Roster.items(), Items{"sC_C"});
+}
+
 // Only the lines a team uses are read: a Windows-1252 byte far behind the
 // 49th line does not turn the team's UTF-8 names into Windows-1252.
 TEST_F(TeamFile, NothingBehindTheFortyNinthLineIsRead) {
-    Items lines(49, line("Jos\xC3\xA9", "C"));
-    lines.back() = line("Jos\xC3\xA9", "P");
+    Items lines;
+    for (int n = 1; n <= 49; ++n) lines.push_back(line("Jos\xC3\xA9 " + std::to_string(n), n < 49 ? "C" : "P"));
     for (int i = 0; i < 10'000; ++i) lines.push_back(line("Ren\xE9", "C"));
     const auto lines49 = ReadMasterDataFile(file("long.csv", lines));
     ASSERT_EQ(lines49.size(), 49u);
-    EXPECT_EQ(lines49[0][0], "Jos\xC3\xA9");
-    EXPECT_EQ(lines49[48][0], "Jos\xC3\xA9");
+    EXPECT_EQ(lines49[0][0], "Jos\xC3\xA9 1");
+    EXPECT_EQ(lines49[48][0], "Jos\xC3\xA9 49");
 }
 
 }  // namespace
