@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "forms/RuntimeError.h"
+#include "forms/TextFile.h"
 
 namespace qlb {
 namespace fs = std::filesystem;
@@ -73,7 +74,10 @@ void writeFileAtomically(const fs::path& name, std::string_view bytes) {
     const fs::path file = linkTarget(name);
     struct stat old{};
     const bool exists = ::stat(file.c_str(), &old) == 0;
-    if (exists && S_ISREG(old.st_mode) && readOnly(file, old))
+    // Only a file is replaced: a folder, a named pipe, a socket or a device
+    // the user picked stays what it is, as every reader refuses it too.
+    if (exists && !S_ISREG(old.st_mode)) throw notAFile(name, old.st_mode);
+    if (exists && readOnly(file, old))
         throw RuntimeError(75, "Path/File access error: " + name.string() + " is read-only");
 
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
@@ -82,7 +86,7 @@ void writeFileAtomically(const fs::path& name, std::string_view bytes) {
     if (fd < 0) throw cannotWrite(name);
 
     // A file replaced keeps who may read it: a game kept private stays so.
-    bool ok = !exists || !S_ISREG(old.st_mode) || ::fchmod(fd, old.st_mode & 07777) == 0;
+    bool ok = !exists || ::fchmod(fd, old.st_mode & 07777) == 0;
     ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;

@@ -12,8 +12,10 @@ namespace qlb {
 // midway) leaves an existing `file` as it was. A failure removes the new
 // file and throws RuntimeError 75 "Path/File access error" naming `file`.
 // A symbolic link is followed: the file it points to is replaced, the link
-// stays. An existing file that is read-only is refused (RuntimeError 75,
-// nothing written), as opening it for output would be.
+// stays. Only a regular file is replaced: a folder, a named pipe, a socket
+// or a device under that name is refused, naming it (RuntimeError 75, as
+// the readers refuse it), and so is an existing file that is read-only, as
+// opening it for output would be; nothing is written then.
 void writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 // Writes `bytes` into a file that did not exist before, in `folder`, named

@@ -90,15 +90,6 @@ RuntimeError cannotOpen(const std::filesystem::path& file, int error) {
     return {75, "Path/File access error: " + quoted(file) + " cannot be read"};
 }
 
-// What a file that is not a regular file is, in a word a user knows.
-RuntimeError notAFile(const std::filesystem::path& file, mode_t mode) {
-    const char* what = S_ISDIR(mode)    ? "a folder"
-                       : S_ISFIFO(mode) ? "a named pipe"
-                       : S_ISSOCK(mode) ? "a socket"
-                                        : "a device";
-    return {75, "Path/File access error: " + quoted(file) + " is " + what + ", not a file"};
-}
-
 // A file open for reading. It is opened without waiting (a named pipe with
 // no writer would otherwise hold the program), and only a regular file is
 // read: a folder, a pipe or a device is refused before a byte is taken.
@@ -264,6 +255,14 @@ std::string readLeadingLines(const std::filesystem::path& file, std::size_t line
     auto bytes = readLeadingLines(in, lines, maxBytes);
     if (!bytes) throw tooLarge(file, std::nullopt, maxBytes);
     return std::move(*bytes);
+}
+
+RuntimeError notAFile(const std::filesystem::path& file, unsigned mode) {
+    const char* what = S_ISDIR(mode)    ? "a folder"
+                       : S_ISFIFO(mode) ? "a named pipe"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "a device";
+    return {75, "Path/File access error: " + quoted(file) + " is " + what + ", not a file"};
 }
 
 void writeTextFile(const std::filesystem::path& file, std::string_view text) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "forms/RuntimeError.h"
+
 namespace qlb {
 
 // Bytes as text. A UTF-8 byte-order mark is dropped; UTF-16 (little- or
@@ -38,6 +40,10 @@ std::string readTextFile(const std::filesystem::path& file, std::uintmax_t maxBy
 // no regular file (a link is followed); for a file handed to a reader of
 // another kind, which would wait on a named pipe.
 void requireRegularFile(const std::filesystem::path& file);
+// The refusal of a name that stands for something other than a regular
+// file (its mode says what: a folder, a named pipe, a socket or a device),
+// naming it: RuntimeError 75 "Path/File access error".
+RuntimeError notAFile(const std::filesystem::path& file, unsigned mode);
 void writeTextFile(const std::filesystem::path& file, std::string_view text);
 
 // The bytes of the first `lines` lines of a text, line ends included (CR LF,

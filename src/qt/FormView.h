@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -115,6 +116,8 @@ private:
     Press press_;
     Control* shownFocus_ = nullptr;
     std::function<bool()> takesInput_;
+    // The window this one, a box, was shown above (see formChanged).
+    QPointer<QWidget> owner_;
 };
 
 }  // namespace qlb::qt

@@ -18,11 +18,13 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include "forms/Grid.h"
 #include "qt/Convert.h"
 #include "qt/FormWindow.h"
 #include "qt/GridTable.h"
+#include "qt/QtPlatform.h"
 #include "ui/About.h"
 
 namespace qlb::qt {
@@ -110,8 +112,17 @@ void FormView::formChanged() {
     p.setColor(QPalette::Window, toQColor(form_.backColor()));
     if (p != window_->client->palette()) window_->client->setPalette(p);
 
-    bool onTop = window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    if (onTop != form_.topmost()) window_->setWindowFlag(Qt::WindowStaysOnTopHint, form_.topmost());
+    // A box (a dialog, or any window shown modally) belongs to the window
+    // the user has before him as it comes up, and stands above it: above
+    // the player data window too, which is kept on top of the main window
+    // and would otherwise hide it. Chosen as it is shown, for as long as it
+    // is shown.
+    bool box = window_->parentWidget() && (form_.borderless || form_.isModal());
+    if (form_.isShown() && !window_->isVisible())
+        owner_ = box ? platform_.dialogParent() : nullptr;
+    if (owner_ == window_) owner_ = nullptr;
+    bool onTop = form_.topmost() || keptOnTop(owner_);
+    if (keptOnTop(window_) != onTop) window_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
 
     WindowState state = form_.windowState();
     applyGeometry();
@@ -125,6 +136,15 @@ void FormView::formChanged() {
         window_->setWindowModality(modality);
     }
     bool wasVisible = window_->isVisible();
+    // The window system keeps a dialog above the window it is transient
+    // for, also when that one is raised. Only a frameless dialog is made
+    // before it is shown for this: a titled window would be placed without
+    // its frame, and is no dialog to the window system anyway; staying on
+    // top is what keeps it up.
+    if (!wasVisible && owner_ && form_.borderless) {
+        window_->winId();
+        if (QWindow* own = owner_->windowHandle()) window_->windowHandle()->setTransientParent(own);
+    }
     if (state == WindowState::Maximized && !window_->isMaximized())
         window_->showMaximized();
     else if (state == WindowState::Minimized && !window_->isMinimized())

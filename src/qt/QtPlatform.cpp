@@ -24,6 +24,7 @@
 #include "forms/Grid.h"
 #include "qt/CommonDialogs.h"
 #include "qt/Convert.h"
+#include "qt/FormWindow.h"
 #include "ui/About.h"
 
 namespace qlb::qt {
@@ -77,8 +78,19 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
 }
 
 QWidget* QtPlatform::dialogParent() const {
+    // A modal window waits for the user: a box over it is the next thing
+    // he answers.
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    // The player data window is kept above the main window, which it
+    // covers: a box under it would wait unseen.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<FormWindow*>(w) && w->isVisible() && keptOnTop(w)) return w;
     if (QWidget* active = QApplication::activeWindow()) return active;
     return mainWindow_;
+}
+
+bool keptOnTop(const QWidget* window) {
+    return window && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 QtPlatform::QtPlatform() { qApp->installEventFilter(this); }

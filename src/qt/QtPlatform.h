@@ -53,6 +53,10 @@ public:
     void setMainWindow(QWidget* window) { mainWindow_ = window; }
     // A window was shown, hidden or unloaded: a modal wait on it may be over.
     void windowChanged();
+    // The window a box put up now belongs to, and is shown above: the modal
+    // window waiting for the user, else a window of the game kept on top,
+    // else the active window, else the main window.
+    QWidget* dialogParent() const;
 
     // While a standard dialog (message box, file, colour or printer dialog)
     // waits for the user, the game's timers stand still, as they do in the
@@ -86,7 +90,6 @@ private:
         Form* form;
         QEventLoop* loop;
     };
-    QWidget* dialogParent() const;
 
     GameClock* clock_ = nullptr;
     QPointer<QWidget> mainWindow_;
@@ -96,6 +99,9 @@ private:
     int dialogsOpen_ = 0;
     std::unique_ptr<QPrinter> printer_;
 };
+
+// Whether a top-level window stays above the windows not kept on top.
+bool keptOnTop(const QWidget* window);
 
 template <class F>
 void QtPlatform::call(F&& f) {

@@ -38,6 +38,36 @@ bool anotherPlayChosen(Game& g, double ownMode) {
     return CurrentPlayPhase(g) == PlayPhase::BatterUp && chosenForBatterUp(g, ownMode);
 }
 
+// What each click tests before it acts: the base state its play needs, the
+// moment of the plate appearance, and no other play chosen for the batter.
+// The buttons' look reads the same tests, so a button is live exactly when
+// its click opens its dialog.
+bool IntBBMayOpen(Game& g) {
+    const Bases b = bases(g.Main());
+    if (b.first && b.second && b.third) return false;
+    return BatterMayBePlayedFor(g) && !anotherPlayChosen(g, 0);
+}
+
+// One runner, on first or on second, and third base empty.
+bool loneRunnerToSteal(const Main& M) {
+    const Bases b = bases(M);
+    return (b.first != b.second) && !b.third;
+}
+
+bool StealMayOpen(Game& g) { return loneRunnerToSteal(g.Main()) && RunnerMaySteal(g) && !anotherPlayChosen(g, 0); }
+
+bool HitNRunMayOpen(Game& g) {
+    return loneRunnerToSteal(g.Main()) && BatterMayBePlayedFor(g) && !anotherPlayChosen(g, kHitNRunMode);
+}
+
+bool BuntMayOpen(Game& g) {
+    return !occupied(g.Main().lbl_3B) && BatterMayBePlayedFor(g) && !anotherPlayChosen(g, kBuntMode);
+}
+
+bool SqueezeMayOpen(Game& g) {
+    return occupied(g.Main().lbl_3B) && BatterMayBePlayedFor(g) && !anotherPlayChosen(g, kSqueezeMode);
+}
+
 // The steal's outcome has been told: the cards' statistics and the result
 // cells lose whatever marks the last at-bat left on them.
 void whitenCards(Main& M) {
@@ -70,25 +100,20 @@ void ShowChosenPlay(Game& g) {
 
 void EnableStrategyButtons(Game& g) {
     auto& M = g.Main();
-    // Before the first batter of a game and after its end none is offered.
-    const bool begun = value(M.tb_GameInProgress) == 1;
-    const PlayPhase phase = CurrentPlayPhase(g);
-    const bool batterUp = begun && phase == PlayPhase::BatterUp;
-    const bool betweenBatters = begun && phase == PlayPhase::BetweenBatters;
-    const auto noOtherPlay = [&](double ownMode) { return !batterUp || !chosenForBatterUp(g, ownMode); };
-    M.cmd_IntBB.setEnabled(batterUp && noOtherPlay(0));
+    M.cmd_IntBB.setEnabled(IntBBMayOpen(g));
     // The steal dialog keeps its own button off while it is open.
-    M.Command1.setEnabled((batterUp || betweenBatters) && noOtherPlay(0) && !g.StealForm().isShown());
-    M.Command4.setEnabled(batterUp && noOtherPlay(kHitNRunMode));
-    M.Command5.setEnabled(batterUp && noOtherPlay(kBuntMode));
-    M.Command6.setEnabled(batterUp && noOtherPlay(kSqueezeMode));
+    M.Command1.setEnabled(StealMayOpen(g) && !g.StealForm().isShown());
+    M.Command4.setEnabled(HitNRunMayOpen(g));
+    M.Command5.setEnabled(BuntMayOpen(g));
+    M.Command6.setEnabled(SqueezeMayOpen(g));
 }
+
+// A refused click changes nothing, not even the dialog it would have
+// discarded: that dialog may hold the figures of a play under way.
 
 void cmd_IntBB_Click(Game& g) {
     guarded(g, "[ErrQLB001F-012]", [&] {
-        const Bases b = bases(g.Main());
-        if (b.first && b.second && b.third) return;
-        if (!BatterMayBePlayedFor(g) || anotherPlayChosen(g, 0)) return;
+        if (!IntBBMayOpen(g)) return;
         g.BBForm().load();
         g.BBForm().showModal();
     });
@@ -96,15 +121,11 @@ void cmd_IntBB_Click(Game& g) {
 
 void Command1_Click(Game& g) {
     guarded(g, "[ErrQLB001F-021]", [&] {
+        if (!StealMayOpen(g)) return;
         auto& M = g.Main();
         auto& S = g.StealForm();
         // Every steal starts from a fresh dialog with a fresh draw.
         S.unload();
-        const Bases b = bases(M);
-        if (b.first && b.second) return;
-        if (b.third) return;
-        if (!b.first && !b.second) return;
-        if (!RunnerMaySteal(g) || anotherPlayChosen(g, 0)) return;
         M.Command1.setEnabled(false);
         S.openingForSteal = true;
         S.load();
@@ -116,14 +137,9 @@ void Command1_Click(Game& g) {
 
 void Command4_Click(Game& g) {
     guarded(g, "[ErrQLB001F-189]", [&] {
-        auto& M = g.Main();
+        if (!HitNRunMayOpen(g)) return;
         g.HitNRun().unload();
-        const Bases b = bases(M);
-        if (b.first && b.second) return;
-        if (b.third) return;
-        if (!b.first && !b.second) return;
-        if (!BatterMayBePlayedFor(g) || anotherPlayChosen(g, kHitNRunMode)) return;
-        M.Command4.setBackColor(colours::Yellow);
+        g.Main().Command4.setBackColor(colours::Yellow);
         g.HitNRun().load();
         g.HitNRun().showModal();
     });
@@ -132,11 +148,9 @@ void Command4_Click(Game& g) {
 void Command5_Click(Game& g) {
     // The bunt shares its error code with the hit-and-run button.
     guarded(g, "[ErrQLB001F-189]", [&] {
-        auto& M = g.Main();
+        if (!BuntMayOpen(g)) return;
         g.Bunt().unload();
-        if (occupied(M.lbl_3B)) return;
-        if (!BatterMayBePlayedFor(g) || anotherPlayChosen(g, kBuntMode)) return;
-        M.Command5.setBackColor(colours::Yellow);
+        g.Main().Command5.setBackColor(colours::Yellow);
         g.Bunt().openingForPlay = true;
         g.Bunt().load();
         g.Bunt().openingForPlay = false;
@@ -147,11 +161,9 @@ void Command5_Click(Game& g) {
 
 void Command6_Click(Game& g) {
     guarded(g, "[ErrQLB001F-190]", [&] {
-        auto& M = g.Main();
+        if (!SqueezeMayOpen(g)) return;
         g.SqueezeBunt().unload();
-        if (!occupied(M.lbl_3B)) return;
-        if (!BatterMayBePlayedFor(g) || anotherPlayChosen(g, kSqueezeMode)) return;
-        M.Command6.setBackColor(colours::Yellow);
+        g.Main().Command6.setBackColor(colours::Yellow);
         g.SqueezeBunt().openingForPlay = true;
         g.SqueezeBunt().load();
         g.SqueezeBunt().openingForPlay = false;

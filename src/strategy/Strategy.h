@@ -16,11 +16,10 @@ void Command4_Click(Game& g);    // "HnR"
 void Command5_Click(Game& g);    // "Bunt"
 void Command6_Click(Game& g);    // "Sqz"
 
-// Each strategy button is enabled while its click can act in the play as
-// it stands, and greyed while the click would do nothing: outside the
-// plate appearance its play needs, or with another play chosen for the
-// batter. The base state is left to the click. A chosen play keeps its
-// colour through the grey.
+// Each strategy button is enabled exactly while its click would open its
+// dialog, and greyed while the click would do nothing: bases its play does
+// not fit, outside the plate appearance its play needs, or another play
+// chosen for the batter. A chosen play keeps its colour through the grey.
 void EnableStrategyButtons(Game& g);
 
 // Closes every strategy dialog. The hit-and-run, bunt and squeeze dialogs

@@ -187,6 +187,8 @@ TEST_P(LookUpAtTheEnd, ACaughtStealingThatEndsTheGameGivesGOBack) {
     pressBattingOrder(0);
     ASSERT_EQ(P.isShown(), found);
     ASSERT_FALSE(M.cmd_GO.enabled());
+    setBases(M, ".", ".", "Nobody");
+    game.t.clock().advance(1);          // the game poller
     ASSERT_TRUE(M.Command1.enabled());  // "SB"
     caughtStealingFromFirst();
     ASSERT_TRUE(M.lbl_GameOver.visible());

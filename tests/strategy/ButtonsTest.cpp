@@ -4,6 +4,7 @@
 #include "core/HitNRun.h"
 #include "core/SqueezeBunt.h"
 #include "core/StealForm.h"
+#include "strategy/Strategy.h"
 
 using namespace qlb;
 
@@ -63,6 +64,89 @@ TEST_F(Buttons, EachOpensItsDialogOnlyInTheBaseStatesItFits) {
         EXPECT_EQ(opens(M.Command6), c.sqz);
         EXPECT_TRUE(M.Command1.enabled());
     }
+    EXPECT_TRUE(programErrors().empty());
+}
+
+// A button looks live exactly when its click opens its dialog, over every
+// base state and every moment of a plate appearance: a greyed button's click
+// leaves everything as it was (its dialog included), a live one's opens.
+TEST_F(Buttons, EachLooksLiveExactlyWhenItsClickActs) {
+    struct Moment {
+        const char* name;
+        std::function<void()> enter;
+    } moments[] = {
+        {"batter up", [this] { batterInTheBox(true); }},
+        {"between batters", [this] { batterInTheBox(false); }},
+        {"pitch",
+         [this] {
+             batterInTheBox(true);
+             M.lbl_Command1.setEnabled(false);
+             M.Timer4.setEnabled(true);
+         }},
+        {"error wait",
+         [this] {
+             batterInTheBox(false);
+             M.tmr_ERR_groundout.setEnabled(true);
+         }},
+        {"three outs",
+         [this] {
+             batterInTheBox(false);
+             M.tb_OUTS.setText("3");
+         }},
+        {"game over",
+         [this] {
+             batterInTheBox(false);
+             M.lbl_GameOver.setVisible(true);
+         }},
+    };
+    const auto leave = [this] {
+        for (Timer* timer : {&M.Timer4, &M.tmr_ERR_groundout}) timer->setEnabled(false);
+        M.tb_OUTS.setText("0");
+        M.lbl_GameOver.setVisible(false);
+    };
+    // The look of the batter up and between batters, third-second-first.
+    std::map<std::string, std::string> seen;
+    const char* man[] = {".", "R"};
+    for (const Moment& m : moments)
+        for (int state = 0; state < 8; ++state) {
+            const char* third = man[state >> 2 & 1];
+            const char* second = man[state >> 1 & 1];
+            const char* first = man[state & 1];
+            const std::string key = std::string(m.name) + " " + third + second + first;
+            SCOPED_TRACE(key);
+            std::string live;
+            for (CommandButton* b : {&M.cmd_IntBB, &M.Command1, &M.Command4, &M.Command5, &M.Command6}) {
+                leave();
+                setBases(third, second, first);
+                m.enter();
+                EnableStrategyButtons(g);
+                const bool enabled = b->enabled();
+                if (enabled) live += (live.empty() ? "" : " ") + b->caption();
+                const Colour colour = b->backColor();
+                const bool hitNRunLoaded = g.HitNRun().isLoaded(), steal = g.StealForm().isLoaded();
+                const std::string bases = markers();
+                const std::string opened = opens(*b);
+                EXPECT_EQ(enabled, !opened.empty()) << b->caption() << " opened \"" << opened << "\"";
+                if (!enabled) {
+                    EXPECT_EQ(b->backColor(), colour) << b->caption();
+                    EXPECT_EQ(g.HitNRun().isLoaded(), hitNRunLoaded) << b->caption();
+                    EXPECT_EQ(g.StealForm().isLoaded(), steal) << b->caption();
+                    EXPECT_EQ(markers(), bases);
+                }
+            }
+            seen[key] = live;
+        }
+    leave();
+    // The states the bases alone refuse.
+    EXPECT_EQ(seen["batter up R.."], "BB Sqz");
+    EXPECT_EQ(seen["batter up ..."], "BB Bunt");
+    EXPECT_EQ(seen["batter up .RR"], "BB Bunt");
+    EXPECT_EQ(seen["batter up R.R"], "BB Sqz");
+    EXPECT_EQ(seen["batter up RRR"], "Sqz");
+    EXPECT_EQ(seen["batter up ..R"], "BB SB HnR Bunt");
+    EXPECT_EQ(seen["between batters ..."], "");
+    EXPECT_EQ(seen["between batters .R."], "SB");
+    EXPECT_EQ(seen["pitch ..R"], "");
     EXPECT_TRUE(programErrors().empty());
 }
 

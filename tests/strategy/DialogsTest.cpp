@@ -131,7 +131,8 @@ TEST_F(BuntDialogs, WithoutAGameInProgressTheCardIsLeftAlone) {
     M.Text1(14).setText("0");
     M.Text1(18).setText(".250");
     M.Text2(3).setText(".260");
-    M.Command5.Click();
+    g.Bunt().unload();
+    t.clock().advance(100);  // the dialog centring loads it again
     EXPECT_EQ(M.Text1(14).text(), "0");
     EXPECT_EQ(g.Bunt().tb_running_eff.text(), "0");
     EXPECT_EQ(g.Bunt().lbl_SuccessValue.caption(), ".128");

@@ -161,8 +161,8 @@ TEST_F(PlayLock, OncePlayedTheBattersPlayNoLongerKeepsHisRunnerFromStealing) {
 }
 
 // A button whose click would do nothing looks it: greyed for as long as the
-// play phase, or another play chosen for the batter, refuses it, and live
-// again as soon as it can act. A chosen play keeps its yellow through the
+// play phase, the bases or another play chosen for the batter refuse it,
+// and live again as soon as it can act. A chosen play keeps its yellow through the
 // grey until the play is over.
 TEST_F(PlayLock, AButtonThatCannotActLooksGreyed) {
     const auto live = [this] {
@@ -196,8 +196,9 @@ TEST_F(PlayLock, AButtonThatCannotActLooksGreyed) {
         {"between batters", [this] { batterInTheBox(false); }, "SB"},
         {"three outs", [this] { batterInTheBox(false), M.tb_OUTS.setText("3"); }, ""},
     };
+    // Third base empty: the squeeze has no runner to bring home.
     setBases(".", ".", "Runner");
-    EXPECT_EQ(live(), "BB SB HnR Bunt Sqz");
+    EXPECT_EQ(live(), "BB SB HnR Bunt");
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.name);
         m.enter();
@@ -205,14 +206,15 @@ TEST_F(PlayLock, AButtonThatCannotActLooksGreyed) {
         if (M.tb_HitNRun.text() == "1") {
             EXPECT_EQ(M.Command4.backColor(), colours::Yellow);
         }
-        // The batter back in the box, nothing chosen: every button can act.
+        // The batter back in the box, nothing chosen: every play the bases
+        // fit can be called.
         g.Bunt().unload();
         for (Timer* running : {&M.Timer1, &M.Timer2, &M.Timer4, &M.tmr_ERR_groundout, &M.Timer7})
             running->setEnabled(false);
         M.tb_OUTS.setText("0");
         M.tb_HitNRun.setText("0");
         batterInTheBox(true);
-        EXPECT_EQ(live(), "BB SB HnR Bunt Sqz");
+        EXPECT_EQ(live(), "BB SB HnR Bunt");
     }
 }
 
