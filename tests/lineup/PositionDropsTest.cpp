@@ -66,6 +66,11 @@ const DropCase kCases[] = {
      kNoRightFielder, kNoRightFielder, kBench},
     {"BenchPlayerAlreadyInTheLineupIsRefused", "0", No, false, Bench, 3, &PlayerDataForm::lbl_C,
      with(kVisitors, {{0, "Eee_CF"}}), with(kVisitors, {{0, "Eee_CF"}}), kBench},
+    // The lineup's lists take two entries that differ only in letter case
+    // for one: the newcomer would be merged away at the next swap, leaving
+    // eight for good.
+    {"BenchPlayerInTheLineupUnderOtherLetterCaseIsRefused", "0", No, false, Bench, 3, &PlayerDataForm::lbl_C,
+     with(kVisitors, {{0, "EEE_CF"}}), with(kVisitors, {{0, "EEE_CF"}}), kBench},
     {"NamelessLineupEntryMovesNowhere", "0", No, false, Lineup, 6, &PlayerDataForm::lbl_SS,
      with(kVisitors, {{6, "_LF"}}), with(kVisitors, {{6, "_LF"}}), kBench},
     {"PitchersBatLineupDHSlotTakesNoFieldingPosition", "0", Yes, false, Lineup, 8, &PlayerDataForm::lbl_1B,
