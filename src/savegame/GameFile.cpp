@@ -41,7 +41,6 @@ std::string unescaped(const std::string& line) {
 
 constexpr const char* kBoolean = "True or False";
 
-float markerPosition(const std::string& text) { return PositionFromText(text); }
 float ballPosition(const std::string& text) { return PositionFromText(text, kFarthestBallTwips); }
 
 bool equalsIgnoringCase(const std::string& a, const char* b) {
@@ -159,9 +158,9 @@ RuntimeError GameFile::pastEnd(const std::string& what) const {
 }
 
 template <class Convert>
-auto GameFile::converted(const char* what, Convert convert) {
+auto GameFile::converted(const std::string& what, Convert convert) {
     const std::size_t line = at_ + 1;
-    const std::string text = next(what);
+    const std::string text = next(what.c_str());
     try {
         return convert(text);
     } catch (const RuntimeError& e) {
@@ -302,17 +301,17 @@ void GameFile::visible(Control& c) {
         put(c.visible() ? "True" : "False");
 }
 
-void GameFile::left(Control& c) {
+void GameFile::left(Control& c, PositionRange range) {
     if (reading_) {
-        const float v = converted(kPositionExpected, markerPosition);
+        const float v = converted(range.expected(), [range](const std::string& t) { return PositionFromText(t, range); });
         if (!checking_) c.setLeft(v);
     } else
         put(numberTextSingle(c.left()));
 }
 
-void GameFile::top(Control& c) {
+void GameFile::top(Control& c, PositionRange range) {
     if (reading_) {
-        const float v = converted(kPositionExpected, markerPosition);
+        const float v = converted(range.expected(), [range](const std::string& t) { return PositionFromText(t, range); });
         if (!checking_) c.setTop(v);
     } else
         put(numberTextSingle(c.top()));

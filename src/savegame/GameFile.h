@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "field/Field.h"
 #include "forms/RuntimeError.h"
 
 namespace qlb {
@@ -77,9 +78,9 @@ public:
     void foreColor(Control& c);
     void enabled(Control& c);
     void visible(Control& c);
-    // A marker's place, within kFarthestTwips.
-    void left(Control& c);
-    void top(Control& c);
+    // A marker's place, within its range.
+    void left(Control& c, PositionRange range);
+    void top(Control& c, PositionRange range);
     // A ball's place, Left then Top, within kFarthestBallTwips.
     void ballPlace(Control& c);
     void check(CheckBox& c);
@@ -115,7 +116,7 @@ public:
 
 private:
     template <class Convert>
-    auto converted(const char* what, Convert convert);
+    auto converted(const std::string& what, Convert convert);
     void record(const Control& c, std::string value);
     const Read& readInto(const Control& holder) const;
     struct LineEnds {

@@ -7,6 +7,7 @@
 #include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
+#include "field/Field.h"
 #include "forms/NumberText.h"
 #include "forms/RuntimeError.h"
 #include "savegame/GameFile.h"
@@ -247,6 +248,8 @@ void sectionC(Game& g, GameFile& f) {
     auto& M = g.Main();
     auto& P = g.PlayerDataForm();
     auto& O = g.OptionsForm();
+    const auto left = [&](Label& l) { f.left(l, MarkerRange(M, l, false)); };
+    const auto top = [&](Label& l) { f.top(l, MarkerRange(M, l, true)); };
     f.caption(M.lbl_ResultsTicker_linecount);
     if (f.reading() && !f.checking()) {
         // The ticker takes its colour again; the light and the buttons that
@@ -279,28 +282,28 @@ void sectionC(Game& g, GameFile& f) {
     for (CommandButton* b : {&P.cmdMoveUp, &P.cmdMoveDown, &P.cmdMoveUp2, &P.cmdMoveDown2}) f.visible(*b);
     for (Label* l : {&M.lbl_Pitch, &M.lbl_Catch, &M.lbl_1st, &M.lbl_2nd, &M.lbl_3rd, &M.lbl_SS, &M.lbl_LF,
                      &M.lbl_CF, &M.lbl_RF, &M.lbl_1Brunner, &M.lbl_2Brunner, &M.lbl_3Brunner, &M.lbl_Batter}) {
-        f.left(*l);
-        f.top(*l);
+        left(*l);
+        top(*l);
         f.foreColor(*l);
     }
-    f.left(M.lbl_Lpole);
+    left(M.lbl_Lpole);
     // A display attribute of the left pole that nothing else sets or reads.
     f.flag(M.lbl_Lpole.wordWrap);
-    f.left(M.lbl_Rpole);
-    f.top(M.lbl_Rpole);
+    left(M.lbl_Rpole);
+    top(M.lbl_Rpole);
     for (CheckBox* c : {&O.Check1, &O.Check2, &O.Check3, &O.Check4}) f.check(*c);
     for (Shape* s : {&M.Shape2, &M.Shape4, &M.Ob, &M.Ob2}) f.ballPlace(*s);
     for (int i = 0; i <= 6; ++i) {
-        f.top(M.lbl_TopWall(i));
-        f.left(M.lbl_TopWall(i));
+        top(M.lbl_TopWall(i));
+        left(M.lbl_TopWall(i));
     }
     for (int i = 0; i <= 7; ++i) {
-        f.top(M.lbl_BottomWall(i));
-        f.left(M.lbl_BottomWall(i));
+        top(M.lbl_BottomWall(i));
+        left(M.lbl_BottomWall(i));
     }
     for (Label* pole : {&M.lbl_Lpole, &M.lbl_Rpole}) {
-        f.top(*pole);
-        f.left(*pole);
+        top(*pole);
+        left(*pole);
     }
 }
 
