@@ -263,12 +263,6 @@ void GameFile::requireNumber(const Control& holder, std::size_t line, const char
     }
 }
 
-void GameFile::filledText(TextBox& t, const char* what) {
-    const std::size_t line = at_ + 1;
-    text(t);
-    if (reading_ && value(t).empty()) throw errorAt(RuntimeError(380, "Invalid property value"), line, what);
-}
-
 void GameFile::backColor(Control& c) {
     if (reading_) {
         const int v = converted("a colour number", colourFromText);

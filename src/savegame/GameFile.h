@@ -72,8 +72,6 @@ public:
     // unless the number is one the play can go on with (`what` says which).
     void numberText(TextBox& t, const char* what = "a number", bool (*fits)(double) = nullptr);
     void numberCaption(Label& l);
-    // A text that the play needs filled: refused when empty.
-    void filledText(TextBox& t, const char* what);
     void backColor(Control& c);
     void foreColor(Control& c);
     void enabled(Control& c);

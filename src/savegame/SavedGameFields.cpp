@@ -131,9 +131,9 @@ void sectionA(Game& g, GameFile& f) {
     }
     for (Label* base : {&M.lbl_1B, &M.lbl_2B, &M.lbl_3B, &M.lbl_home}) f.backColor(*base);
     for (int i = 0; i <= 8; ++i) f.text(M.tb_FieldPosition(i));
-    // The cards: "SWING" refuses a card with a blank cell and starts over.
-    for (int i = 0; i <= 19; ++i) f.filledText(M.Text1(i), "a value of the batter's card");
-    for (int i = 0; i <= 19; ++i) f.filledText(M.Text2(i), "a value of the pitcher's card");
+    // The cards: a blank cell is checked against the team files (CheckCards).
+    for (int i = 0; i <= 19; ++i) f.text(M.Text1(i));
+    for (int i = 0; i <= 19; ++i) f.text(M.Text2(i));
     f.numberText(M.tb_Innings);
     for (TextBox* t : {&M.tb_lb_IP_Home_count, &M.tb_lb_IP_Visitor_count}) f.text(*t);
     f.caption(M.lbl_VisitorTeam);

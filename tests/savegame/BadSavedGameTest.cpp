@@ -135,9 +135,10 @@ struct BadSavedGame : ::testing::Test {
         for (const char* side : {"-1", "0", "3", "1.5", "1e308"})
             files.push_back({"a batting side of " + std::string(side), with(178, side), invalid,
                              line(178) + "the side at bat, 1 or 2, was expected"});
-        // "SWING" would refuse it and start over.
+        // His team file fills it: no card the game wrote.
         files.push_back({"a blank cell of the pitcher's card", with(80, ""), invalid,
-                         line(80) + "a value of the pitcher's card was expected"});
+                         line(80) + "a value of the pitcher's card, blank only where his team file leaves it blank, "
+                                    "was expected"});
         files.push_back({"no answer whether pitchers bat", with(saved.c1 + 9, "False"), invalid,
                          line(saved.c1 + 9) + "True here or on the line before (whether pitchers bat) was expected"});
         // A value of 10 MB, copied into the play-by-play: three plays later

@@ -77,3 +77,65 @@ TEST(TeamFilesAUserHolds, LoadPlayAndLoadAgainFromTheirSavedGames) {
         EXPECT_EQ(savesAndLoadsAgain(t, tmp.path), "");
     }
 }
+
+// A lead-off line and a starter's line that stop after their position load
+// and play: "Next Up..." cards both with their blank cells, and "SWING"
+// finds them ("Missing data"). Saved with them carded, the game loads again
+// in a fresh program with the same blank cells, and its swing says the
+// same. A cell blank in the save that the team file fills is still refused.
+TEST(TeamFilesAUserHolds, CardsWithTheCellsTheTeamFileLeftBlankAreSavedAndLoadedAgain) {
+    ProgramFolder program;
+    TempFolder tmp;
+    const fs::path teams = program.path / "teams";
+    Lines visitors = linesOf(readFile(teams / "Brindlemoor.csv"));
+    Lines home = linesOf(readFile(teams / "Quillembury.csv"));
+    ASSERT_EQ(visitors[0].rfind("Milo Quickstep,Brindlemoor,2B,", 0), 0u);
+    ASSERT_EQ(home[23].rfind("Octavius Hargreave,Quillembury,P,", 0), 0u);
+    visitors[0] = "Milo Quickstep,Brindlemoor,2B";
+    home[23] = "Octavius Hargreave,Quillembury,P";
+    writeFile(teams / "Brindlemoor.csv", joined(visitors, "\r\n") + "\r\n");
+    writeFile(teams / "Quillembury.csv", joined(home, "\r\n") + "\r\n");
+
+    TestGame t(std::make_unique<SeededRng>(28));
+    t.platform.folder = program.path;
+    t.start();
+    std::string fault;
+    ASSERT_EQ(setUpGame(t, teams / "Brindlemoor.csv", teams / "Quillembury.csv", fault), SetUpOutcome::Set) << fault;
+    auto& M = t.g().Main();
+    M.lbl_Command3.Click();
+    ASSERT_EQ(M.Text1(0).text(), "Milo Quickstep");
+    ASSERT_EQ(M.Text2(0).text(), "Octavius Hargreave");
+    EXPECT_EQ(M.Text1(3).text(), "");
+    EXPECT_EQ(M.Text2(5).text(), "");
+    saveGame(t, tmp.path / "short.qlb");
+    ASSERT_EQ(t.platform.messageTexts(), std::vector<std::string>{"Game has been saved"});
+
+    TestGame again;
+    again.platform.folder = program.path;
+    again.start();
+    loadGame(again, tmp.path / "short.qlb");
+    ASSERT_TRUE(again.platform.messages.empty()) << again.platform.messages[0].text;
+    auto& N = again.g().Main();
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(N.Text1(i).text(), M.Text1(i).text()) << i;
+        EXPECT_EQ(N.Text2(i).text(), M.Text2(i).text()) << i;
+    }
+    for (TestGame* game : {&t, &again}) {
+        game->platform.messages.clear();
+        game->g().Main().lbl_Command1.Click();
+        ASSERT_EQ(game->platform.messages.size(), 1u);
+        EXPECT_EQ(game->platform.messages[0].title, "Missing data");
+    }
+
+    // The team file fills the cell that the save leaves blank: refused.
+    visitors[0] = "Milo Quickstep,Brindlemoor,2B,151";
+    writeFile(teams / "Brindlemoor.csv", joined(visitors, "\r\n") + "\r\n");
+    TestGame filled;
+    filled.platform.folder = program.path;
+    filled.start();
+    loadGame(filled, tmp.path / "short.qlb");
+    ASSERT_EQ(filled.platform.messages.size(), 1u);
+    EXPECT_NE(filled.platform.messages[0].text.find("short.qlb, line 59: a value of the batter's card"),
+              std::string::npos)
+        << filled.platform.messages[0].text;
+}
