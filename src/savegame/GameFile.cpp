@@ -248,10 +248,10 @@ void GameFile::numberText(TextBox& t, const char* what, bool (*fits)(double)) {
     if (reading_) requireNumber(t, line, what, fits);
 }
 
-void GameFile::numberCaption(Label& l) {
+void GameFile::numberCaption(Label& l, const char* what, bool (*fits)(double)) {
     const std::size_t line = at_ + 1;
     caption(l);
-    if (reading_) requireNumber(l, line, "a number", nullptr);
+    if (reading_) requireNumber(l, line, what, fits);
 }
 
 void GameFile::requireNumber(const Control& holder, std::size_t line, const char* what, bool (*fits)(double)) const {
@@ -263,12 +263,14 @@ void GameFile::requireNumber(const Control& holder, std::size_t line, const char
     }
 }
 
-void GameFile::backColor(Control& c) {
-    if (reading_) {
-        const int v = converted("a colour number", colourFromText);
-        if (!checking_) c.setBackColor(v);
-    } else
+int GameFile::backColor(Control& c) {
+    if (!reading_) {
         put(std::to_string(c.backColor()));
+        return c.backColor();
+    }
+    const int v = converted("a colour number", colourFromText);
+    if (!checking_) c.setBackColor(v);
+    return v;
 }
 
 void GameFile::foreColor(Control& c) {
@@ -279,12 +281,14 @@ void GameFile::foreColor(Control& c) {
         put(std::to_string(c.foreColor()));
 }
 
-void GameFile::enabled(Control& c) {
-    if (reading_) {
-        const bool v = converted(kBoolean, booleanFromText);
-        if (!checking_) c.setEnabled(v);
-    } else
+bool GameFile::enabled(Control& c) {
+    if (!reading_) {
         put(c.enabled() ? "True" : "False");
+        return c.enabled();
+    }
+    const bool v = converted(kBoolean, booleanFromText);
+    if (!checking_) c.setEnabled(v);
+    return v;
 }
 
 void GameFile::visible(Control& c) {

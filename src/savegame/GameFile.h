@@ -71,10 +71,12 @@ public:
     // whole value is one, since a play would stop on it; and with `fits`,
     // unless the number is one the play can go on with (`what` says which).
     void numberText(TextBox& t, const char* what = "a number", bool (*fits)(double) = nullptr);
-    void numberCaption(Label& l);
-    void backColor(Control& c);
+    void numberCaption(Label& l, const char* what = "a number", bool (*fits)(double) = nullptr);
+    // These two give the value written or read, for the checks of values
+    // that other lines contradict.
+    int backColor(Control& c);
     void foreColor(Control& c);
-    void enabled(Control& c);
+    bool enabled(Control& c);
     void visible(Control& c);
     // A marker's place, within its range.
     void left(Control& c, PositionRange range);

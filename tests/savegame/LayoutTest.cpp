@@ -373,7 +373,8 @@ TEST_F(Layout, PositionsFartherThanADragGoesAreRefused) {
     const struct {
         int line;
         const char* value;
-    } cases[] = {{33, "999999.9"}, {42, "-1000000"}, {57, "50000.5"}};
+        const char* range;
+    } cases[] = {{33, "999999.9", "-48305 to 50000"}, {42, "-1000000", "-50000 to 50000"}, {57, "50000.5", "-50000 to 50000"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         t.platform.messages.clear();
@@ -384,7 +385,7 @@ TEST_F(Layout, PositionsFartherThanADragGoesAreRefused) {
         EXPECT_EQ(t.platform.messages[0].text.rfind(
                       "[ErrQLB001F-214] The following error has occurred: 380, Invalid property value (far.bpk, "
                       "marker line " + std::to_string(c.line) +
-                          ": a position in twips, from -50000 to 50000, was expected)",
+                          ": a position in twips, from " + c.range + ", was expected)",
                       0),
                   0u)
             << t.platform.messages[0].text;
