@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "GameInvariants.h"
+#include "HeldTeamFiles.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
@@ -29,7 +30,8 @@ constexpr std::size_t kRecentActions = 30;
 // A copy of the program's folder for one game: saved ballpark layouts and
 // games write into it, and neither another game nor the tests of other
 // processes may see them. In memory where there is a memory file system:
-// saving waits for the disk otherwise.
+// saving waits for the disk otherwise. Its teams folder holds, beside the
+// samples, the team files users hold, where Load Game finds them again.
 std::filesystem::path copyProgramFolder(std::uint64_t seed) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -39,6 +41,7 @@ std::filesystem::path copyProgramFolder(std::uint64_t seed) {
     fs::remove_all(path, ec);
     fs::copy(QLB_ASSETS_DIR, path, fs::copy_options::recursive);
     fs::create_directories(path / "gamedata");
+    writeHeldTeamFiles(path / "teams");
     return path;
 }
 
