@@ -105,7 +105,7 @@ RuntimeError invalid() { return {380, "Invalid property value"}; }
 // hit-and-run with a runner on first or on second alone, the bunt with
 // third base empty, the squeeze with a runner on third. Between batters
 // the code names the play just played, whatever the bases are now.
-void checkChosenPlay(GameFile& f, const TextBox& mode, const AtThePlate& at) {
+void checkChosenPlay(const GameFile& f, const TextBox& mode, const AtThePlate& at) {
     if (!at.swingOn) return;
     const auto [first, second, third] = at.bases;
     const double chosen = Val(Format(Val(f.value(mode)), "0"));
@@ -139,8 +139,7 @@ AtThePlate sectionA(Game& g, GameFile& f) {
     // marks a game over, which is never saved.
     f.text(M.tb_INN_status);
     if (f.reading() && f.value(M.tb_INN_status) != "T" && f.value(M.tb_INN_status) != "B")
-        throw f.errorAt(invalid(), f.lineOf(M.tb_INN_status),
-                        "the half-inning, T or B,");
+        throw f.errorAt(invalid(), f.lineOf(M.tb_INN_status), "the half-inning, T or B,");
     f.text(M.tb_ERR);
     f.caption(M.lbl_ScreenRes);
     f.text(M.tb_Segura);
@@ -172,7 +171,8 @@ AtThePlate sectionA(Game& g, GameFile& f) {
     for (int i = 0; i < 3; ++i) at.bases[i] = f.backColor(*bases[i]) == colours::Green;
     f.backColor(M.lbl_home);
     for (int i = 0; i <= 8; ++i) f.text(M.tb_FieldPosition(i));
-    // The cards: a blank cell is checked against the team files (CheckCards).
+    // The cards: a blank cell is checked once the team files are read (a
+    // cell the player's line leaves blank is blank on his card).
     for (int i = 0; i <= 19; ++i) f.text(M.Text1(i));
     for (int i = 0; i <= 19; ++i) f.text(M.Text2(i));
     f.numberText(M.tb_Innings);
