@@ -45,6 +45,17 @@ std::filesystem::path copyProgramFolder(std::uint64_t seed) {
     return path;
 }
 
+// What a fresh program of the same folder says as it loads a saved game:
+// nothing, when it takes it.
+std::string refusalOf(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    TestGame fresh;
+    fresh.platform.folder = folder;
+    fresh.start();
+    fresh.platform.openAnswers.push_back(file);
+    fresh.g().Main().mnu_LoadGame.Click();
+    return fresh.platform.messages.empty() ? "" : fresh.platform.messages[0].text;
+}
+
 }  // namespace
 
 RandomUser::RandomUser(std::uint64_t s, bool all)
@@ -202,11 +213,18 @@ void RandomUser::cutShort(const std::string& how) {
 }
 
 // The proof's ledger goes with each save made and comes back with its load.
+// Every game saved loads again in a fresh program: what the program writes,
+// it reads.
 void RandomUser::afterSaveOrLoad() {
     if (pendingSave) {
         std::error_code ec;
-        if (std::filesystem::exists(*pendingSave, ec)) proof.saved(pendingSave->string());
+        const std::filesystem::path saved = *pendingSave;
         pendingSave.reset();
+        if (std::filesystem::exists(saved, ec)) {
+            proof.saved(saved.string());
+            if (std::string refused = refusalOf(t.platform.folder, saved); !refused.empty())
+                fail("saved game refused", saved.filename().string() + ": " + refused);
+        }
     }
     if (pendingLoad) {
         proof.loading(false);
