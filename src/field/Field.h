@@ -9,6 +9,8 @@
 namespace qlb {
 
 class Game;
+class Label;
+class Main;
 
 // --- Launch values (each ends by launching the flight) --------------------
 void Coordinates_Single(Game& g);
@@ -86,12 +88,27 @@ inline constexpr double kFarthestDragTwips = kFarthestTwips - 2'000;
 // twips, near enough that a ball moved by the smallest step of a flight or
 // a roll still moves.
 inline constexpr double kFarthestBallTwips = 1'000'000;
-// How the readers name these positions in their messages.
-inline constexpr const char* kPositionExpected = "a position in twips, from -50000 to 50000,";
+// How the readers name the balls' positions in their messages.
 inline constexpr const char* kBallPositionExpected = "a position in twips, from -1000000 to 1000000,";
 // A position read back from its text: a number (else RuntimeError 13)
 // within `farthest` (else RuntimeError 380).
 float PositionFromText(const std::string& text, double farthest = kFarthestTwips);
+
+// Where a marker read from a layout or a saved game may stand, in twips.
+struct PositionRange {
+    double least, most;
+    // How the readers name it in their messages: "a position in twips, from
+    // -50000 to 50000,".
+    std::string expected() const;
+};
+// A marker's Left or Top (`top`) is read within kFarthestTwips either way,
+// but for the catcher's, which is read nearer on the low side: "Next
+// Up..." puts the batter a batter label's width to his left and a catcher
+// label's height above him, and the batter's place must read back too.
+PositionRange MarkerRange(const Main& M, const Label& marker, bool top);
+// A position read back from its text: a number (else RuntimeError 13)
+// within the range (else RuntimeError 380).
+float PositionFromText(const std::string& text, PositionRange range);
 
 // The layout a saved game names, looked for by its file name alone in the
 // ballparks folder, read and checked; throws a RuntimeError naming the file

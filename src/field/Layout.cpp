@@ -128,8 +128,8 @@ RuntimeError badFile(const RuntimeError& e, const fs::path& file, const std::str
 }
 
 // Reads a layout file whole and checks it: the picture part's length, the
-// picture, sixty marker lines that are positions in twips (within
-// kFarthestTwips, beyond where a drag stops). Nothing on the field changes
+// picture, sixty marker lines that are positions in twips (within their
+// MarkerRange, beyond where a drag stops). Nothing on the field changes
 // here.
 BallparkLayout readLayout(Game& g, const fs::path& file) {
     const std::string bytes = readBytes(file, kMaxFileBytes);
@@ -157,11 +157,12 @@ BallparkLayout readLayout(Game& g, const fs::path& file) {
     const auto lines = markerLines(M);
     std::array<float, kMarkerLines> markers{};
     for (std::size_t k = 0; k < lines.size(); ++k) {
+        const PositionRange range = MarkerRange(M, *lines[k].marker, lines[k].top);
         const std::string where =
-            "marker line " + std::to_string(k + 1) + ": " + kPositionExpected + " was expected";
+            "marker line " + std::to_string(k + 1) + ": " + range.expected() + " was expected";
         if (k >= values.size()) throw badFile(errors::subscript(), file, where + ", but the marker block ends before it");
         try {
-            markers[k] = PositionFromText(values[k]);
+            markers[k] = PositionFromText(values[k], range);
         } catch (const RuntimeError& e) {
             throw badFile(e, file, where);
         }
@@ -227,9 +228,24 @@ void ExistingLayout(Game& g) {
 }
 
 float PositionFromText(const std::string& text, double farthest) {
+    return PositionFromText(text, PositionRange{-farthest, farthest});
+}
+
+float PositionFromText(const std::string& text, PositionRange range) {
     const double v = strictNumber(text);
-    if (!(std::fabs(v) <= farthest)) throw RuntimeError(380, "Invalid property value");
+    if (!(v >= range.least && v <= range.most)) throw RuntimeError(380, "Invalid property value");
     return static_cast<float>(v);
+}
+
+std::string PositionRange::expected() const {
+    return "a position in twips, from " + numberText(least) + " to " + numberText(most) + ",";
+}
+
+PositionRange MarkerRange(const Main& M, const Label& marker, bool top) {
+    PositionRange range{-kFarthestTwips, kFarthestTwips};
+    if (&marker == &M.lbl_Catch)
+        range.least += top ? double(M.lbl_Catch.height()) : double(M.lbl_Batter.width());
+    return range;
 }
 
 BallparkLayout::BallparkLayout(fs::path picture, const std::array<float, kMarkerLines>& markers)

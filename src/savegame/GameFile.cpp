@@ -41,7 +41,6 @@ std::string unescaped(const std::string& line) {
 
 constexpr const char* kBoolean = "True or False";
 
-float markerPosition(const std::string& text) { return PositionFromText(text); }
 float ballPosition(const std::string& text) { return PositionFromText(text, kFarthestBallTwips); }
 
 bool equalsIgnoringCase(const std::string& a, const char* b) {
@@ -159,9 +158,9 @@ RuntimeError GameFile::pastEnd(const std::string& what) const {
 }
 
 template <class Convert>
-auto GameFile::converted(const char* what, Convert convert) {
+auto GameFile::converted(const std::string& what, Convert convert) {
     const std::size_t line = at_ + 1;
-    const std::string text = next(what);
+    const std::string text = next(what.c_str());
     try {
         return convert(text);
     } catch (const RuntimeError& e) {
@@ -249,10 +248,10 @@ void GameFile::numberText(TextBox& t, const char* what, bool (*fits)(double)) {
     if (reading_) requireNumber(t, line, what, fits);
 }
 
-void GameFile::numberCaption(Label& l) {
+void GameFile::numberCaption(Label& l, const char* what, bool (*fits)(double)) {
     const std::size_t line = at_ + 1;
     caption(l);
-    if (reading_) requireNumber(l, line, "a number", nullptr);
+    if (reading_) requireNumber(l, line, what, fits);
 }
 
 void GameFile::requireNumber(const Control& holder, std::size_t line, const char* what, bool (*fits)(double)) const {
@@ -264,18 +263,14 @@ void GameFile::requireNumber(const Control& holder, std::size_t line, const char
     }
 }
 
-void GameFile::filledText(TextBox& t, const char* what) {
-    const std::size_t line = at_ + 1;
-    text(t);
-    if (reading_ && value(t).empty()) throw errorAt(RuntimeError(380, "Invalid property value"), line, what);
-}
-
-void GameFile::backColor(Control& c) {
-    if (reading_) {
-        const int v = converted("a colour number", colourFromText);
-        if (!checking_) c.setBackColor(v);
-    } else
+int GameFile::backColor(Control& c) {
+    if (!reading_) {
         put(std::to_string(c.backColor()));
+        return c.backColor();
+    }
+    const int v = converted("a colour number", colourFromText);
+    if (!checking_) c.setBackColor(v);
+    return v;
 }
 
 void GameFile::foreColor(Control& c) {
@@ -286,12 +281,14 @@ void GameFile::foreColor(Control& c) {
         put(std::to_string(c.foreColor()));
 }
 
-void GameFile::enabled(Control& c) {
-    if (reading_) {
-        const bool v = converted(kBoolean, booleanFromText);
-        if (!checking_) c.setEnabled(v);
-    } else
+bool GameFile::enabled(Control& c) {
+    if (!reading_) {
         put(c.enabled() ? "True" : "False");
+        return c.enabled();
+    }
+    const bool v = converted(kBoolean, booleanFromText);
+    if (!checking_) c.setEnabled(v);
+    return v;
 }
 
 void GameFile::visible(Control& c) {
@@ -302,17 +299,17 @@ void GameFile::visible(Control& c) {
         put(c.visible() ? "True" : "False");
 }
 
-void GameFile::left(Control& c) {
+void GameFile::left(Control& c, PositionRange range) {
     if (reading_) {
-        const float v = converted(kPositionExpected, markerPosition);
+        const float v = converted(range.expected(), [range](const std::string& t) { return PositionFromText(t, range); });
         if (!checking_) c.setLeft(v);
     } else
         put(numberTextSingle(c.left()));
 }
 
-void GameFile::top(Control& c) {
+void GameFile::top(Control& c, PositionRange range) {
     if (reading_) {
-        const float v = converted(kPositionExpected, markerPosition);
+        const float v = converted(range.expected(), [range](const std::string& t) { return PositionFromText(t, range); });
         if (!checking_) c.setTop(v);
     } else
         put(numberTextSingle(c.top()));

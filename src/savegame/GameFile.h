@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "field/Field.h"
 #include "forms/RuntimeError.h"
 
 namespace qlb {
@@ -70,16 +71,16 @@ public:
     // whole value is one, since a play would stop on it; and with `fits`,
     // unless the number is one the play can go on with (`what` says which).
     void numberText(TextBox& t, const char* what = "a number", bool (*fits)(double) = nullptr);
-    void numberCaption(Label& l);
-    // A text that the play needs filled: refused when empty.
-    void filledText(TextBox& t, const char* what);
-    void backColor(Control& c);
+    void numberCaption(Label& l, const char* what = "a number", bool (*fits)(double) = nullptr);
+    // These two give the value written or read, for the checks of values
+    // that other lines contradict.
+    int backColor(Control& c);
     void foreColor(Control& c);
-    void enabled(Control& c);
+    bool enabled(Control& c);
     void visible(Control& c);
-    // A marker's place, within kFarthestTwips.
-    void left(Control& c);
-    void top(Control& c);
+    // A marker's place, within its range.
+    void left(Control& c, PositionRange range);
+    void top(Control& c, PositionRange range);
     // A ball's place, Left then Top, within kFarthestBallTwips.
     void ballPlace(Control& c);
     void check(CheckBox& c);
@@ -115,7 +116,7 @@ public:
 
 private:
     template <class Convert>
-    auto converted(const char* what, Convert convert);
+    auto converted(const std::string& what, Convert convert);
     void record(const Control& c, std::string value);
     const Read& readInto(const Control& holder) const;
     struct LineEnds {

@@ -104,6 +104,29 @@ void checkPlayers(Game& g, const GameFile& f, const TeamFiles& teams) {
     }
 }
 
+// Whether a line of that name in either team file leaves the field blank.
+bool leftBlank(const TeamFiles& teams, const std::string& name, std::size_t field) {
+    for (const std::vector<PlayerLine>* team : {&teams.visitors, &teams.home})
+        for (const PlayerLine& line : *team)
+            if (!name.empty() && line[0] == name && line[field].empty()) return true;
+    return false;
+}
+
+// A card holds its player's line of his team file as "Next Up..." filled
+// it: a cell is blank only where his line leaves it blank, and then the
+// swing says "Missing data" and starts over, as it would have in the game
+// saved. A blank cell that his line fills is no card the game wrote.
+void checkCards(Game& g, const GameFile& f, const TeamFiles& teams) {
+    auto& M = g.Main();
+    const std::pair<const ControlArray<TextBox>*, const char*> cards[] = {
+        {&M.Text1, "a value of the batter's card, blank only where his team file leaves it blank,"},
+        {&M.Text2, "a value of the pitcher's card, blank only where his team file leaves it blank,"}};
+    for (const auto& [card, what] : cards)
+        for (int i = 0; i < 20; ++i)
+            if (f.value((*card)(i)).empty() && !leftBlank(teams, f.value((*card)(0)), static_cast<std::size_t>(i)))
+                throw f.errorAt(RuntimeError(380, "Invalid property value"), f.lineOf((*card)(i)), what);
+}
+
 // The grid is filled as the load dialog fills it, except for its title row:
 // the file holds players only, so the titles shown stay as they are.
 void reloadTeam(const std::vector<PlayerLine>& team, Grid& grid) {
@@ -191,6 +214,7 @@ CheckedGame checkedGame(Game& g, std::string_view bytes, const std::string& name
     TeamFiles teams{checkedTeam(g, f, P.lbl_VisitingTeam, "[ErrQLB001F-171]"),
                     checkedTeam(g, f, P.lbl_HomeTeam, "[ErrQLB001F-170]")};
     checkPlayers(g, f, teams);
+    checkCards(g, f, teams);
     const long long lines = f.count(g.Main().lbl_ResultsTicker_linecount, "a number of ticker lines");
     if (!f.has(lines)) throw f.pastEnd("a ticker line");
     const Label& park = P.lbl_BallparkPathPart2;

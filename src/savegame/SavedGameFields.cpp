@@ -1,12 +1,14 @@
 // The order of a saved game file. Writer and reader both walk this list, so
 // a value is always read back from the line it was written to.
 #include <cmath>
+#include <string>
 
 #include "core/Game.h"
 #include "core/Main.h"
 #include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
+#include "field/Field.h"
 #include "forms/NumberText.h"
 #include "forms/RuntimeError.h"
 #include "savegame/GameFile.h"
@@ -81,7 +83,44 @@ void statsGrid(GameFile& f, Label& count, Grid& grid) {
         for (int c = 0; c < grid.cols(); ++c) f.cell(grid, r, c);
 }
 
-void sectionA(Game& g, GameFile& f) {
+// The scoreboard's numbers (runs, hits, errors) show three digits of its
+// board font: a fourth is cut off, and a number of more digits is shown as
+// a power of ten.
+constexpr double kLargestOnTheBoard = 999;
+constexpr const char* kOnTheBoard = "a number the scoreboard shows, a whole number from 0 to 999,";
+bool showsOnTheBoard(double v) { return v >= 0 && v <= kLargestOnTheBoard && v == std::floor(v); }
+
+// What section A says of the batter at the plate, for the play chosen for
+// him in section C: the bases taken, first to third, and whether "SWING"
+// is on (a batter in the box).
+struct AtThePlate {
+    bool bases[3] = {};
+    bool swingOn = false;
+};
+
+RuntimeError invalid() { return {380, "Invalid property value"}; }
+
+// The play chosen for the batter in the box (C8) is one its button takes
+// with these bases, which nothing changes before the swing: the
+// hit-and-run with a runner on first or on second alone, the bunt with
+// third base empty, the squeeze with a runner on third. Between batters
+// the code names the play just played, whatever the bases are now.
+void checkChosenPlay(const GameFile& f, const TextBox& mode, const AtThePlate& at) {
+    if (!at.swingOn) return;
+    const auto [first, second, third] = at.bases;
+    const double chosen = Val(Format(Val(f.value(mode)), "0"));
+    const bool fits = chosen == 1     ? (first != second) && !third
+                      : chosen == 777 ? !third
+                      : chosen == 555 ? third
+                                      : true;
+    if (!fits)
+        throw f.errorAt(invalid(), f.lineOf(mode),
+                        "0 (no play chosen) or a play that the bases of lines 43 to 45 allow (1, the hit-and-run, "
+                        "with a runner on first or on second alone; 777, the bunt, with third base empty; 555, the "
+                        "squeeze, with a runner on third),");
+}
+
+AtThePlate sectionA(Game& g, GameFile& f) {
     auto& M = g.Main();
     auto& P = g.PlayerDataForm();
     // The team names the master data files are found by again.
@@ -100,8 +139,7 @@ void sectionA(Game& g, GameFile& f) {
     // marks a game over, which is never saved.
     f.text(M.tb_INN_status);
     if (f.reading() && f.value(M.tb_INN_status) != "T" && f.value(M.tb_INN_status) != "B")
-        throw f.errorAt(RuntimeError(380, "Invalid property value"), f.lineOf(M.tb_INN_status),
-                        "the half-inning, T or B,");
+        throw f.errorAt(invalid(), f.lineOf(M.tb_INN_status), "the half-inning, T or B,");
     f.text(M.tb_ERR);
     f.caption(M.lbl_ScreenRes);
     f.text(M.tb_Segura);
@@ -128,32 +166,46 @@ void sectionA(Game& g, GameFile& f) {
     } else {
         itemsBySelection(f, M.lb_BaseRunner, false);
     }
-    for (Label* base : {&M.lbl_1B, &M.lbl_2B, &M.lbl_3B, &M.lbl_home}) f.backColor(*base);
+    AtThePlate at;
+    Label* const bases[] = {&M.lbl_1B, &M.lbl_2B, &M.lbl_3B};
+    for (int i = 0; i < 3; ++i) at.bases[i] = f.backColor(*bases[i]) == colours::Green;
+    f.backColor(M.lbl_home);
     for (int i = 0; i <= 8; ++i) f.text(M.tb_FieldPosition(i));
-    // The cards: "SWING" refuses a card with a blank cell and starts over.
-    for (int i = 0; i <= 19; ++i) f.filledText(M.Text1(i), "a value of the batter's card");
-    for (int i = 0; i <= 19; ++i) f.filledText(M.Text2(i), "a value of the pitcher's card");
+    // The cards: a blank cell is checked once the team files are read (a
+    // cell the player's line leaves blank is blank on his card).
+    for (int i = 0; i <= 19; ++i) f.text(M.Text1(i));
+    for (int i = 0; i <= 19; ++i) f.text(M.Text2(i));
     f.numberText(M.tb_Innings);
     for (TextBox* t : {&M.tb_lb_IP_Home_count, &M.tb_lb_IP_Visitor_count}) f.text(*t);
     f.caption(M.lbl_VisitorTeam);
     f.caption(M.lbl_HomeTeam);
     f.numberText(M.tb_INN, "the inning, a whole number, 1 or more,",
                  [](double inning) { return inning >= 1 && inning == std::floor(inning); });
-    f.caption(M.lbl_VisitorScore);
-    f.caption(M.lbl_HomeScore);
-    // Each half-inning played adds its three outs.
-    f.numberText(M.tb_TOTAL_OUTS, "the outs of the half-innings played, a multiple of 3, 0 or more,",
-                 [](double outs) { return outs >= 0 && std::fmod(outs, 3) == 0; });
-    f.numberCaption(M.lbl_VisHit);
-    f.numberCaption(M.lbl_HomeHit);
-    for (Label* l : {&M.lbl_VisitorErrors, &M.lbl_HomeErrors}) f.caption(*l);
+    f.numberCaption(M.lbl_VisitorScore, kOnTheBoard, showsOnTheBoard);
+    f.numberCaption(M.lbl_HomeScore, kOnTheBoard, showsOnTheBoard);
+    // Each half-inning played adds its three outs: six for every inning
+    // before this one, and three more in its bottom half.
+    std::string outsPlayed = "the outs of the half-innings played, a number,";
+    double played = 0;
+    if (f.reading()) {
+        const double inning = Val(f.value(M.tb_INN));
+        const bool bottom = f.value(M.tb_INN_status) == "B";
+        played = 6 * (inning - 1) + (bottom ? 3 : 0);
+        outsPlayed = "the outs of the half-innings played, " + numberText(played) + " in the " +
+                     (bottom ? "bottom" : "top") + " half of inning " + numberText(inning) + " (lines 18 and 101),";
+    }
+    f.numberText(M.tb_TOTAL_OUTS, outsPlayed.c_str());
+    if (f.reading() && Val(f.value(M.tb_TOTAL_OUTS)) != played)
+        throw f.errorAt(invalid(), f.lineOf(M.tb_TOTAL_OUTS), outsPlayed);
+    for (Label* l : {&M.lbl_VisHit, &M.lbl_HomeHit, &M.lbl_VisitorErrors, &M.lbl_HomeErrors})
+        f.numberCaption(*l, kOnTheBoard, showsOnTheBoard);
     // Three outs or more end the half at the next "Next Up...", however
     // many a play made; fewer than none, or a part of one, a half never has.
     f.numberText(M.tb_OUTS, "the outs of the half-inning, a whole number, 0 or more,",
                  [](double outs) { return outs >= 0 && outs == std::floor(outs); });
     f.enabled(M.pbx_Controls);
     f.enabled(M.lbl_Command3);
-    f.enabled(M.lbl_Command1);
+    at.swingOn = f.enabled(M.lbl_Command1);
     f.backColor(M.lbl_Command1);
     f.enabled(M.Command1);
     f.caption(M.lbl_TeamAtBat);
@@ -176,13 +228,22 @@ void sectionA(Game& g, GameFile& f) {
                        &M.tb_BB_SO_SUM2, &M.tb_Out_SUM2})
         f.text(*t);
     for (TextBox* t : {&M.tb_G_out, &M.tb_batter}) f.text(*t);
-    // The side at bat: no other side ever bats, nor do the sides change.
+    // The side at bat: no other side ever bats, nor do the sides change;
+    // the visitors bat in the top half of an inning, the home side in the
+    // bottom half.
     f.numberText(M.tb_AtBat, "the side at bat, 1 or 2,", [](double side) { return side == 1 || side == 2; });
+    if (f.reading()) {
+        const bool top = f.value(M.tb_INN_status) == "T";
+        if (Val(f.value(M.tb_AtBat)) != (top ? 1 : 2))
+            throw f.errorAt(invalid(), f.lineOf(M.tb_AtBat),
+                            top ? "the side at bat in a top half (line 18), 1," : "the side at bat in a bottom half (line 18), 2,");
+    }
     f.caption(M.lbl_GoFo);
     f.text(M.tb_GoFo);
     for (Label* l : {&M.lbl_DataConfirm, &M.lbl_Groundout_Loc, &M.lbl_Flyout_Loc, &M.lbl_Hit_Loc}) f.caption(*l);
     f.text(M.tb_MultiBase);
     for (Label* l : {&M.lbl_Result, &M.lbl_Result_2, &M.lbl_PureResult}) f.caption(*l);
+    return at;
 }
 
 void sectionB(Game& g, GameFile& f, const TeamFiles* teams) {
@@ -243,10 +304,12 @@ void sectionB(Game& g, GameFile& f, const TeamFiles* teams) {
         }
 }
 
-void sectionC(Game& g, GameFile& f) {
+void sectionC(Game& g, GameFile& f, const AtThePlate& at) {
     auto& M = g.Main();
     auto& P = g.PlayerDataForm();
     auto& O = g.OptionsForm();
+    const auto left = [&](Label& l) { f.left(l, MarkerRange(M, l, false)); };
+    const auto top = [&](Label& l) { f.top(l, MarkerRange(M, l, true)); };
     f.caption(M.lbl_ResultsTicker_linecount);
     if (f.reading() && !f.checking()) {
         // The ticker takes its colour again; the light and the buttons that
@@ -266,50 +329,51 @@ void sectionC(Game& g, GameFile& f) {
     if (f.reading() && !f.checking()) M.lbl_PitcherFatigue.setCaption(FormatText(M.lbl_PitcherFatigue.caption(), ".000"));
     f.enabled(M.Command4);
     f.text(M.tb_HitNRun);
+    if (f.reading()) checkChosenPlay(f, M.tb_HitNRun, at);
     if (f.reading() && !f.checking()) M.tb_HitNRun.setText(Format(Val(M.tb_HitNRun.text()), "0"));
     f.option(P.Option1);
     f.option(P.Option2);
     // A game in progress has the question "Will pitchers be batting?"
     // answered: a lineup change asks for the answer again and again.
     if (f.reading() && f.value(P.Option1) == "False" && f.value(P.Option2) == "False")
-        throw f.errorAt(RuntimeError(380, "Invalid property value"), f.lineOf(P.Option2),
+        throw f.errorAt(invalid(), f.lineOf(P.Option2),
                         "True here or on the line before (whether pitchers bat)");
     f.enabled(P.Frame2);
     f.text(P.tb_ChangeRunner);
     for (CommandButton* b : {&P.cmdMoveUp, &P.cmdMoveDown, &P.cmdMoveUp2, &P.cmdMoveDown2}) f.visible(*b);
     for (Label* l : {&M.lbl_Pitch, &M.lbl_Catch, &M.lbl_1st, &M.lbl_2nd, &M.lbl_3rd, &M.lbl_SS, &M.lbl_LF,
                      &M.lbl_CF, &M.lbl_RF, &M.lbl_1Brunner, &M.lbl_2Brunner, &M.lbl_3Brunner, &M.lbl_Batter}) {
-        f.left(*l);
-        f.top(*l);
+        left(*l);
+        top(*l);
         f.foreColor(*l);
     }
-    f.left(M.lbl_Lpole);
+    left(M.lbl_Lpole);
     // A display attribute of the left pole that nothing else sets or reads.
     f.flag(M.lbl_Lpole.wordWrap);
-    f.left(M.lbl_Rpole);
-    f.top(M.lbl_Rpole);
+    left(M.lbl_Rpole);
+    top(M.lbl_Rpole);
     for (CheckBox* c : {&O.Check1, &O.Check2, &O.Check3, &O.Check4}) f.check(*c);
     for (Shape* s : {&M.Shape2, &M.Shape4, &M.Ob, &M.Ob2}) f.ballPlace(*s);
     for (int i = 0; i <= 6; ++i) {
-        f.top(M.lbl_TopWall(i));
-        f.left(M.lbl_TopWall(i));
+        top(M.lbl_TopWall(i));
+        left(M.lbl_TopWall(i));
     }
     for (int i = 0; i <= 7; ++i) {
-        f.top(M.lbl_BottomWall(i));
-        f.left(M.lbl_BottomWall(i));
+        top(M.lbl_BottomWall(i));
+        left(M.lbl_BottomWall(i));
     }
     for (Label* pole : {&M.lbl_Lpole, &M.lbl_Rpole}) {
-        f.top(*pole);
-        f.left(*pole);
+        top(*pole);
+        left(*pole);
     }
 }
 
 }  // namespace
 
 void WalkSavedGame(Game& g, GameFile& f, const TeamFiles* teams) {
-    sectionA(g, f);
+    const AtThePlate at = sectionA(g, f);
     sectionB(g, f, teams);
-    sectionC(g, f);
+    sectionC(g, f, at);
 }
 
 }  // namespace qlb

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "GameInvariants.h"
+#include "HeldTeamFiles.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
@@ -29,7 +30,8 @@ constexpr std::size_t kRecentActions = 30;
 // A copy of the program's folder for one game: saved ballpark layouts and
 // games write into it, and neither another game nor the tests of other
 // processes may see them. In memory where there is a memory file system:
-// saving waits for the disk otherwise.
+// saving waits for the disk otherwise. Its teams folder holds, beside the
+// samples, the team files users hold, where Load Game finds them again.
 std::filesystem::path copyProgramFolder(std::uint64_t seed) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -39,7 +41,19 @@ std::filesystem::path copyProgramFolder(std::uint64_t seed) {
     fs::remove_all(path, ec);
     fs::copy(QLB_ASSETS_DIR, path, fs::copy_options::recursive);
     fs::create_directories(path / "gamedata");
+    writeHeldTeamFiles(path / "teams");
     return path;
+}
+
+// What a fresh program of the same folder says as it loads a saved game:
+// nothing, when it takes it.
+std::string refusalOf(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    TestGame fresh;
+    fresh.platform.folder = folder;
+    fresh.start();
+    fresh.platform.openAnswers.push_back(file);
+    fresh.g().Main().mnu_LoadGame.Click();
+    return fresh.platform.messages.empty() ? "" : fresh.platform.messages[0].text;
 }
 
 }  // namespace
@@ -199,11 +213,18 @@ void RandomUser::cutShort(const std::string& how) {
 }
 
 // The proof's ledger goes with each save made and comes back with its load.
+// Every game saved loads again in a fresh program: what the program writes,
+// it reads.
 void RandomUser::afterSaveOrLoad() {
     if (pendingSave) {
         std::error_code ec;
-        if (std::filesystem::exists(*pendingSave, ec)) proof.saved(pendingSave->string());
+        const std::filesystem::path saved = *pendingSave;
         pendingSave.reset();
+        if (std::filesystem::exists(saved, ec)) {
+            proof.saved(saved.string());
+            if (std::string refused = refusalOf(t.platform.folder, saved); !refused.empty())
+                fail("saved game refused", saved.filename().string() + ": " + refused);
+        }
     }
     if (pendingLoad) {
         proof.loading(false);

@@ -3,6 +3,7 @@
 // clicked too.
 #include <algorithm>
 
+#include "HeldTeamFiles.h"
 #include "RandomUser.h"
 #include "UserInput.h"
 #include "core/CustMsgBoxStretch.h"
@@ -241,7 +242,8 @@ RandomUser::Choice RandomUser::waitFor(std::int64_t ms) {
 }
 
 // File dialogs: a save goes into this game's folder; an open takes a team
-// file, a game saved in this game, or the ballpark shipped with the game.
+// file (a sample or one a user holds), a game saved in this game, or the
+// ballpark shipped with the game.
 // The random user cancels now and then; the sensible user never does.
 std::optional<std::filesystem::path> RandomUser::answerFileDialog(const FileDialogRequest& r, bool save) {
     namespace fs = std::filesystem;
@@ -265,7 +267,13 @@ std::optional<std::filesystem::path> RandomUser::answerFileDialog(const FileDial
             proof.loading(true);
         }
     } else if (r.filter.find("csv") != std::string::npos) {
-        file = t.platform.folder / "teams" / (chance() < 0.5 ? "Brindlemoor.csv" : "Quillembury.csv");
+        // A sample half the time, else a team file a user holds.
+        const fs::path teams = t.platform.folder / "teams";
+        const auto& held = heldTeamFiles();
+        if (chance() < 0.5)
+            file = teams / (chance() < 0.5 ? "Brindlemoor.csv" : "Quillembury.csv");
+        else
+            file = heldTeamFilePath(teams, held[static_cast<std::size_t>(below(static_cast<int>(held.size())))]);
     } else if (r.filter.find("bpk") != std::string::npos) {
         file = t.platform.folder / "ballparks" / "DEFAULT.bpk";
     } else {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QColorDialog>
 #include <QFile>
 #include <QMouseEvent>
@@ -109,6 +110,18 @@ TEST_F(DrawingTest, ATeamGridKeepsItsTitleRowAndRecordColumnInSightWhenScrolled)
     send(table->viewport(), QEvent::MouseButtonPress, onTitle, Qt::LeftButton, Qt::LeftButton);
     send(table->viewport(), QEvent::MouseButtonRelease, onTitle, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(grid.row(), 5);
+}
+
+// A saved game's runs, hits and errors are read up to 999: three digits the
+// scoreboard shows whole in its board font; a fourth it cuts off.
+TEST_F(DrawingTest, TheScoreboardShowsThreeDigitsOfItsNumbersWhole) {
+    auto& M = game.Main();
+    for (const Label* l : {&M.lbl_VisitorScore, &M.lbl_HomeScore, &M.lbl_VisHit, &M.lbl_HomeHit,
+                           &M.lbl_VisitorErrors, &M.lbl_HomeErrors}) {
+        const QFontMetrics metrics(qt::toQFont(l->font()));
+        EXPECT_LE(metrics.horizontalAdvance("999"), px(l->width())) << l->name();
+        EXPECT_GT(metrics.horizontalAdvance("9999"), px(l->width())) << l->name();
+    }
 }
 
 TEST_F(DrawingTest, AWidenedLabelGrabbedAtItsCentreStaysPut) {

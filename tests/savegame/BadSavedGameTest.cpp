@@ -110,10 +110,32 @@ struct BadSavedGame : ::testing::Test {
         files.push_back({"inning 0", with(100, "0"), invalid,
                          line(100) + "the inning, a whole number, 1 or more, was expected"});
         files.push_back({"a half-inning X", with(17, "X"), invalid, line(17) + "the half-inning, T or B, was expected"});
-        files.push_back({"total outs of 10", with(103, "10"), invalid,
-                         line(103) + "the outs of the half-innings played, a multiple of 3, 0 or more, was expected"});
+        const std::string playedOuts = "the outs of the half-innings played, " + saved.lines[103] + " in the " +
+                                       (saved.lines[17] == "B" ? "bottom" : "top") + " half of inning " +
+                                       saved.lines[100] + " (lines 18 and 101), was expected";
+        files.push_back({"total outs of 10", with(103, "10"), invalid, line(103) + playedOuts});
+        // Values the game never holds together: the outs of the halves
+        // played against the inning and half (in extra innings the game
+        // plays on with the ninth's walk-off never found), the side at bat
+        // against the half (the runs go to neither side's inning).
+        files.push_back({"total outs of the half-inning before", with(103, std::to_string(std::stoi(saved.lines[103]) - 3)),
+                         invalid, line(103) + playedOuts});
+        files.push_back({"total outs of a word", with(103, "all"), "[ErrQLB001F-169] The following error has occurred: 13",
+                         line(103) + playedOuts});
+        files.push_back({"the other side at bat", with(178, saved.lines[178] == "1" ? "2" : "1"), invalid,
+                         line(178) + (saved.lines[17] == "T" ? "the side at bat in a top half (line 18), 1, was expected"
+                                                             : "the side at bat in a bottom half (line 18), 2, was expected")});
+        // Scores, hits and errors the scoreboard cannot show: a fourth
+        // digit is cut off, more are shown as a power of ten.
+        const std::string onTheBoard = "a number the scoreboard shows, a whole number from 0 to 999, was expected";
+        files.push_back({"a score of thirty 9s", with(101, std::string(30, '9')), invalid, line(101) + onTheBoard});
+        files.push_back({"a score of 1000", with(102, "1000"), invalid, line(102) + onTheBoard});
         files.push_back({"hits that are empty", with(104, ""),
-                         "[ErrQLB001F-169] The following error has occurred: 13", line(104) + "a number was expected"});
+                         "[ErrQLB001F-169] The following error has occurred: 13", line(104) + onTheBoard});
+        files.push_back({"hits of 2.5", with(105, "2.5"), invalid, line(105) + onTheBoard});
+        files.push_back({"errors of -1", with(106, "-1"), invalid, line(106) + onTheBoard});
+        files.push_back({"errors that are a word", with(107, "none"),
+                         "[ErrQLB001F-169] The following error has occurred: 13", line(107) + onTheBoard});
         files.push_back({"no entry for the home pitcher's innings", with(96, "0"),
                          "[ErrQLB001F-169] The following error has occurred: 380",
                          line(96) + "a number of innings-pitched entries was expected"});
@@ -135,9 +157,10 @@ struct BadSavedGame : ::testing::Test {
         for (const char* side : {"-1", "0", "3", "1.5", "1e308"})
             files.push_back({"a batting side of " + std::string(side), with(178, side), invalid,
                              line(178) + "the side at bat, 1 or 2, was expected"});
-        // "SWING" would refuse it and start over.
+        // His team file fills it: no card the game wrote.
         files.push_back({"a blank cell of the pitcher's card", with(80, ""), invalid,
-                         line(80) + "a value of the pitcher's card was expected"});
+                         line(80) + "a value of the pitcher's card, blank only where his team file leaves it blank, "
+                                    "was expected"});
         files.push_back({"no answer whether pitchers bat", with(saved.c1 + 9, "False"), invalid,
                          line(saved.c1 + 9) + "True here or on the line before (whether pitchers bat) was expected"});
         // A value of 10 MB, copied into the play-by-play: three plays later
@@ -224,4 +247,51 @@ TEST_F(BadSavedGame, ATeamFileWithoutPlayersIsRefused) {
     EXPECT_EQ(t.platform.messages[0].text.rfind("[ErrQLB001F-171]", 0), 0u) << t.platform.messages[0].text;
     EXPECT_NE(t.platform.messages[0].text.find(line(0)), std::string::npos);
     EXPECT_EQ(snapshot(t.g()), before);
+}
+
+// With a batter in the box, the play chosen for him is one its button takes
+// with the bases as they are: a hit-and-run with the bases loaded stalled
+// the play after "SWING". Those the buttons take load and play on.
+TEST(ChosenPlay, IsRefusedWhereTheBasesWouldNotLetItsButtonChooseIt) {
+    TempFolder tmp;
+    auto t = gameInProgress(11, 9);
+    t->g().Main().lbl_Command3.Click();
+    ASSERT_TRUE(t->g().Main().lbl_Command1.enabled());
+    saveGame(*t, tmp.path / "up.qlb");
+    const SavedLines saved(readFile(tmp.path / "up.qlb"));
+    const int mode = saved.c1 + 7;  // C8
+    const std::string runner = saved.lines[saved.lineups].substr(0, saved.lines[saved.lineups].rfind('_'));
+    const struct {
+        const char* play;
+        const char* bases;  // first, second, third: "x" taken
+        bool taken;
+    } cases[] = {{"1", "xxx", false}, {"1", "xx-", false}, {"1", "--x", false}, {"1", "---", false},
+                 {"777", "--x", false}, {"555", "xx-", false}, {"555", "---", false},
+                 {"1", "x--", true},    {"1", "-x-", true},    {"777", "xx-", true},  {"555", "x-x", true},
+                 {"0", "xxx", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.play) + " " + c.bases);
+        SavedLines changed = saved;
+        changed.lines[mode] = c.play;
+        for (int base = 0; base < 3; ++base) {
+            const bool taken = c.bases[base] == 'x';
+            changed.lines[42 + base] = taken ? "65280" : "4210752";
+            changed.lines[41 - base] = taken ? runner : ".";  // the runner list: first is its last item
+        }
+        writeFile(tmp.path / "play.qlb", changed.bytes());
+        TestGame fresh(std::make_unique<SeededRng>(3));
+        fresh.start();
+        loadGame(fresh, tmp.path / "play.qlb");
+        if (!c.taken) {
+            ASSERT_EQ(fresh.platform.messages.size(), 1u);
+            EXPECT_NE(fresh.platform.messages[0].text.find(
+                          "play.qlb, line " + std::to_string(mode + 1) +
+                          ": 0 (no play chosen) or a play that the bases of lines 43 to 45 allow"),
+                      std::string::npos)
+                << fresh.platform.messages[0].text;
+            continue;
+        }
+        ASSERT_TRUE(fresh.platform.messages.empty()) << fresh.platform.messages[0].text;
+        EXPECT_EQ(playOnThroughChangesOfSides(fresh, 1), "");
+    }
 }

@@ -23,8 +23,8 @@ TEST(GameFileValues, AreWrittenInTheirFormAndReadBack) {
     GameFile out;
     out.backColor(M.lbl_1B);
     out.backColor(M.lbl_2B);
-    out.left(M.lbl_Pitch);
-    out.top(M.lbl_Pitch);
+    out.left(M.lbl_Pitch, MarkerRange(M, M.lbl_Pitch, false));
+    out.top(M.lbl_Pitch, MarkerRange(M, M.lbl_Pitch, true));
     out.enabled(M.cmd_Launch);
     out.text(M.tb_INN);
     EXPECT_EQ(out.text(), "65280\r\n-2147483633\r\n7647.5\r\n10080\r\nFalse\r\n\r\n");
@@ -36,8 +36,8 @@ TEST(GameFileValues, AreWrittenInTheirFormAndReadBack) {
     GameFile in(out.text());
     in.backColor(N.lbl_1B);
     in.backColor(N.lbl_2B);
-    in.left(N.lbl_Pitch);
-    in.top(N.lbl_Pitch);
+    in.left(N.lbl_Pitch, MarkerRange(N, N.lbl_Pitch, false));
+    in.top(N.lbl_Pitch, MarkerRange(N, N.lbl_Pitch, true));
     in.enabled(N.cmd_Launch);
     in.text(N.tb_INN);
     EXPECT_EQ(N.lbl_1B.backColor(), colours::Green);

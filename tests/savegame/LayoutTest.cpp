@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "SavegameFixture.h"
 #include "core/Main.h"
@@ -372,7 +373,8 @@ TEST_F(Layout, PositionsFartherThanADragGoesAreRefused) {
     const struct {
         int line;
         const char* value;
-    } cases[] = {{33, "999999.9"}, {42, "-1000000"}, {57, "50000.5"}};
+        const char* range;
+    } cases[] = {{33, "999999.9", "-48305 to 50000"}, {42, "-1000000", "-50000 to 50000"}, {57, "50000.5", "-50000 to 50000"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         t.platform.messages.clear();
@@ -383,7 +385,7 @@ TEST_F(Layout, PositionsFartherThanADragGoesAreRefused) {
         EXPECT_EQ(t.platform.messages[0].text.rfind(
                       "[ErrQLB001F-214] The following error has occurred: 380, Invalid property value (far.bpk, "
                       "marker line " + std::to_string(c.line) +
-                          ": a position in twips, from -50000 to 50000, was expected)",
+                          ": a position in twips, from " + c.range + ", was expected)",
                       0),
                   0u)
             << t.platform.messages[0].text;
@@ -457,4 +459,76 @@ TEST(LayoutBound, ADragStopsWhereWhatTheGameWritesStillReadsBack) {
     EXPECT_TRUE(fresh.platform.messages.empty()) << fresh.platform.messageTexts().at(0);
     EXPECT_EQ(fresh.g().Main().lbl_Batter.left(), M.lbl_Batter.left());
     EXPECT_EQ(fresh.g().Main().lbl_SS.top(), -48000);
+}
+
+// "Next Up..." puts the batter a batter label's width to the left of the
+// catcher and a catcher label's height above him: the catcher is read only
+// where the batter beside him is within the bound too, so that the game and
+// the layout saved after "Next Up..." read back. A twip beyond is refused,
+// naming the line, in a layout and in a saved game.
+TEST(LayoutBound, TheCatcherIsReadWhereTheBatterBesideHimStillReadsBack) {
+    TempFolder tmp;
+    auto t = gameInProgress(11, 2);
+    Main& M = t->g().Main();
+    const std::string left = numberTextSingle(float(-50000 + M.lbl_Batter.width()));
+    const std::string top = numberTextSingle(float(-50000 + M.lbl_Catch.height()));
+    const std::string expected = "a position in twips, from " + left + " to 50000, was expected";
+    const std::string expectedTop = "a position in twips, from " + top + " to 50000, was expected";
+    const auto beyond = [](const std::string& bound) { return numberTextSingle(std::stof(bound) - 1); };
+    for (const auto& [line, value, what] : {std::tuple{33, beyond(left), expected}, {34, beyond(top), expectedTop}}) {
+        t->platform.messages.clear();
+        writeFile(tmp.path / "far.bpk", defaultParkWith(t->platform.folder, {{line, value}}));
+        t->platform.openAnswers.push_back(tmp.path / "far.bpk");
+        M.cmb_SelectOption.setText("Load ballpark layout");
+        M.cmd_GO.Click();
+        ASSERT_EQ(t->platform.messages.size(), 1u) << line;
+        EXPECT_NE(t->platform.messages[0].text.find("far.bpk, marker line " + std::to_string(line) + ": " + what),
+                  std::string::npos)
+            << t->platform.messages[0].text;
+    }
+
+    t->platform.messages.clear();
+    writeFile(tmp.path / "far.bpk", defaultParkWith(t->platform.folder, {{33, left}, {34, top}}));
+    t->platform.openAnswers.push_back(tmp.path / "far.bpk");
+    M.cmb_SelectOption.setText("Load ballpark layout");
+    M.cmd_GO.Click();
+    ASSERT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
+    M.lbl_Command3.Click();
+    EXPECT_EQ(M.lbl_Batter.left(), -50000);
+    EXPECT_EQ(M.lbl_Batter.top(), -50000);
+    t->platform.saveAnswers.push_back(tmp.path / "far2.bpk");
+    M.mnu_SaveLayout.Click();
+    saveGame(*t, tmp.path / "far.qlb");
+    ASSERT_EQ(t->platform.messageTexts(), (std::vector<std::string>{"Layout has been saved", "Game has been saved"}));
+    TestGame fresh;
+    fresh.platform.folder = t->platform.folder;
+    fresh.start();
+    loadGame(fresh, tmp.path / "far.qlb");
+    EXPECT_TRUE(fresh.platform.messages.empty()) << fresh.platform.messageTexts().at(0);
+    EXPECT_EQ(fresh.g().Main().lbl_Batter.left(), -50000);
+    fresh.platform.openAnswers.push_back(tmp.path / "far2.bpk");
+    fresh.g().Main().cmb_SelectOption.setText("Load ballpark layout");
+    fresh.g().Main().cmd_GO.Click();
+    EXPECT_TRUE(fresh.platform.messages.empty()) << fresh.platform.messageTexts().at(0);
+
+    // The same catcher a twip farther in the saved game.
+    // (Named as the default park, so that the lines behind it are found.)
+    std::string bytes = readFile(tmp.path / "far.qlb");
+    const std::string park = "\r\n" + (tmp.path / "far.bpk").string() + "\r\n";
+    ASSERT_NE(bytes.find(park), std::string::npos);
+    bytes.replace(bytes.find(park), park.size(), "\r\nDEFAULT.bpk\r\n");
+    SavedLines saved(bytes);
+    const int catcherLeft = saved.c1 + 19;  // C20: the catcher's Left, behind the pitcher's three lines
+    ASSERT_EQ(saved.lines[catcherLeft], left);
+    saved.lines[catcherLeft] = beyond(left);
+    writeFile(tmp.path / "beyond.qlb", saved.bytes());
+    TestGame other;
+    other.platform.folder = t->platform.folder;
+    other.start();
+    loadGame(other, tmp.path / "beyond.qlb");
+    ASSERT_EQ(other.platform.messages.size(), 1u);
+    EXPECT_NE(other.platform.messages[0].text.find("beyond.qlb, line " + std::to_string(catcherLeft + 1) + ": " +
+                                                   expected),
+              std::string::npos)
+        << other.platform.messages[0].text;
 }

@@ -255,7 +255,8 @@ TEST(LoadedGame, ShowsEveryExtraInningPlayed) {
     auto t = gameInProgress(5, 4);
     saveGame(*t, tmp.path / "game.qlb");
     SavedLines file(readFile(tmp.path / "game.qlb"));
-    file.lines[100] = "12";  // the inning
+    file.lines[100] = "12";  // the inning, and the outs of the halves played before it
+    file.lines[103] = std::to_string(6 * 11 + (file.lines[17] == "B" ? 3 : 0));
     const int visitorsRow = file.c1 - 48;  // row 1 of the 3 x 24 line score before C1
     for (int k = 1; k <= 11; ++k) file.lines[visitorsRow + k] = k == 10 ? "2" : "0";
     writeFile(tmp.path / "extra.qlb", file.bytes());

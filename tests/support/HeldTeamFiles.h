@@ -1,0 +1,36 @@
+#pragma once
+// Team files as users hold them, exported from a statistics program or kept
+// by hand: a coach's line behind the players, rates left blank for a player
+// without at-bats, lines that stop after their position, a totals row, a
+// blank line. Each is the sample Brindlemoor changed so, under a team name
+// of its own, so that it lies in a teams folder beside the samples and a
+// saved game finds it again by that name.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qlb {
+
+struct HeldTeamFile {
+    const char* what;
+    const char* team;  // the team's name, in every line; the file is named after it
+    // A player in the batting order or a starting pitcher whose line stops
+    // after its position: his first swing says "Missing data" and the game
+    // starts over.
+    bool stopsAtHisSwing;
+    // The sample's lines changed (the sample's batters on lines 1 to 9,
+    // the catcher on line 8, the designated hitter on line 6, the bench on
+    // 10 to 23, the pitchers from line 24, the first of them the starter).
+    std::function<void(std::vector<std::string>& lines)> change;
+};
+
+const std::vector<HeldTeamFile>& heldTeamFiles();
+// The file's bytes, lines ending with CR LF.
+std::string heldTeamFileBytes(const HeldTeamFile& held);
+// The file's place in a teams folder: its team's name and ".csv".
+std::filesystem::path heldTeamFilePath(const std::filesystem::path& teams, const HeldTeamFile& held);
+// Writes every held team file into a teams folder.
+void writeHeldTeamFiles(const std::filesystem::path& teams);
+
+}  // namespace qlb
