@@ -105,7 +105,7 @@ bool playStillLanding(const Main& M) {
            M.tmr_ERR_groundout.enabled() || M.Timer7.enabled();
 }
 
-void KeepPlayAtSwing(Game& g) {
+void KeepPlayAtSwing(Game& g, Checkpoint atClick) {
     auto& M = g.Main();
     auto& S = g.StatsForm();
     Main::PlayAtSwing at;
@@ -130,8 +130,13 @@ void KeepPlayAtSwing(Game& g) {
     at.homeStats = S.grd_HomeStats.contents();
     at.lineScore = S.grd_BoxScore.contents();
     M.UntoldPlay = std::move(at);
-    M.WholePlay = Main::WholeAtSwing{M.snapshot(), S.snapshot(), g.PlayerDataForm().snapshot(),
-                                     PlayEventErrorsShown(g)};
+    M.WholePlay.emplace(Main::WholeAtSwing{std::move(atClick), PlayEventErrorsShown(g)});
+}
+
+void KeepUsersChange(Game& g, Form& form, Control* control, Properties properties, int part) {
+    auto& M = g.Main();
+    if (!M.WholePlay || M.PlayEventsRunning > 0 || g.scheduler().ticking()) return;
+    M.WholePlay->windows.keep(form, control, properties, part);
 }
 
 void ForgetPlayAtSwing(Game& g) {
@@ -164,16 +169,10 @@ void UndoWholePlay(Game& g) {
     const Main::WholeAtSwing at = std::move(*M.WholePlay);
     M.WholePlay.reset();
     M.UntoldPlay.reset();
-    for (Timer* t : {&M.Timer1, &M.Timer2, &M.Timer4, &M.Timer6, &M.tmr_ERR_groundout, &M.Timer7})
-        t->setEnabled(false);
-    // The park the user loaded or laid out meanwhile is his, not the play's.
-    const LaidOutField field = FieldAsLaidOut(g);
-    M.restore(at.main);
-    g.StatsForm().restore(at.stats);
-    g.PlayerDataForm().restore(at.playerData);
-    LayOutField(g, field);
-    handBack(g);
-    M.lbl_Command1.setEnabled(false);
+    // The flight's clock is no window's: it comes to rest as at the end of
+    // every flight.
+    StopFieldAnimations(g);
+    at.windows.putBack();
 }
 
 void EndPlayCutShort(Game& g) {
