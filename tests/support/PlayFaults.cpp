@@ -1,5 +1,7 @@
 #include "PlayFaults.h"
 
+#include <algorithm>
+
 #include "core/Game.h"
 #include "core/Main.h"
 #include "core/StatsForm.h"
@@ -38,12 +40,18 @@ PlayFaults::PlayFaults(Game& game) : g(game) {
                 seen = static_cast<int>(seen_.size());
                 seen_.push_back({t});
             }
+            const bool outermost =
+                std::none_of(running_.begin(), running_.end(), [](const Running& r) { return r.timer != nullptr; });
+            const int firedBefore = fired_;
             running_.push_back({t, ++ticks_, seen});
-            struct Done {
-                PlayFaults& f;
-                ~Done() { f.running_.pop_back(); }
-            } done{*this};
-            if (tick) tick();
+            {
+                struct Done {
+                    PlayFaults& f;
+                    ~Done() { f.running_.pop_back(); }
+                } done{*this};
+                if (tick) tick();
+            }
+            if (outermost && fired_ != firedBefore && AfterBreak) AfterBreak();
         };
     }
 }
@@ -95,6 +103,7 @@ void PlayFaults::controlChanged(Control& c) {
         break;
     }
     if (++changesSinceArmed_ < atChange_) return;
+    firedOnceOver_ += mode_ == Mode::OnceOver;
     disarm();
     ++fired_;
     throw RuntimeError(6, "Overflow");

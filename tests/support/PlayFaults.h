@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,9 @@ public:
     void armOnceOver(int atChange);
     void disarm() { mode_ = Mode::None; }
     bool armed() const { return mode_ != Mode::None; }
-    // Errors thrown so far.
+    // Errors thrown so far, and how many of them once "GAME OVER" showed.
     int fired() const { return fired_; }
+    int firedOnceOver() const { return firedOnceOver_; }
     // While a modal window shown by a tick takes the user's input, his
     // changes are not the tick's.
     void userInside(bool on);
@@ -57,6 +59,10 @@ public:
         seen_.clear();
     }
     const std::vector<TickSeen>& ticksSeen() const { return seen_; }
+
+    // Runs as a play tick ends that no other play tick holds, when an error
+    // was thrown in it: the play's events have ended and settled it.
+    std::function<void()> AfterBreak;
 
     void formChanged(Form&) override {}
     void controlChanged(Control& c) override;
@@ -77,7 +83,7 @@ private:
     Mode mode_ = Mode::None;
     Timer* only_ = nullptr;
     int atTick_ = 0, atChange_ = 1, changesSinceArmed_ = 0;
-    int fired_ = 0;
+    int fired_ = 0, firedOnceOver_ = 0;
     bool recording_ = false;
     std::vector<TickSeen> seen_;
 };
