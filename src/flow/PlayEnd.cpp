@@ -1,12 +1,16 @@
 // The end of a play that does not end by itself: the recovery key, or an
 // error box that leaves nothing running to carry it on. It ends whole, never
 // in between: finished (all it decided lands, once) or undone (as if it had
-// never been pitched). A play that ends the game always lands by itself.
+// never been pitched). Under the recovery key a play that ends the game
+// lands by itself; one its own error box breaks is undone, "GAME OVER" and
+// all.
 //
 // A play is decided by its draws at "SWING" and lands over time. Until the
 // end-of-play hub tells it in the ticker, "SWING"'s record of what the play
-// can change is kept; from the hub on, what is still to land waits in the
-// ground-ball error timer or the stretch timer.
+// can change is kept for the recovery key; from the hub on, what is still to
+// land waits in the ground-ball error timer or the stretch timer. Until it
+// has wholly landed, every window as the click found it is kept too, with
+// what the user changes meanwhile, for a play its own error box breaks.
 #include "core/Game.h"
 #include "core/Main.h"
 #include "core/OptionsForm.h"
