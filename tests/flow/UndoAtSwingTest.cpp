@@ -225,6 +225,14 @@ TEST(AGameEndingPlayUndone, LeavesThePollerRunning) {
     EXPECT_TRUE(t.M.lbl_GameOver.visible());
     EXPECT_EQ(t.M.tb_Innings.text(), "9.00");
     EXPECT_FALSE(t.M.Timer3.enabled());
+    // Both finishing pitchers are booked their nine innings.
+    const std::pair<const Grid*, const Label*> finishers[] = {{&t.S.grd_HomeStats, &t.P.lbl_HomePitcher},
+                                                             {&t.S.grd_VisStats, &t.P.lbl_VisPitcher}};
+    for (const auto& [grid, pitcher] : finishers) {
+        const int row = rowNamed(*grid, statcol::Pitcher, pitcher->caption());
+        ASSERT_GE(row, 0) << pitcher->caption();
+        EXPECT_EQ(grid->textMatrix(row, statcol::IP), "9") << pitcher->caption();
+    }
 }
 
 // "Statistics" chosen while the ball flies, and the window opened with GO:
