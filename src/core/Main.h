@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/Checkpoint.h"
 #include "forms/ControlArray.h"
 #include "forms/Form.h"
 #include "forms/Grid.h"
@@ -127,12 +128,13 @@ public:
         Grid::Data visitorStats, homeStats, lineScore;
     };
     std::optional<PlayAtSwing> UntoldPlay;
-    // Every window a play and its landing can change, as it stood at
-    // "SWING", and the error boxes the play's own events had shown by then
-    // (never saved). Kept until the play has wholly landed: a play an error
-    // box of its own broke on its way is taken back whole from here.
+    // Every window, as it stood when "SWING" was clicked, with what the
+    // user has changed since, and the error boxes the play's own events had
+    // shown by then (never saved). Kept until the play has wholly landed: a
+    // play an error box of its own broke on its way is taken back whole
+    // from here, to the game at "SWING" but for what the user did meanwhile.
     struct WholeAtSwing {
-        Form::State main, stats, playerData;
+        Checkpoint windows;
         unsigned playErrorsShown = 0;
     };
     std::optional<WholeAtSwing> WholePlay;

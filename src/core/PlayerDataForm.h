@@ -88,6 +88,8 @@ public:
     TextBox tb_FieldMarkers{*this, "tb_FieldMarkers"};
 
 private:
+    std::any ownState() const override { return windowEnabled; }
+    void setOwnState(const std::any& own) override { windowEnabled = std::any_cast<bool>(own); }
     void designTeamLists();
     void designSavedGames();
     void designEditor();

@@ -1,8 +1,12 @@
 #pragma once
 #include <string>
 
+#include "forms/Properties.h"
+
 namespace qlb {
 
+class Checkpoint;
+class Control;
 class Game;
 class Form;
 class Main;
@@ -32,21 +36,26 @@ std::string SeparatorLine(Game& g);
 // Every CR LF CR LF replaced by one CR LF, left to right, non-overlapping.
 std::string CollapseBlankLines(const std::string& text);
 
-// "SWING" keeps what the play can change; "Next Up..." and the new-game
-// reset forget it.
-void KeepPlayAtSwing(Game& g);
+// "SWING" keeps what the play can change (every window as it stood when
+// the click came); "Next Up..." and the new-game reset forget it.
+void KeepPlayAtSwing(Game& g, Checkpoint atClick);
 void ForgetPlayAtSwing(Game& g);
+// A change made while a play is kept, outside the play's own events and
+// outside every timer's tick, is the user's: it stays if the play is undone.
+void KeepUsersChange(Game& g, Form& form, Control* control, Properties properties, int part);
 // The end-of-play hub tells the play: from here it can only finish, unless
 // an error box breaks it before it has wholly landed.
 void ForgetUntoldPlay(Game& g);
 // A ball still moving, an error wait or a stretch correction still to run.
 bool playStillLanding(const Main& M);
 // Decides, once no event carrying the play is running, how a play ends that
-// an error box broke on its way: undone whole as at "SWING" at once and
-// handed back as the recovery key hands it back. A play that has landed
-// with no error box (nothing of it left to run) is let go.
+// an error box broke on its way: undone at once to the game as it was when
+// "SWING" was clicked, the batter in the box. A play that has landed with
+// no error box (nothing of it left to run) is let go.
 void SettlePlay(Game& g);
-// Takes the play back whole as at "SWING" and hands it back.
+// Puts every window back as it was when "SWING" was clicked (timers, the
+// game poller and a "GAME OVER" the play reached included), but for what
+// the user changed meanwhile.
 void UndoWholePlay(Game& g);
 // An error box of the play's own events has been shown since "SWING" of
 // the play still kept.

@@ -1,12 +1,16 @@
 // The end of a play that does not end by itself: the recovery key, or an
 // error box that leaves nothing running to carry it on. It ends whole, never
 // in between: finished (all it decided lands, once) or undone (as if it had
-// never been pitched). A play that ends the game always lands by itself.
+// never been pitched). Under the recovery key a play that ends the game
+// lands by itself; one its own error box breaks is undone, "GAME OVER" and
+// all.
 //
 // A play is decided by its draws at "SWING" and lands over time. Until the
 // end-of-play hub tells it in the ticker, "SWING"'s record of what the play
-// can change is kept; from the hub on, what is still to land waits in the
-// ground-ball error timer or the stretch timer.
+// can change is kept for the recovery key; from the hub on, what is still to
+// land waits in the ground-ball error timer or the stretch timer. Until it
+// has wholly landed, every window as the click found it is kept too, with
+// what the user changes meanwhile, for a play its own error box breaks.
 #include "core/Game.h"
 #include "core/Main.h"
 #include "core/OptionsForm.h"
@@ -105,7 +109,7 @@ bool playStillLanding(const Main& M) {
            M.tmr_ERR_groundout.enabled() || M.Timer7.enabled();
 }
 
-void KeepPlayAtSwing(Game& g) {
+void KeepPlayAtSwing(Game& g, Checkpoint atClick) {
     auto& M = g.Main();
     auto& S = g.StatsForm();
     Main::PlayAtSwing at;
@@ -130,8 +134,13 @@ void KeepPlayAtSwing(Game& g) {
     at.homeStats = S.grd_HomeStats.contents();
     at.lineScore = S.grd_BoxScore.contents();
     M.UntoldPlay = std::move(at);
-    M.WholePlay = Main::WholeAtSwing{M.snapshot(), S.snapshot(), g.PlayerDataForm().snapshot(),
-                                     PlayEventErrorsShown(g)};
+    M.WholePlay.emplace(Main::WholeAtSwing{std::move(atClick), PlayEventErrorsShown(g)});
+}
+
+void KeepUsersChange(Game& g, Form& form, Control* control, Properties properties, int part) {
+    auto& M = g.Main();
+    if (!M.WholePlay || M.PlayEventsRunning > 0 || g.scheduler().ticking()) return;
+    M.WholePlay->windows.keep(form, control, properties, part);
 }
 
 void ForgetPlayAtSwing(Game& g) {
@@ -164,16 +173,10 @@ void UndoWholePlay(Game& g) {
     const Main::WholeAtSwing at = std::move(*M.WholePlay);
     M.WholePlay.reset();
     M.UntoldPlay.reset();
-    for (Timer* t : {&M.Timer1, &M.Timer2, &M.Timer4, &M.Timer6, &M.tmr_ERR_groundout, &M.Timer7})
-        t->setEnabled(false);
-    // The park the user loaded or laid out meanwhile is his, not the play's.
-    const LaidOutField field = FieldAsLaidOut(g);
-    M.restore(at.main);
-    g.StatsForm().restore(at.stats);
-    g.PlayerDataForm().restore(at.playerData);
-    LayOutField(g, field);
-    handBack(g);
-    M.lbl_Command1.setEnabled(false);
+    // The flight's clock is no window's: it comes to rest as at the end of
+    // every flight.
+    StopFieldAnimations(g);
+    at.windows.putBack();
 }
 
 void EndPlayCutShort(Game& g) {

@@ -9,6 +9,7 @@
 #include "flow/Flow.h"
 #include "flow/FlowInternal.h"
 #include "flow/PlayPhase.h"
+#include "forms/Checkpoint.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
 #include "stats/Stats.h"
@@ -75,6 +76,9 @@ void lbl_Command1_Click(Game& g) {
     guarded(g, "[ErrQLB001F-039]", [&] {
         auto& M = g.Main();
         auto& P = g.PlayerDataForm();
+        // The game as the click finds it: a play its own error box breaks
+        // is undone to this.
+        Checkpoint atClick(g.forms());
         M.lbl_TestFire.setBackColor(colours::DarkGrey);
         const ScreenInfo screen = g.platform().screen();
         for (Shape* s : {&M.Ob, &M.Ob2}) {
@@ -108,7 +112,7 @@ void lbl_Command1_Click(Game& g) {
             t->setText("0");
         M.lbl_HomerLoc.setCaption("0");
         M.tb_DeepHomer.setText("0");
-        KeepPlayAtSwing(g);
+        KeepPlayAtSwing(g, std::move(atClick));
         M.cmd_IntBB.setEnabled(false);
         M.lbl_Command1.setEnabled(false);
         M.Timer4.setEnabled(true);

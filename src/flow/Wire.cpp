@@ -13,6 +13,7 @@ void wireFlow(Game& g) {
     M.tmr_PlayBall.Tick = [&g] { tmr_PlayBall_Timer(g); };
     M.lb_ResultsTicker.Change = [&g] { lb_ResultsTicker_Change(g); };
     M.tb_INN.Change = [&g] { tb_INN_Change(g); };
+    g.PropertyChanged = [&g](Form& f, Control* c, Properties p, int part) { KeepUsersChange(g, f, c, p, part); };
 }
 
 }  // namespace qlb

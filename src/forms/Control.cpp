@@ -14,23 +14,50 @@ void Control::touch() const {
     if (!owner_.isLoaded() && !owner_.designing()) owner_.load();
 }
 
-void Control::changed() { owner_.controlChanged(*this); }
+void Control::changed(Properties properties, int part) { owner_.controlChanged(*this, properties, part); }
+
+void Control::takeProperties(const std::any& from, Properties properties, int part) {
+    const std::any now = state();
+    setState(from);
+    const ControlState theirs = s_;
+    setState(now);
+    takeOwn(from, properties, part);
+    using namespace property;
+    if (properties & Left) s_.left = theirs.left;
+    if (properties & Top) s_.top = theirs.top;
+    if (properties & Width) s_.width = theirs.width;
+    if (properties & Height) s_.height = theirs.height;
+    if (properties & Visible) s_.visible = theirs.visible;
+    if (properties & Enabled) s_.enabled = theirs.enabled;
+    if (properties & BackColor) s_.backColor = theirs.backColor;
+    if (properties & ForeColor) s_.foreColor = theirs.foreColor;
+    if (properties & BackStyle) s_.backStyle = theirs.backStyle;
+    if (properties & BorderStyle) s_.borderStyle = theirs.borderStyle;
+    if (properties & Alignment) s_.alignment = theirs.alignment;
+    if (properties & property::Font) s_.font = theirs.font;
+    if (properties & ToolTip) s_.toolTip = theirs.toolTip;
+    if (properties & MousePointer) s_.mousePointer = theirs.mousePointer;
+}
+
+void Control::takeOwn(const std::any& from, Properties properties, int) {
+    if (!(properties & property::Content)) return;
+    const ControlState common = s_;
+    setState(from);
+    s_ = common;
+}
 
 void Control::setFocus() { owner_.setActiveControl(this); }
 
-void Control::move(float left, float top) {
-    touch();
-    if (s_.left == left && s_.top == top) return;
-    s_.left = left;
-    s_.top = top;
-    changed();
-}
+void Control::move(float left, float top) { move(left, top, s_.width, s_.height); }
 
 void Control::move(float left, float top, float width, float height) {
     touch();
-    if (s_.left == left && s_.top == top && s_.width == width && s_.height == height) return;
+    using namespace property;
+    const Properties moved = (s_.left != left ? Left : 0) | (s_.top != top ? Top : 0) |
+                             (s_.width != width ? Width : 0) | (s_.height != height ? Height : 0);
+    if (!moved) return;
     s_.left = left, s_.top = top, s_.width = width, s_.height = height;
-    changed();
+    changed(moved);
 }
 
 bool Control::shownOnScreen() const {
@@ -55,7 +82,7 @@ void Label::setCaption(std::string v) {
     touch();
     if (caption_ == v) return;
     caption_ = std::move(v);
-    changed();
+    changed(property::Content);
     if (Change) Change();
 }
 
@@ -63,7 +90,7 @@ void TextBox::setText(std::string v) {
     touch();
     if (text_ == v) return;
     text_ = std::move(v);
-    changed();
+    changed(property::Content);
     if (Change) Change();
 }
 
@@ -77,39 +104,42 @@ void ListBox::setList(int i, std::string v) {
     touch();
     if (i < 0 || i >= static_cast<int>(items_.size())) throw errors::invalidIndex();
     items_[i] = std::move(v);
-    changed();
+    changed(property::Content);
 }
 
 void ListBox::addItem(std::string v) {
     touch();
     items_.push_back(std::move(v));
-    changed();
+    changed(property::Content);
 }
 
 void ListBox::addItem(std::string v, int at) {
     touch();
     if (at < 0 || at > static_cast<int>(items_.size())) throw errors::invalidCall();
     items_.insert(items_.begin() + at, std::move(v));
+    const int was = listIndex_;
     if (listIndex_ >= at) ++listIndex_;
-    changed();
+    changed(property::Content | (listIndex_ != was ? property::Selection : 0));
 }
 
 void ListBox::removeItem(int i) {
     touch();
     if (i < 0 || i >= static_cast<int>(items_.size())) throw errors::invalidCall();
     items_.erase(items_.begin() + i);
+    const int was = listIndex_;
     if (listIndex_ == i)
         listIndex_ = -1;
     else if (listIndex_ > i)
         --listIndex_;
-    changed();
+    changed(property::Content | (listIndex_ != was ? property::Selection : 0));
 }
 
 void ListBox::clear() {
     touch();
     items_.clear();
+    const int was = listIndex_;
     listIndex_ = -1;
-    changed();
+    changed(property::Content | (listIndex_ != was ? property::Selection : 0));
 }
 
 void ListBox::setListIndex(int i) {
@@ -117,7 +147,7 @@ void ListBox::setListIndex(int i) {
     if (i < -1 || i >= static_cast<int>(items_.size())) throw errors::invalidCall();
     if (listIndex_ == i) return;
     listIndex_ = i;
-    changed();
+    changed(property::Selection);
     if (Click) Click();
 }
 
@@ -125,7 +155,7 @@ void ComboBox::setText(std::string v) {
     touch();
     if (text_ == v) return;
     text_ = std::move(v);
-    changed();
+    changed(property::Content);
     if (Change) Change();
 }
 
@@ -134,7 +164,7 @@ void CheckBox::setValue(int v) {
     if (v < 0 || v > 2) throw errors::invalidCall();
     if (value_ == v) return;
     value_ = v;
-    changed();
+    changed(property::Content);
     if (Click) Click();
 }
 
@@ -148,11 +178,11 @@ void OptionButton::setValue(bool v) {
             auto* o = static_cast<OptionButton*>(c);
             if (o->value_) {
                 o->value_ = false;
-                o->changed();
+                o->changed(property::Content);
             }
         }
     }
-    changed();
+    changed(property::Content);
     if (v && Click) Click();
 }
 
@@ -176,6 +206,19 @@ void Shape::setState(const std::any& a) {
     Control::setState(base);
     shape_ = e.shape, borderWidth_ = e.borderWidth, fillStyle_ = e.fillStyle;
     borderColor_ = e.borderColor, fillColor_ = e.fillColor;
+}
+
+void ListBox::takeOwn(const std::any& from, Properties properties, int) {
+    const auto& [common, items, index] = std::any_cast<const StateWith<std::vector<std::string>, int>&>(from);
+    if (properties & property::Content) items_ = items;
+    if (properties & property::Selection) listIndex_ = index;
+    if (listIndex_ >= static_cast<int>(items_.size())) listIndex_ = -1;
+}
+
+void ComboBox::takeOwn(const std::any& from, Properties properties, int part) {
+    const auto& [list, text] = std::any_cast<const StateWith<std::string>&>(from);
+    ListBox::takeOwn(list, properties, part);
+    if (properties & property::Content) text_ = text;
 }
 
 Menu::Menu(Form& f, std::string name, std::string caption, Menu* parent, int index)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/Colour.h"
+#include "forms/Properties.h"
 
 namespace qlb {
 
@@ -66,35 +67,35 @@ public:
     float top() const { touch(); return s_.top; }
     float width() const { touch(); return s_.width; }
     float height() const { touch(); return s_.height; }
-    void setLeft(float v) { set(s_.left, v); }
-    void setTop(float v) { set(s_.top, v); }
-    void setWidth(float v) { set(s_.width, v); }
-    void setHeight(float v) { set(s_.height, v); }
+    void setLeft(float v) { set(property::Left, s_.left, v); }
+    void setTop(float v) { set(property::Top, s_.top, v); }
+    void setWidth(float v) { set(property::Width, s_.width, v); }
+    void setHeight(float v) { set(property::Height, s_.height, v); }
     void move(float left, float top);
     void move(float left, float top, float width, float height);
     void setGeometry(float left, float top, float width, float height) { move(left, top, width, height); }
 
     bool visible() const { touch(); return s_.visible; }
-    void setVisible(bool v) { set(s_.visible, v); }
+    void setVisible(bool v) { set(property::Visible, s_.visible, v); }
     bool enabled() const { touch(); return s_.enabled; }
-    void setEnabled(bool v) { set(s_.enabled, v); }
+    void setEnabled(bool v) { set(property::Enabled, s_.enabled, v); }
     Colour backColor() const { touch(); return s_.backColor; }
-    void setBackColor(Colour v) { set(s_.backColor, v); }
+    void setBackColor(Colour v) { set(property::BackColor, s_.backColor, v); }
     Colour foreColor() const { touch(); return s_.foreColor; }
-    void setForeColor(Colour v) { set(s_.foreColor, v); }
+    void setForeColor(Colour v) { set(property::ForeColor, s_.foreColor, v); }
     int backStyle() const { touch(); return s_.backStyle; }
-    void setBackStyle(int v) { set(s_.backStyle, v); }
+    void setBackStyle(int v) { set(property::BackStyle, s_.backStyle, v); }
     int borderStyle() const { touch(); return s_.borderStyle; }
-    void setBorderStyle(int v) { set(s_.borderStyle, v); }
+    void setBorderStyle(int v) { set(property::BorderStyle, s_.borderStyle, v); }
     Align alignment() const { touch(); return s_.alignment; }
-    void setAlignment(Align v) { set(s_.alignment, v); }
+    void setAlignment(Align v) { set(property::Alignment, s_.alignment, v); }
     const Font& font() const { touch(); return s_.font; }
-    void setFont(const Font& f) { set(s_.font, f); }
+    void setFont(const Font& f) { set(property::Font, s_.font, f); }
     void setFont(std::string name, float size, bool bold = false) { setFont(Font{std::move(name), size, bold}); }
     const std::string& toolTip() const { touch(); return s_.toolTip; }
-    void setToolTip(std::string v) { set(s_.toolTip, std::move(v)); }
+    void setToolTip(std::string v) { set(property::ToolTip, s_.toolTip, std::move(v)); }
     int mousePointer() const { touch(); return s_.mousePointer; }
-    void setMousePointer(int v) { set(s_.mousePointer, v); }
+    void setMousePointer(int v) { set(property::MousePointer, s_.mousePointer, v); }
 
     // Gives this control the keyboard focus of its window.
     void setFocus();
@@ -120,6 +121,10 @@ public:
     // back was consistent as it stood. The window tells the view.
     virtual std::any state() const { return s_; }
     virtual void setState(const std::any& a) { s_ = std::any_cast<const ControlState&>(a); }
+    // Puts back from a state of this control the properties named, leaving
+    // the others as they stand (`part`: the one cell of a grid, or -1). No
+    // event runs.
+    void takeProperties(const std::any& from, Properties properties, int part);
     // (A picture is the user's, loaded from a file whatever runs: it is not
     // part of a control's state and stays as it is.)
     // A subclass's state: its base's, then its own fields.
@@ -128,14 +133,21 @@ public:
 
 protected:
     void touch() const;
-    void changed();
+    // Tells the window which properties changed (`part`: the cell of a grid
+    // whose text or colour alone changed, else -1).
+    void changed(Properties properties, int part = -1);
     template <class T, class V>
-    void set(T& field, V&& v) {
+    void set(Properties properties, T& field, V&& v) {
         touch();
         if (field == v) return;
         field = std::forward<V>(v);
-        changed();
+        changed(properties);
     }
+    // The properties of the control's own kind (what it holds, its
+    // selection, its running) taken from `from`; the common ones are put
+    // back by takeProperties. By default all of a kind's own fields are its
+    // content.
+    virtual void takeOwn(const std::any& from, Properties properties, int part);
     ControlState s_, d_;
 
 private:
@@ -229,6 +241,9 @@ public:
         Control::setState(base);
     }
 
+protected:
+    void takeOwn(const std::any& from, Properties properties, int part) override;
+
 private:
     std::vector<std::string> items_, dItems_;
     int listIndex_ = -1, dIndex_ = -1;
@@ -252,6 +267,9 @@ public:
         ListBox::setState(base);
     }
 
+protected:
+    void takeOwn(const std::any& from, Properties properties, int part) override;
+
 private:
     std::string text_, dText_;
 };
@@ -260,7 +278,7 @@ class CheckBox : public Control {
 public:
     CheckBox(Form& f, std::string name, int index = -1) : Control(f, Kind::CheckBox, std::move(name), index) {}
     const std::string& caption() const { touch(); return caption_; }
-    void setCaption(std::string v) { set(caption_, std::move(v)); }
+    void setCaption(std::string v) { set(property::Content, caption_, std::move(v)); }
     int value() const { touch(); return value_; }
     // Setting a different value raises Click, as the user's click does.
     void setValue(int v);
@@ -283,7 +301,7 @@ class OptionButton : public Control {
 public:
     OptionButton(Form& f, std::string name, int index = -1) : Control(f, Kind::OptionButton, std::move(name), index) {}
     const std::string& caption() const { touch(); return caption_; }
-    void setCaption(std::string v) { set(caption_, std::move(v)); }
+    void setCaption(std::string v) { set(property::Content, caption_, std::move(v)); }
     bool value() const { touch(); return value_; }
     // Setting True clears the others of its container and raises Click.
     void setValue(bool v);
@@ -306,7 +324,7 @@ class Frame : public Control {
 public:
     Frame(Form& f, std::string name, int index = -1, Kind k = Kind::Frame) : Control(f, k, std::move(name), index) {}
     const std::string& caption() const { touch(); return caption_; }
-    void setCaption(std::string v) { set(caption_, std::move(v)); }
+    void setCaption(std::string v) { set(property::Content, caption_, std::move(v)); }
     void captureDesign() override { Control::captureDesign(); dCaption_ = caption_; }
     void restoreDesign() override { Control::restoreDesign(); caption_ = dCaption_; }
     std::any state() const override { return StateWith<std::string>{Control::state(), caption_}; }
@@ -325,7 +343,7 @@ class PictureBox : public Frame {
 public:
     PictureBox(Form& f, std::string name, int index = -1) : Frame(f, std::move(name), index, Kind::PictureBox) {}
     const std::string& picture() const { touch(); return picture_; }
-    void setPicture(std::string path) { set(picture_, std::move(path)); }
+    void setPicture(std::string path) { set(property::Content, picture_, std::move(path)); }
     void captureDesign() override { Frame::captureDesign(); dPicture_ = picture_; }
     void restoreDesign() override { Frame::restoreDesign(); picture_ = dPicture_; }
 
@@ -337,7 +355,7 @@ class Image : public Control {
 public:
     Image(Form& f, std::string name, int index = -1) : Control(f, Kind::Image, std::move(name), index) {}
     const std::string& picture() const { touch(); return picture_; }
-    void setPicture(std::string path) { set(picture_, std::move(path)); }
+    void setPicture(std::string path) { set(property::Content, picture_, std::move(path)); }
     bool stretch = false;
     void captureDesign() override { Control::captureDesign(); dPicture_ = picture_; }
     void restoreDesign() override { Control::restoreDesign(); picture_ = dPicture_; }
@@ -350,7 +368,7 @@ class CommandButton : public Control {
 public:
     CommandButton(Form& f, std::string name, int index = -1) : Control(f, Kind::CommandButton, std::move(name), index) {}
     const std::string& caption() const { touch(); return caption_; }
-    void setCaption(std::string v) { set(caption_, std::move(v)); }
+    void setCaption(std::string v) { set(property::Content, caption_, std::move(v)); }
     void captureDesign() override { Control::captureDesign(); dCaption_ = caption_; }
     void restoreDesign() override { Control::restoreDesign(); caption_ = dCaption_; }
     std::any state() const override { return StateWith<std::string>{Control::state(), caption_}; }
@@ -372,15 +390,15 @@ public:
         s_.backStyle = 0;
     }
     int shape() const { touch(); return shape_; }
-    void setShape(int v) { set(shape_, v); }
+    void setShape(int v) { set(property::Content, shape_, v); }
     Colour borderColor() const { touch(); return borderColor_; }
-    void setBorderColor(Colour v) { set(borderColor_, v); }
+    void setBorderColor(Colour v) { set(property::Content, borderColor_, v); }
     int borderWidth() const { touch(); return borderWidth_; }  // pixels
-    void setBorderWidth(int v) { set(borderWidth_, v); }
+    void setBorderWidth(int v) { set(property::Content, borderWidth_, v); }
     Colour fillColor() const { touch(); return fillColor_; }
-    void setFillColor(Colour v) { set(fillColor_, v); }
+    void setFillColor(Colour v) { set(property::Content, fillColor_, v); }
     int fillStyle() const { touch(); return fillStyle_; }  // 0 solid, 1 transparent
-    void setFillStyle(int v) { set(fillStyle_, v); }
+    void setFillStyle(int v) { set(property::Content, fillStyle_, v); }
     void captureDesign() override;
     void restoreDesign() override;
     std::any state() const override;
@@ -401,9 +419,9 @@ class Menu : public Control {
 public:
     Menu(Form& f, std::string name, std::string caption, Menu* parent = nullptr, int index = -1);
     const std::string& caption() const { touch(); return caption_; }
-    void setCaption(std::string v) { set(caption_, std::move(v)); }
+    void setCaption(std::string v) { set(property::Content, caption_, std::move(v)); }
     bool checked() const { touch(); return checked_; }
-    void setChecked(bool v) { set(checked_, v); }
+    void setChecked(bool v) { set(property::Content, checked_, v); }
     Menu* parentMenu() const { return parent_; }
     void captureDesign() override { Control::captureDesign(); dCaption_ = caption_; dChecked_ = checked_; }
     void restoreDesign() override { Control::restoreDesign(); caption_ = dCaption_; checked_ = dChecked_; }

@@ -12,13 +12,16 @@ void Form::touch() const {
     if (!loaded_ && !designing_) const_cast<Form*>(this)->load();
 }
 
-void Form::changed() {
+void Form::changed(Properties properties) {
     if (auto* o = rt_.observer()) o->formChanged(*this);
+    if (rt_.PropertyChanged) rt_.PropertyChanged(*this, nullptr, properties, -1);
 }
 
-void Form::controlChanged(Control& c) {
+void Form::controlChanged(Control& c, Properties properties, int part) {
     if (designing_) return;
-    if (auto* o = rt_.observer()) o->controlChanged(c);
+    // A timer has nothing to show.
+    if (auto* o = rt_.observer(); o && c.kind() != Control::Kind::Timer) o->controlChanged(c);
+    if (rt_.PropertyChanged) rt_.PropertyChanged(*this, &c, properties, part);
 }
 
 void Form::finishDesign() {
@@ -30,18 +33,79 @@ void Form::finishDesign() {
     designing_ = false;
 }
 
+Form::Window Form::window() const {
+    return Window{loaded_, visible_, caption_, left_, top_, width_, height_, state_, backColor_, topmost_, activeControl_};
+}
+
 Form::State Form::snapshot() const {
-    State state;
+    State state{window(), {}, ownState()};
     state.controls.reserve(controls_.size());
     for (const Control* c : controls_) state.controls.push_back(c->state());
     return state;
 }
 
 void Form::restore(const State& state) {
-    // Every control first, then the view: the view sees no half-restored window.
+    // Everything first, then the view: the view sees no half-restored window.
+    const bool wasLoaded = loaded_;
     for (std::size_t i = 0; i < controls_.size(); ++i) controls_[i]->setState(state.controls[i]);
-    for (Control* c : controls_) controlChanged(*c);
-    if (auto* o = rt_.observer()) o->formRestored(*this);
+    setWindow(state.window, ~Properties{0});
+    setOwnState(state.own);
+    if (loaded_ != wasLoaded) restartTimers();
+    tellView();
+}
+
+void Form::takeProperties(const Window& from, Properties properties) {
+    setWindow(from, properties);
+    tellView();
+}
+
+void Form::setWindow(const Window& w, Properties properties) {
+    using namespace property;
+    if ((properties & Loaded) && w.loaded != loaded_) {
+        loaded_ = w.loaded;
+        if (!loaded_) {
+            visible_ = modal_ = false;
+            for (Control* c : controls_) c->restoreDesign();
+            assignWindow(designWindow(), ~(Loaded | Shown));
+        }
+        restartTimers();
+    }
+    if (loaded_) assignWindow(w, properties);
+}
+
+void Form::assignWindow(const Window& w, Properties properties) {
+    using namespace property;
+    if (properties & Shown) {
+        visible_ = w.visible;
+        modal_ = modal_ && visible_;
+    }
+    if (properties & Content) caption_ = w.caption;
+    if (properties & Left) left_ = w.left;
+    if (properties & Top) top_ = w.top;
+    if (properties & Width) width_ = w.width;
+    if (properties & Height) height_ = w.height;
+    if (properties & Sizing) state_ = w.sizing;
+    if (properties & BackColor) backColor_ = w.backColor;
+    if (properties & Topmost) topmost_ = w.topmost;
+    if (properties & Focus) activeControl_ = w.focus;
+}
+
+Form::Window Form::designWindow() const {
+    return Window{false, false, dCaption_, dLeft_, dTop_, dWidth_, dHeight_, dState_, dBackColor_, false, nullptr};
+}
+
+void Form::restartTimers() {
+    for (Control* c : controls_)
+        if (c->kind() == Control::Kind::Timer) rt_.scheduler().restart(static_cast<Timer*>(c));
+}
+
+void Form::tellView() {
+    auto* o = rt_.observer();
+    if (!o) return;
+    o->formChanged(*this);
+    for (Control* c : controls_)
+        if (c->kind() != Control::Kind::Timer) o->controlChanged(*c);
+    o->formRestored(*this);
 }
 
 Control* Form::find(const std::string& name, int index) const {
@@ -54,9 +118,8 @@ void Form::load() {
     if (loaded_ || loading_) return;
     loaded_ = true;
     loading_ = true;
-    for (Control* c : controls_)
-        if (c->kind() == Control::Kind::Timer) rt_.scheduler().restart(static_cast<Timer*>(c));
-    changed();
+    restartTimers();
+    changed(property::Loaded);
     struct Done {
         bool& f;
         ~Done() { f = false; }
@@ -77,18 +140,15 @@ void Form::unload() {
     topmost_ = false;
     activeControl_ = nullptr;
     for (Control* c : controls_) c->restoreDesign();
-    caption_ = dCaption_;
-    left_ = dLeft_, top_ = dTop_, width_ = dWidth_, height_ = dHeight_;
-    state_ = dState_;
-    backColor_ = dBackColor_;
-    changed();
+    assignWindow(designWindow(), ~(property::Loaded | property::Shown));
+    changed(~Properties{0});
 }
 
 void Form::setActiveControl(Control* c) {
     touch();
     if (activeControl_ == c) return;
     activeControl_ = c;
-    changed();
+    changed(property::Focus);
 }
 
 void Form::requestClose() {
@@ -112,7 +172,7 @@ void Form::show() {
     touch();
     if (visible_) return;
     visible_ = true;
-    changed();
+    changed(property::Shown);
 }
 
 void Form::hide() {
@@ -120,14 +180,14 @@ void Form::hide() {
     if (!visible_) return;
     visible_ = false;
     modal_ = false;
-    changed();
+    changed(property::Shown);
 }
 
 void Form::showModal() {
     touch();
     visible_ = true;
     modal_ = true;
-    changed();
+    changed(property::Shown);
     rt_.platform().runModal(*this);
     modal_ = false;
 }
@@ -136,37 +196,40 @@ void Form::move(float left, float top) { move(left, top, width_, height_); }
 
 void Form::move(float left, float top, float width, float height) {
     touch();
-    if (left_ == left && top_ == top && width_ == width && height_ == height) return;
+    using namespace property;
+    const Properties moved = (left_ != left ? Left : 0) | (top_ != top ? Top : 0) | (width_ != width ? Width : 0) |
+                             (height_ != height ? Height : 0);
+    if (!moved) return;
     left_ = left, top_ = top, width_ = width, height_ = height;
-    changed();
+    changed(moved);
 }
 
 void Form::setWindowState(WindowState s) {
     touch();
     if (state_ == s) return;
     state_ = s;
-    changed();
+    changed(property::Sizing);
 }
 
 void Form::setCaption(std::string c) {
     touch();
     if (caption_ == c) return;
     caption_ = std::move(c);
-    changed();
+    changed(property::Content);
 }
 
 void Form::setBackColor(Colour c) {
     touch();
     if (backColor_ == c) return;
     backColor_ = c;
-    changed();
+    changed(property::BackColor);
 }
 
 void Form::setTopmost(bool v) {
     touch();
     if (topmost_ == v) return;
     topmost_ = v;
-    changed();
+    changed(property::Topmost);
 }
 
 }  // namespace qlb

@@ -5,6 +5,7 @@
 
 #include "forms/Colour.h"
 #include "forms/Control.h"
+#include "forms/Properties.h"
 
 namespace qlb {
 
@@ -94,14 +95,34 @@ public:
     std::function<void()> Click, DblClick;
     std::function<void(const std::string& data, float x, float y)> DragDrop;
 
-    // What every control of the window holds now. Restoring it puts each
-    // control back without running its events and tells the view: a step
-    // that failed half way is taken back whole.
+    // The window itself, beside its controls.
+    struct Window {
+        bool loaded = false, visible = false;
+        std::string caption;
+        float left = 0, top = 0, width = 0, height = 0;
+        WindowState sizing = WindowState::Normal;
+        Colour backColor = 0;
+        bool topmost = false;
+        Control* focus = nullptr;
+    };
+    Window window() const;
+    // What the window holds now: itself, every control and what it keeps
+    // beside them. Restoring it puts all back without running an event
+    // (neither Form_Load nor Form_Unload: a window is loaded or not as it
+    // was, its controls as they were) and tells the view: a step that
+    // failed half way is taken back whole. A window shown modally stays
+    // modal while it stays shown.
     struct State {
+        Window window;
         std::vector<std::any> controls;
+        std::any own;
     };
     State snapshot() const;
     void restore(const State& state);
+    // Puts back from `from` the window's properties named, leaving the
+    // others as they stand; a window put back unloaded has its controls in
+    // their design state.
+    void takeProperties(const Window& from, Properties properties);
 
     // Called once after construction: what the controls hold now is their
     // design state.
@@ -110,17 +131,26 @@ public:
 
     // Control registration and change notification (used by Control).
     void registerControl(Control* c) { controls_.push_back(c); }
-    void controlChanged(Control& c);
+    void controlChanged(Control& c, Properties properties, int part);
 
 protected:
     void touch() const;
-    void changed();
+    void changed(Properties properties);
+    // What a window keeps beside its controls that a step can change.
+    virtual std::any ownState() const { return {}; }
+    virtual void setOwnState(const std::any&) {}
     // Design-time sizes (the constructor of a window sets these).
     void designGeometry(float left, float top, float width, float height) {
         left_ = left, top_ = top, width_ = width, height_ = height;
     }
 
 private:
+    void setWindow(const Window& w, Properties properties);
+    void assignWindow(const Window& w, Properties properties);
+    Window designWindow() const;
+    void restartTimers();
+    void tellView();
+
     Runtime& rt_;
     std::string name_;
     std::string caption_, dCaption_;

@@ -1,5 +1,7 @@
 #include "forms/Grid.h"
 
+#include <algorithm>
+
 #include "forms/RuntimeError.h"
 
 namespace qlb {
@@ -24,7 +26,7 @@ void Grid::setRows(int n) {
     cells_.resize(n, std::vector<Cell>(cols_));
     if (row_ >= n) row_ = std::max(n - 1, 0);
     if (rowSel_ >= n) rowSel_ = row_;
-    changed();
+    changed(property::Content | property::Selection);
 }
 
 void Grid::setCols(int n) {
@@ -36,19 +38,19 @@ void Grid::setCols(int n) {
     colAligns_.resize(n, 0);
     if (col_ >= n) col_ = std::max(n - 1, 0);
     if (colSel_ >= n) colSel_ = col_;
-    changed();
+    changed(property::Content | property::Selection);
 }
 
 void Grid::setFixedRows(int n) {
     touch();
     if (n < 0 || n > rows()) throw errors::invalidCall();
-    set(fixedRows_, n);
+    set(property::Content, fixedRows_, n);
 }
 
 void Grid::setFixedCols(int n) {
     touch();
     if (n < 0 || n > cols_) throw errors::invalidCall();
-    set(fixedCols_, n);
+    set(property::Content, fixedCols_, n);
 }
 
 const std::string& Grid::textMatrix(int row, int col) const {
@@ -62,7 +64,7 @@ void Grid::setTextMatrix(int row, int col, std::string v) {
     checkCell(row, col);
     if (cells_[row][col].text == v) return;
     cells_[row][col].text = std::move(v);
-    changed();
+    changed(property::Content, cellPart(row, col));
 }
 
 void Grid::setRow(int r) {
@@ -70,7 +72,7 @@ void Grid::setRow(int r) {
     checkCell(r, 0);
     row_ = r;
     rowSel_ = r;
-    changed();
+    changed(property::Selection);
 }
 
 void Grid::setCol(int c) {
@@ -78,25 +80,25 @@ void Grid::setCol(int c) {
     checkCell(0, c);
     col_ = c;
     colSel_ = c;
-    changed();
+    changed(property::Selection);
 }
 
 void Grid::setRowSel(int r) {
     touch();
     checkCell(r, 0);
-    set(rowSel_, r);
+    set(property::Selection, rowSel_, r);
 }
 
 void Grid::setColSel(int c) {
     touch();
     checkCell(0, c);
-    set(colSel_, c);
+    set(property::Selection, colSel_, c);
 }
 
 void Grid::setTopRow(int r) {
     touch();
     checkCell(r, 0);
-    set(topRow_, r);
+    set(property::Selection, topRow_, r);
 }
 
 float Grid::colWidth(int col) const {
@@ -108,7 +110,7 @@ float Grid::colWidth(int col) const {
 void Grid::setColWidth(int col, float twips) {
     touch();
     if (col < 0 || col >= cols_) throw errors::invalidIndex();
-    set(colWidths_[col], twips);
+    set(property::Content, colWidths_[col], twips);
 }
 
 int Grid::colAlignment(int col) const {
@@ -120,7 +122,7 @@ int Grid::colAlignment(int col) const {
 void Grid::setColAlignment(int col, int alignment) {
     touch();
     if (col < 0 || col >= cols_) throw errors::invalidIndex();
-    set(colAligns_[col], alignment);
+    set(property::Content, colAligns_[col], alignment);
 }
 
 Colour Grid::cellBackColor(int row, int col) const {
@@ -132,7 +134,9 @@ Colour Grid::cellBackColor(int row, int col) const {
 void Grid::setCellBackColor(int row, int col, Colour c) {
     touch();
     checkCell(row, col);
-    set(cells_[row][col].back, c);
+    if (cells_[row][col].back == c) return;
+    cells_[row][col].back = c;
+    changed(property::Content, cellPart(row, col));
 }
 
 void Grid::addItem(const std::string& tabbed, int at) {
@@ -151,7 +155,7 @@ void Grid::addItem(const std::string& tabbed, int at) {
         cells_.push_back(std::move(r));
     else
         cells_.insert(cells_.begin() + at, std::move(r));
-    changed();
+    changed(property::Content);
 }
 
 void Grid::removeItem(int row) {
@@ -159,14 +163,14 @@ void Grid::removeItem(int row) {
     checkCell(row, 0);
     cells_.erase(cells_.begin() + row);
     if (row_ >= rows()) row_ = std::max(rows() - 1, 0);
-    changed();
+    changed(property::Content | property::Selection);
 }
 
 void Grid::clear() {
     touch();
     for (auto& r : cells_)
         for (auto& c : r) c = Cell{};
-    changed();
+    changed(property::Content);
 }
 
 Grid::Data Grid::save() const {
@@ -183,7 +187,32 @@ void Grid::load(const Data& d) {
 void Grid::setContents(const Data& d) {
     touch();
     load(d);
-    changed();
+    changed(property::Content | property::Selection);
+}
+
+int Grid::cellPart(int row, int col) { return col < kPartCols ? row * kPartCols + col : -1; }
+
+void Grid::takeOwn(const std::any& from, Properties properties, int part) {
+    const Data& d = std::get<1>(std::any_cast<const StateWith<Data>&>(from));
+    if (properties & property::Content) {
+        if (part < 0) {
+            cells_ = d.cells, colWidths_ = d.colWidths, colAligns_ = d.colAligns;
+            cols_ = d.cols, fixedRows_ = d.fixedRows, fixedCols_ = d.fixedCols, highLight_ = d.highLight;
+        } else {
+            // One cell, where both grids have it.
+            const std::size_t row = static_cast<std::size_t>(part / kPartCols);
+            const std::size_t col = static_cast<std::size_t>(part % kPartCols);
+            if (row < cells_.size() && row < d.cells.size() && col < cells_[row].size() && col < d.cells[row].size())
+                cells_[row][col] = d.cells[row][col];
+        }
+    }
+    if (properties & property::Selection) {
+        row_ = d.row, col_ = d.col, rowSel_ = d.rowSel, colSel_ = d.colSel, topRow_ = d.topRow;
+    }
+    // A selection kept from a grid of another size stays inside this one.
+    const int lastRow = std::max(rows() - 1, 0), lastCol = std::max(cols_ - 1, 0);
+    row_ = std::min(row_, lastRow), rowSel_ = std::min(rowSel_, lastRow), topRow_ = std::min(topRow_, lastRow);
+    col_ = std::min(col_, lastCol), colSel_ = std::min(colSel_, lastCol);
 }
 
 void Grid::captureDesign() {

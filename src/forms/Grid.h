@@ -39,7 +39,7 @@ public:
     void setTopRow(int r);
     // 0 never, 1 always, 2 only while the grid has the focus.
     int highLight() const { touch(); return highLight_; }
-    void setHighLight(int v) { set(highLight_, v); }
+    void setHighLight(int v) { set(property::Content, highLight_, v); }
 
     float colWidth(int col) const;
     void setColWidth(int col, float twips);
@@ -80,7 +80,14 @@ public:
     Data contents() const { touch(); return save(); }
     void setContents(const Data& d);
 
+    // A change of one cell's text or colour names the cell by this part.
+    static int cellPart(int row, int col);
+
+protected:
+    void takeOwn(const std::any& from, Properties properties, int part) override;
+
 private:
+    static constexpr int kPartCols = 1024;
     void checkCell(int row, int col) const;
     Data save() const;
     void load(const Data& d);

@@ -55,7 +55,7 @@ void RichTextBox::setSelStart(int v) {
     const int was = selStart_;
     selStart_ = std::clamp(v, 0, size);
     selLength_ = std::min(selLength_, size - selStart_);
-    if (selStart_ != was) changed();
+    if (selStart_ != was) changed(property::Selection);
 }
 
 void RichTextBox::setSelLength(int v) {
@@ -77,7 +77,7 @@ void RichTextBox::setSelColor(Colour c) {
         if (colours_[i] != c) any = true;
         colours_[i] = c;
     }
-    if (any) changed();
+    if (any) changed(property::Content);
 }
 
 int RichTextBox::lineCount() const {
@@ -107,6 +107,19 @@ void RichTextBox::setState(const std::any& a) {
     std::tie(base, colours_, selStart_, selLength_) =
         std::any_cast<const StateWith<std::vector<Colour>, int, int>&>(a);
     TextBox::setState(base);
+}
+
+void RichTextBox::takeOwn(const std::any& from, Properties properties, int) {
+    const auto& [text, colours, selStart, selLength] = std::any_cast<const StateWith<std::vector<Colour>, int, int>&>(from);
+    if (properties & property::Content) {
+        const std::string& kept = std::get<1>(std::any_cast<const StateWith<std::string>&>(text));
+        TextBox::setState(StateWith<std::string>{Control::state(), kept});
+        colours_ = colours;
+    }
+    if (properties & property::Selection) selStart_ = selStart, selLength_ = selLength;
+    const int size = charCount(TextBox::text());
+    selStart_ = std::min(selStart_, size);
+    selLength_ = std::min(selLength_, size - selStart_);
 }
 
 void RichTextBox::captureDesign() {

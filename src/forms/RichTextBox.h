@@ -46,6 +46,9 @@ public:
     std::any state() const override;
     void setState(const std::any& a) override;
 
+protected:
+    void takeOwn(const std::any& from, Properties properties, int part) override;
+
 private:
     void sync() const;
     mutable std::vector<Colour> colours_;  // one per character of the text

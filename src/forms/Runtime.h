@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "forms/Platform.h"
+#include "forms/Properties.h"
 #include "forms/Rng.h"
 #include "forms/Scheduler.h"
 
@@ -37,6 +39,10 @@ public:
     // procedures it ran met an error, though each one's guard swallowed it.
     unsigned programErrorsShown() const { return programErrors_; }
     void countProgramError() { ++programErrors_; }
+    // Told after every change of a window (control nullptr) or of one of its
+    // controls, with the properties it changed and, for a grid's cell, the
+    // part (else -1). Putting back a state kept earlier tells nobody.
+    std::function<void(Form&, Control*, Properties, int part)> PropertyChanged;
 
 private:
     Platform& platform_;

@@ -43,10 +43,12 @@ void Scheduler::advanceTo(Ms target) {
         if (clock_) now_ = std::max(now_, target);
         else if (t->due > now_) now_ = t->due;
         t->busy = true;
+        ++ticking_;
         struct Done {
             Timer* t;
             Scheduler* s;
             ~Done() {
+                --s->ticking_;
                 t->busy = false;
                 t->due = s->now_ + std::max(t->interval(), 1);
             }

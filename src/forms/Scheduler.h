@@ -37,6 +37,8 @@ public:
     void remove(Timer* t);
     // Restarts a timer's countdown from now (enable, interval change, load).
     void restart(Timer* t);
+    // A timer's tick is running (perhaps waiting in a modal window).
+    bool ticking() const { return ticking_ > 0; }
     // The time of the next due tick, or -1 when no timer is running.
     Ms nextDue() const;
     // The time by which the next tick must come when a timer shorter than
@@ -52,6 +54,7 @@ public:
 private:
     Timer* nextTimer(Ms limit) const;
     Ms now_ = 0;
+    int ticking_ = 0;
     RealClock* clock_ = nullptr;
     std::vector<Timer*> timers_;
 };

@@ -21,6 +21,7 @@ void Timer::setEnabled(bool v) {
     if (timerEnabled_ == v) return;
     timerEnabled_ = v;
     owner().runtime().scheduler().restart(this);
+    changed(property::Running);
 }
 
 void Timer::setInterval(int ms) {
@@ -29,6 +30,26 @@ void Timer::setInterval(int ms) {
     if (interval_ == ms) return;
     interval_ = ms;
     owner().runtime().scheduler().restart(this);
+    changed(property::Running);
+}
+
+void Timer::setRunning(bool enabled, int interval) {
+    if (timerEnabled_ == enabled && interval_ == interval) return;
+    timerEnabled_ = enabled;
+    interval_ = interval;
+    owner().runtime().scheduler().restart(this);
+}
+
+void Timer::setState(const std::any& a) {
+    const auto& [common, enabled, interval] = std::any_cast<const StateWith<bool, int>&>(a);
+    Control::setState(common);
+    setRunning(enabled, interval);
+}
+
+void Timer::takeOwn(const std::any& from, Properties properties, int) {
+    if (!(properties & property::Running)) return;
+    const auto& [common, enabled, interval] = std::any_cast<const StateWith<bool, int>&>(from);
+    setRunning(enabled, interval);
 }
 
 void Timer::captureDesign() {

@@ -25,14 +25,20 @@ public:
 
     void captureDesign() override;
     void restoreDesign() override;
-    // A timer's state is not taken back with its window's: what runs after
-    // a step taken back is for its caller to say.
+    // Its state is whether it is enabled and its interval; putting back one
+    // that differs restarts its countdown.
+    std::any state() const override { return StateWith<bool, int>{Control::state(), timerEnabled_, interval_}; }
+    void setState(const std::any& a) override;
 
     // Scheduler bookkeeping.
     Scheduler::Ms due = 0;
     bool busy = false;
 
+protected:
+    void takeOwn(const std::any& from, Properties properties, int part) override;
+
 private:
+    void setRunning(bool enabled, int interval);
     bool timerEnabled_;
     int interval_;
     bool dEnabled_ = true;

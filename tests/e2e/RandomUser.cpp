@@ -70,12 +70,15 @@ RandomUser::RandomUser(std::uint64_t s, bool all)
         if (box.title != "Program Error") return;
         if (static_cast<int>(errorsInjected) < faults.fired()) {
             ++errorsInjected;
+            // He reads it a moment: the game's timers tick under it.
+            t.clock().advance(below(40));
             return;
         }
         fail("program error", box.text);
     };
-    observers.to = {&proof, &faults};
+    observers.to = {&proof, &his, &faults};
     g.setObserver(&observers);
+    watchUndos();
     g.PlayerDataForm().StartDrag = [this](ListBox& source, const std::string& text) { dropSomewhere(source, text); };
 }
 
@@ -250,6 +253,7 @@ void RandomUser::checkGame() {
         if (auto broken = c.check(g)) fail(c.name, *broken);
     }
     if (auto broken = proof.check()) fail("box score does not prove", *broken);
+    checkUndo();
     if (M.lbl_GameOver.visible()) {
         if (frozen) {
             const std::string now = finalState(g);

@@ -6,12 +6,14 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "BoxScoreProof.h"
 #include "PlayFaults.h"
 #include "TestGame.h"
+#include "WholeState.h"
 
 namespace qlb {
 
@@ -35,6 +37,10 @@ class Main;
 // of it runs (pitch, flight, roll, ground single, error wait, stretch
 // correction) or as he answers a stretch prompt, or a run-time error breaks
 // a tick of that part and its "Program Error" box ends it (PlayFaults).
+// From the ninth inning on he also breaks plays once "GAME OVER" shows: the
+// tick that ends the game and what lands after it. After every play its own
+// error box undid, the whole game (WholeState) must be as it was when he
+// clicked "SWING", but for what he changed meanwhile.
 //
 // After each of his steps outside a modal window (inside one, the handler
 // that opened it has not finished) the game is checked: the invariants of
@@ -63,6 +69,8 @@ public:
     // A load gave back a game other than the one saved: the proof's ledger
     // could not follow it.
     bool proofLost = false;
+    // Plays undone by their own error box and found as at "SWING".
+    int undosChecked = 0;
 
 private:
     struct Choice {
@@ -100,6 +108,9 @@ private:
     Choice errorBoxIn(Timer& timer, const std::string& what);
     double cutWeight(const Timer& timer);
     Choice waitFor(std::int64_t ms);
+    // From the ninth inning on: the play's ticks break once "GAME OVER"
+    // shows.
+    Choice errorBoxOnceOver();
     std::optional<std::filesystem::path> answerFileDialog(const FileDialogRequest& r, bool save);
     std::string describe(const Control& c);
 
@@ -117,6 +128,27 @@ private:
 
     // --- Checks after a step ----------------------------------------------
     void checkGame();
+
+    // --- A play undone is the game at "SWING" (RandomUserUndo.cpp) --------
+    // What he changes while a play is kept: windows and controls by their
+    // keys in WholeState, changes made while no timer ticks and outside
+    // the "SWING" click.
+    struct HisChanges : FormObserver {
+        explicit HisChanges(RandomUser& u) : user(u) {}
+        RandomUser& user;
+        std::set<std::string> windows, controls;
+        bool on() const;
+        void formChanged(Form& f) override;
+        void controlChanged(Control& c) override;
+    };
+    void watchUndos();
+    void checkUndo();
+    void compareWithSwing();
+    bool late();
+    std::optional<WholeState> atSwing;
+    int onceOverCounted = 0;
+    bool swinging = false, undoToCheck = false;
+    HisChanges his{*this};
 
     TestGame t;
     Game& g;

@@ -96,6 +96,7 @@ std::vector<RandomUser::Choice> RandomUser::choices() {
             out.push_back(ctrlF12During(*timer, what));
             out.push_back(errorBoxIn(*timer, what));
         }
+    if (playRunning() && late()) out.push_back(errorBoxOnceOver());
     return out;
 }
 

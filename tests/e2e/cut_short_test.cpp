@@ -120,9 +120,11 @@ struct Program {
 
     bool playRunning() { return ballMoving(M); }
     bool over() { return M.lbl_GameOver.visible(); }
+    // Nothing moving, and "Next Up..." back or, after a play undone, the
+    // batter in the box again.
     bool settled() {
         if (playRunning()) return false;
-        return over() || (M.pbx_Controls.enabled() && M.lbl_Command3.enabled());
+        return over() || (M.pbx_Controls.enabled() && (M.lbl_Command3.enabled() || M.lbl_Command1.enabled()));
     }
 
     // What breaks now: every invariant (error boxes forced in are

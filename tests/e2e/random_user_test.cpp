@@ -27,7 +27,7 @@ int envNumber(const char* name, int fallback) {
 }
 
 struct Tally {
-    int games = 0, steps = 0, pitches = 0, proofLost = 0;
+    int games = 0, steps = 0, pitches = 0, proofLost = 0, undosChecked = 0;
     std::map<std::string, int> cuts;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
@@ -39,6 +39,7 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.steps += user.steps;
     tally.pitches += user.pitches;
     tally.proofLost += user.proofLost;
+    tally.undosChecked += user.undosChecked;
     for (const auto& [how, n] : user.cuts) tally.cuts[how] += n;
     if (ok) return;
     tally.failures[user.failureClass].push_back(seed);
@@ -79,6 +80,7 @@ TEST(RandomUser, LongRunOrReplay) {
     for (const auto& [how, n] : tally.cuts) cuts += n;
     std::cout << "  " << cuts << " plays cut short:";
     for (const auto& [how, n] : tally.cuts) std::cout << " " << how << " " << n << ";";
+    std::cout << "\n  " << tally.undosChecked << " plays undone by their own error box, found as at \"SWING\"";
     std::cout << "\n  " << tally.proofLost << " games whose load gave back another game than the one saved\n";
     for (const auto& [kind, seeds] : tally.failures) {
         std::cout << "  " << seeds.size() << " x " << kind << ", seeds";

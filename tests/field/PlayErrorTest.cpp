@@ -1,6 +1,6 @@
 // An error box in any stage of a play (the pitch, the launch, the flight,
-// its end, a roll, the end-of-play hub) ends the play: nothing is left
-// moving and "Next Up..." takes the game on.
+// its end, a roll, the end-of-play hub) ends the play: it is undone, nothing
+// is left moving and the batter swings again.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -66,12 +66,13 @@ int errorBoxes(const SampleGame& game, const std::string& code) {
     return n;
 }
 
-// The play is over and nothing of it is left on the field.
+// The play is undone, nothing of it is left on the field, and the batter
+// is in the box again.
 void expectPlayEnded(SampleGame& game) {
     Main& M = game.M;
     EXPECT_TRUE(game.playIsOver());
-    EXPECT_TRUE(M.lbl_Command3.enabled());
-    EXPECT_FALSE(M.lbl_Command1.enabled());
+    EXPECT_FALSE(M.lbl_Command3.enabled());
+    EXPECT_TRUE(M.lbl_Command1.enabled());
     EXPECT_FALSE(M.Ob2.visible());
     EXPECT_FALSE(M.Shape2.visible());
 }
@@ -87,7 +88,7 @@ TEST_P(PlayErrorInStage, EndsThePlay) {
         ASSERT_TRUE(game.setUp());
         bool broken = false;
         for (int pa = 0; pa < 150 && !broken && !game.over(); ++pa) {
-            game.M.lbl_Command3.Click();
+            if (!game.M.lbl_Command1.enabled()) game.M.lbl_Command3.Click();
             ASSERT_TRUE(game.M.lbl_Command1.enabled());
             game.M.lbl_Command1.Click();
             const bool ended = game.t.clock().runUntil(
@@ -104,7 +105,7 @@ TEST_P(PlayErrorInStage, EndsThePlay) {
         ASSERT_TRUE(broken);
         EXPECT_EQ(errorBoxes(game, stage.code), 1);
         expectPlayEnded(game);
-        // The game goes on with the next batter.
+        // The game goes on with the same batter.
         EXPECT_TRUE(game.playPlateAppearance());
     }
 }
@@ -133,7 +134,7 @@ TEST(PlayErrors, AWallMillionsOfTwipsAwayShowsItsErrorAndThePlayStillEnds) {
 
 // The hub fails before the change of sides on the play that makes the third
 // out: it cannot land the play, so the play is taken back whole and the
-// next batter never comes up with three outs.
+// batter swings again with two outs.
 TEST(PlayErrors, AHubFailureOnTheThirdOutTakesThePlayBack) {
     SampleGame game(31);
     ASSERT_TRUE(game.setUp());

@@ -37,6 +37,13 @@ public:
     explicit PlannedRng(std::uint64_t seed) : fallback_(seed) {}
     void plan(int n, std::initializer_list<int> values) { draws_[n].insert(draws_[n].end(), values); }
     void planUniform(float u) { uniforms_.push_back(u); }
+    // Nothing planned any more, and what is not planned drawn as from the
+    // start, so that a play can be pitched again exactly as before.
+    void restart(std::uint64_t seed) {
+        fallback_ = SeededRng(seed);
+        draws_.clear();
+        uniforms_.clear();
+    }
     int draw(int n) override {
         auto& q = draws_[n];
         if (q.empty()) return fallback_.draw(n);

@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(SkippedBatters, TheOrderComingRoundToARunner, ::testing
                          });
 
 // An error box that stops a hit before it lands leaves nothing to land it:
-// the play is undone as the key undoes it.
+// the play is undone, and the batter swings again.
 struct StoppedHit {
     const char* name;
     const char* code;
@@ -263,11 +263,10 @@ TEST_P(AnErrorBoxThatStopsAHit, UndoesIt) {
     game.t.platform.messages.clear();
     game.t.clock().advance(5'000);
     EXPECT_EQ(everything(), atSwing);
-    EXPECT_TRUE(M.lbl_Command3.enabled());
+    EXPECT_TRUE(M.lbl_Command1.enabled());
     EXPECT_EQ(proof(), "");
     for (int i = 0; i < 7; ++i) M.lbl_BottomWall(i).setTop(walls[i]);
     planStrikeout();
-    nextUp();
     EXPECT_TRUE(listMatchesMarkers());
     swing();
     ASSERT_TRUE(playOver());
@@ -438,7 +437,7 @@ struct FailOnChange : FormObserver {
 
 // An error box that stops a procedure half way through landing a play
 // leaves it neither finished nor undone; told or not, it is taken back
-// whole, and "Next Up..." calls the next batter.
+// whole, and the batter swings again.
 struct BrokenLanding {
     const char* name;
     const char* code;
@@ -482,12 +481,16 @@ TEST_P(AnErrorBoxThatBreaksTheLanding, TakesThePlayBackWhole) {
     EXPECT_EQ(M.tb_INN_status.text() + M.tb_INN.text() + M.lbl_HomeTeam.caption() + M.lbl_VisitorTeam.caption() +
                   P.lbl_HomeTeam2.caption() + M.lb_NowBatting.list(0),
               halfAtSwing);
-    EXPECT_TRUE(M.lbl_Command3.enabled());
-    EXPECT_FALSE(M.lbl_Command1.enabled());
+    EXPECT_FALSE(M.lbl_Command3.enabled());
+    EXPECT_TRUE(M.lbl_Command1.enabled());
     EXPECT_EQ(proof(), "");
-    // The next batter plays on, and the third out changes sides once.
+    // The batter swings again, the game plays on, and the third out changes
+    // sides once.
     const std::string half = M.tb_INN_status.text();
-    for (int k = c.outsBefore; k < 3; ++k) {
+    planStrikeout();
+    swing();
+    ASSERT_TRUE(playOver());
+    for (int k = c.outsBefore + 1; k < 3; ++k) {
         planStrikeout();
         play();
     }

@@ -127,6 +127,7 @@ TEST(AFailedPhotoChosenWhileTheBallFlies, LeavesThePlayToLand) {
 struct UndoAfterAParkLoaded {
     const char* name;
     std::function<void(UndoGame&)> undo;
+    bool batterStaysUp;  // the game as at "SWING", or handed to "Next Up..."
 };
 
 void PrintTo(const UndoAfterAParkLoaded& c, std::ostream* os) { *os << c.name; }
@@ -137,8 +138,9 @@ const UndoAfterAParkLoaded kUndos[] = {
          t.M.lbl_HomerLoc.setCaption("");  // read strictly at the next tick: not a number
          ASSERT_TRUE(t.runUntil([&] { return !t.programErrors().empty(); }));
          EXPECT_EQ(t.programErrorCode(), "[ErrQLB001F-176]");
-     }},
-    {"RecoveryKey", [](UndoGame& t) { t.pressCtrlF12(); }},
+     },
+     true},
+    {"RecoveryKey", [](UndoGame& t) { t.pressCtrlF12(); }, false},
 };
 
 class AParkLoadedDuringAPlay : public PlayUndoTest, public ::testing::WithParamInterface<UndoAfterAParkLoaded> {};
@@ -174,8 +176,9 @@ TEST_P(AParkLoadedDuringAPlay, StaysWholeWhenThePlayIsUndone) {
     EXPECT_EQ(P.lbl_BallparkPathPart2.caption(), parkName);
     EXPECT_EQ(M.lbl_SS.backStyle(), look);
     EXPECT_EQ(M.lbl_SS.backStyle(), g.OptionsForm().Check1.value() == 1 ? 0 : 1);
+    EXPECT_EQ(M.lbl_Command1.enabled(), GetParam().batterStaysUp);
     planStrikeout();
-    nextUp();
+    if (!GetParam().batterStaysUp) nextUp();
     swing();
     ASSERT_TRUE(playOver());
     EXPECT_EQ(proof(), "");

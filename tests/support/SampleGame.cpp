@@ -67,8 +67,10 @@ bool SampleGame::over() const { return M.lbl_GameOver.visible(); }
 bool SampleGame::playIsOver() const {
     const bool corrected = !M.Timer7.enabled() && !M.tmr_ERR_groundout.enabled();
     if (over()) return corrected;
-    return corrected && M.pbx_Controls.enabled() && M.lbl_Command3.enabled() && !M.Timer1.enabled() &&
-           !M.Timer2.enabled() && !M.Timer4.enabled() && !M.Timer6.enabled();
+    // "Next Up..." back, or the batter in the box again after his play was
+    // undone.
+    return corrected && M.pbx_Controls.enabled() && (M.lbl_Command3.enabled() || M.lbl_Command1.enabled()) &&
+           !M.Timer1.enabled() && !M.Timer2.enabled() && !M.Timer4.enabled() && !M.Timer6.enabled();
 }
 
 // A window shown takes the next responder; a few in reserve cover every
@@ -98,7 +100,7 @@ bool SampleGame::setUp() {
 
 bool SampleGame::playPlateAppearance(Scheduler::Ms limitMs) {
     keepAnsweringModals();
-    M.lbl_Command3.Click();
+    if (!M.lbl_Command1.enabled()) M.lbl_Command3.Click();
     if (!M.lbl_Command1.enabled()) return false;
     M.lbl_Command1.Click();
     ++plateAppearances;

@@ -49,14 +49,16 @@ public:
     // each side's first pitcher on the mound; closing the player data window
     // puts the home team on the field. True when "Next Up..." is ready.
     bool setUp();
-    // One plate appearance: "Next Up...", "SWING", then virtual time until
-    // the play is over (see playIsOver). False when "Next Up..." put no
-    // batter in the box or the play did not end within `limitMs`.
+    // One plate appearance: "Next Up..." (unless the batter of a play undone
+    // is in the box again), "SWING", then virtual time until the play is
+    // over (see playIsOver). False when "Next Up..." put no batter in the
+    // box or the play did not end within `limitMs`.
     bool playPlateAppearance(Scheduler::Ms limitMs = 120'000);
     bool over() const;
-    // Play over: the panel and "Next Up..." back, no pitch, ball or roll
-    // moving, no error or stretch correction pending; after "GAME OVER"
-    // only the corrections count.
+    // Play over: the panel and "Next Up..." back (or, after a play undone,
+    // "SWING" for the same batter), no pitch, ball or roll moving, no error
+    // or stretch correction pending; after "GAME OVER" only the corrections
+    // count.
     bool playIsOver() const;
 
     TestGame t;

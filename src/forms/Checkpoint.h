@@ -1,0 +1,40 @@
+#pragma once
+#include <any>
+#include <utility>
+#include <vector>
+
+#include "forms/Form.h"
+
+namespace qlb {
+
+// Every window as it stands now, to be put back later whole, but for the
+// changes marked meanwhile to be kept: each keeps the properties it changed
+// as it left them, the last change of a property winning. What a step does
+// is taken back so, and what someone else did while it ran stays.
+class Checkpoint {
+public:
+    explicit Checkpoint(const std::vector<Form*>& forms);
+
+    // The change just made (of the window itself when `control` is null)
+    // is to be kept.
+    void keep(Form& form, Control* control, Properties properties, int part);
+
+    // Every window as at the checkpoint, then every change kept, in the
+    // order they were made. A control of a window that is not loaded then
+    // keeps nothing: it is in its design state.
+    void putBack() const;
+
+private:
+    std::vector<std::pair<Form*, Form::State>> windows_;
+    struct Kept {
+        Form* form;
+        Control* control;
+        Properties properties;
+        int part;
+        std::any state;       // the control's, as the change left it
+        Form::Window window;  // the window's, as the change left it
+    };
+    std::vector<Kept> kept_;
+};
+
+}  // namespace qlb

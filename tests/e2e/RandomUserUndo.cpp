@@ -1,0 +1,126 @@
+// A play that its own error box breaks is undone to the game as it was when
+// he clicked "SWING": as soon as the play's events have settled it, the
+// whole game (every window, control and timer, WholeState) is compared with
+// the one recorded at the click, less the windows and controls he changed
+// meanwhile. From the ninth inning on he also breaks plays once "GAME OVER"
+// shows, in the tick that ends the game or in what lands after it.
+#include "RandomUser.h"
+#include "core/Main.h"
+#include "forms/NumberText.h"
+
+namespace qlb {
+namespace {
+
+std::string keyOf(const Control& c) {
+    std::string k = c.owner().name() + "." + c.name();
+    if (c.index() >= 0) k += "(" + std::to_string(c.index()) + ")";
+    return k;
+}
+
+std::string windowOf(const std::string& key) { return key.substr(0, key.find_first_of(".#")); }
+
+bool notLoaded(const WholeState& s, const std::string& window) {
+    auto it = s.find(window);
+    return it == s.end() || it->second == "not loaded";
+}
+
+bool loadedHidden(const WholeState& s, const std::string& window) {
+    auto it = s.find(window);
+    return it != s.end() && it->second.rfind("shown=0", 0) == 0;
+}
+
+constexpr const char* kOnceOver = "error box once GAME OVER showed";
+constexpr std::size_t kReportedDifferences = 1500;
+
+}  // namespace
+
+// His: made while no timer ticks (a play's tick, the poller's, the
+// docking's) and not by the "SWING" click, whose play it is.
+bool RandomUser::HisChanges::on() const {
+    return user.atSwing && !user.swinging && !user.g.scheduler().ticking();
+}
+
+void RandomUser::HisChanges::formChanged(Form& f) {
+    if (on()) windows.insert(f.name());
+}
+
+void RandomUser::HisChanges::controlChanged(Control& c) {
+    if (on()) controls.insert(keyOf(c));
+}
+
+bool RandomUser::late() { return M.isLoaded() && Val(M.tb_INN.text()) >= 9; }
+
+// The game as the click finds it. Late in the game he now and then has the
+// play's ticks break once "GAME OVER" shows: most plays never show it, the
+// last one does.
+void RandomUser::watchUndos() {
+    auto swing = std::move(M.lbl_Command1.Click);
+    M.lbl_Command1.Click = [this, swing] {
+        atSwing = wholeState(g);
+        undoToCheck = false;
+        his.windows.clear();
+        his.controls.clear();
+        if (late() && !faults.armed() && chance() < 0.5) {
+            faults.armOnceOver(1 + below(chance() < 0.7 ? 6 : 40));
+            note("  the play's ticks will break once GAME OVER shows");
+        }
+        swinging = true;
+        struct Done {
+            bool& on;
+            ~Done() { on = false; }
+        } done{swinging};
+        if (swing) swing();
+    };
+    // Compared at once, before any timer moves the game on; a break inside
+    // an event that still carries the play is compared when it has settled.
+    faults.AfterBreak = [this] {
+        undoToCheck = true;
+        if (M.PlayEventsRunning == 0) compareWithSwing();
+    };
+}
+
+RandomUser::Choice RandomUser::errorBoxOnceOver() {
+    return {"error box once GAME OVER shows", [this] {
+                faults.armOnceOver(1 + below(chance() < 0.7 ? 6 : 40));
+                t.clock().runUntil([&] { return !faults.armed() || !M.WholePlay; }, 20'000);
+                if (faults.armed()) note("  no error: the play ended without GAME OVER, or with fewer changes");
+                faults.disarm();
+            },
+            3};
+}
+
+void RandomUser::checkUndo() {
+    if (faults.firedOnceOver() > onceOverCounted) {
+        cuts[kOnceOver] += faults.firedOnceOver() - onceOverCounted;
+        onceOverCounted = faults.firedOnceOver();
+        cutShort(kOnceOver);
+    }
+    // A break armed at "SWING" that the play never met goes with the play.
+    if (faults.armed() && !M.WholePlay) faults.disarm();
+    if (undoToCheck) compareWithSwing();
+}
+
+void RandomUser::compareWithSwing() {
+    undoToCheck = false;
+    if (!atSwing) return;
+    if (M.WholePlay) fail("play not undone", "its own error box broke the play, and the play is still kept");
+    const WholeState now = wholeState(g);
+    auto his_ = [&](const std::string& key) {
+        if (his.controls.count(key) || his.windows.count(key)) return true;
+        const std::string w = windowOf(key);
+        // A window he loaded or closed: its controls came or went with it.
+        if (his.windows.count(w) && (notLoaded(*atSwing, w) || notLoaded(now, w))) return true;
+        // A window loaded and hidden on one side and not loaded on the
+        // other (the docking loads the dialogs every tenth of a second) is
+        // met in its design state once used: the same to the user.
+        return (notLoaded(*atSwing, w) && loadedHidden(now, w)) || (loadedHidden(*atSwing, w) && notLoaded(now, w));
+    };
+    std::string differs = differences(*atSwing, now, his_);
+    if (!differs.empty()) {
+        if (differs.size() > kReportedDifferences) differs = differs.substr(0, kReportedDifferences) + "...";
+        fail("undone play not as at SWING", differs);
+    }
+    ++undosChecked;
+}
+
+}  // namespace qlb

@@ -1,0 +1,144 @@
+// A checkpoint puts every window back as it stood, events unrun, but for the
+// changes marked to keep, which stay property by property.
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+#include "forms/Checkpoint.h"
+#include "forms/Form.h"
+#include "forms/Grid.h"
+#include "forms/Runtime.h"
+#include "forms/Timer.h"
+
+using namespace qlb;
+
+namespace {
+
+class Window : public Form {
+public:
+    Window(Runtime& rt, const char* name)
+        : Form(rt, name), label(*this, "lbl"), list(*this, "lst"), grid(*this, "grd", 3, 3), tick(*this, "tmr", 100, true) {}
+    Label label;
+    ListBox list;
+    Grid grid;
+    Timer tick;
+};
+
+struct CheckpointTest : ::testing::Test {
+    FakePlatform platform;
+    ScriptedRng rng;
+    Runtime rt{platform, rng};
+    Window main{rt, "Main"}, dialog{rt, "Dialog"};
+    std::vector<Form*> forms{&main, &dialog};
+    int events = 0;
+    CheckpointTest() {
+        platform.setScheduler(&rt.scheduler());
+        for (Form* f : forms) f->finishDesign();
+        main.load();
+        main.show();
+        main.label.Change = [this] { ++events; };
+        main.list.Click = [this] { ++events; };
+        main.Form_Load = dialog.Form_Load = [this] { ++events; };
+        main.Form_Unload = dialog.Form_Unload = [this](int&) { ++events; };
+    }
+    // Every change made from now on is kept.
+    void keepAll(Checkpoint& at) {
+        rt.PropertyChanged = [&at](Form& f, Control* c, Properties p, int part) { at.keep(f, c, p, part); };
+    }
+};
+
+TEST_F(CheckpointTest, PutsEveryWindowBackWithoutRunningAnEvent) {
+    main.label.setCaption("at the checkpoint");
+    main.grid.setTextMatrix(1, 1, "a");
+    const Checkpoint at(forms);
+    events = 0;
+    main.label.setCaption("later");
+    main.label.setVisible(false);
+    main.grid.addItem("x\ty\tz");
+    main.tick.setEnabled(false);
+    main.hide();
+    main.setActiveControl(&main.list);
+    dialog.load();
+    dialog.show();
+    events = 0;
+    at.putBack();
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(main.label.caption(), "at the checkpoint");
+    EXPECT_TRUE(main.label.visible());
+    EXPECT_EQ(main.grid.rows(), 3);
+    EXPECT_EQ(main.grid.textMatrix(1, 1), "a");
+    EXPECT_TRUE(main.isShown());
+    EXPECT_EQ(main.activeControl(), nullptr);
+    EXPECT_FALSE(dialog.isLoaded());
+    // The timer runs again, its countdown started afresh.
+    EXPECT_TRUE(main.tick.running());
+    int ticks = 0;
+    main.tick.Tick = [&] { ++ticks; };
+    rt.scheduler().advance(100);
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(CheckpointTest, AWindowUnloadedSinceComesBackLoadedAsItWas) {
+    dialog.load();
+    dialog.label.setCaption("shown");
+    const Checkpoint at(forms);
+    dialog.unload();
+    events = 0;
+    at.putBack();
+    EXPECT_EQ(events, 0);
+    EXPECT_TRUE(dialog.isLoaded());
+    EXPECT_EQ(dialog.label.caption(), "shown");
+    EXPECT_TRUE(dialog.tick.running());
+}
+
+TEST_F(CheckpointTest, KeepsWhatWasMarkedPropertyByPropertyTheLastChangeWinning) {
+    main.list.addItem("one");
+    main.list.addItem("two");
+    Checkpoint at(forms);
+    // Not kept: the list's entries, the label's look, a cell.
+    main.list.addItem("three");
+    main.label.setVisible(false);
+    main.grid.setTextMatrix(1, 1, "not kept");
+    keepAll(at);
+    // Kept: the selection, the caption (twice, the last counts), one cell
+    // of the grid and the window's place.
+    main.list.setListIndex(1);
+    main.label.setCaption("first");
+    main.label.setCaption("kept");
+    main.grid.setTextMatrix(2, 2, "kept");
+    main.move(10, 20);
+    rt.PropertyChanged = nullptr;
+    main.label.setCaption("after");
+    at.putBack();
+    EXPECT_EQ(main.list.items(), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(main.list.listIndex(), 1);
+    EXPECT_EQ(main.label.caption(), "kept");
+    EXPECT_TRUE(main.label.visible());
+    EXPECT_EQ(main.grid.textMatrix(1, 1), "");
+    EXPECT_EQ(main.grid.textMatrix(2, 2), "kept");
+    EXPECT_EQ(main.left(), 10);
+    EXPECT_EQ(main.top(), 20);
+}
+
+TEST_F(CheckpointTest, AWindowLoadedAndUsedMeanwhileIsKept) {
+    Checkpoint at(forms);
+    keepAll(at);
+    dialog.label.setCaption("used");  // loads it
+    dialog.show();
+    rt.PropertyChanged = nullptr;
+    at.putBack();
+    EXPECT_TRUE(dialog.isShown());
+    EXPECT_EQ(dialog.label.caption(), "used");
+    // Closed again meanwhile: unloaded, in its design state.
+    Checkpoint again(forms);
+    keepAll(again);
+    dialog.unload();
+    rt.PropertyChanged = nullptr;
+    dialog.load();
+    dialog.label.setCaption("not kept");
+    again.putBack();
+    EXPECT_FALSE(dialog.isLoaded());
+    dialog.load();
+    EXPECT_EQ(dialog.label.caption(), "");
+}
+
+}  // namespace
