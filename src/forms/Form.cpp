@@ -44,6 +44,54 @@ void Form::restore(const State& state) {
     if (auto* o = rt_.observer()) o->formRestored(*this);
 }
 
+Form::Record Form::record() const {
+    Record r{loaded_, visible_, topmost_, caption_, left_, top_, width_, height_, state_, backColor_,
+             activeControl_, snapshot(), {}};
+    for (const Control* c : controls_)
+        if (c->kind() == Control::Kind::Timer) {
+            const auto* t = static_cast<const Timer*>(c);
+            r.timers.emplace_back(t->enabled(), t->interval());
+        }
+    return r;
+}
+
+void Form::putBack(const Record& r) {
+    if (!r.loaded) {
+        if (loaded_) discard();
+        return;
+    }
+    // Loaded first, so that the view draws the controls put back; hidden
+    // last, once there is nothing left to draw.
+    const bool loading = !loaded_;
+    loaded_ = true;
+    if (loading)
+        for (Control* c : controls_)
+            if (c->kind() == Control::Kind::Timer) rt_.scheduler().restart(static_cast<Timer*>(c));
+    putBackContents(r);
+    caption_ = r.caption;
+    left_ = r.left, top_ = r.top, width_ = r.width, height_ = r.height;
+    state_ = r.state;
+    backColor_ = r.backColor;
+    topmost_ = r.topmost;
+    visible_ = r.visible;
+    modal_ = false;
+    changed();
+}
+
+void Form::putBackContents(const Record& r) {
+    restore(r.controls);
+    std::size_t next = 0;
+    for (Control* c : controls_)
+        if (c->kind() == Control::Kind::Timer) {
+            auto* t = static_cast<Timer*>(c);
+            t->setInterval(r.timers[next].second);
+            t->setEnabled(r.timers[next].first);
+            ++next;
+        }
+    activeControl_ = r.activeControl;
+    changed();
+}
+
 Control* Form::find(const std::string& name, int index) const {
     for (Control* c : controls_)
         if (c->name() == name && c->index() == index) return c;
@@ -71,6 +119,10 @@ void Form::unload() {
     if (cancel) return;
     if (Form_Unload) Form_Unload(cancel);
     if (cancel || !loaded_) return;
+    discard();
+}
+
+void Form::discard() {
     loaded_ = false;
     visible_ = false;
     modal_ = false;

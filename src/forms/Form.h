@@ -103,6 +103,28 @@ public:
     State snapshot() const;
     void restore(const State& state);
 
+    // Everything the window is and holds: whether it is loaded and shown,
+    // its own properties, what its controls hold and its timers' settings.
+    struct Record {
+        bool loaded = false, visible = false, topmost = false;
+        std::string caption;
+        float left = 0, top = 0, width = 0, height = 0;
+        WindowState state = WindowState::Normal;
+        Colour backColor = 0;
+        Control* activeControl = nullptr;
+        State controls;
+        std::vector<std::pair<bool, int>> timers;  // enabled and interval, in control order
+    };
+    Record record() const;
+    // Puts the window back as recorded, running none of its events: no
+    // load or unload, no change. A modal wait on a window put back hidden
+    // ends. Timers count their interval afresh only where their settings
+    // change.
+    void putBack(const Record& r);
+    // Puts back what its controls hold and its timers' settings only: the
+    // window stays where, and as, it is shown.
+    void putBackContents(const Record& r);
+
     // Called once after construction: what the controls hold now is their
     // design state.
     void finishDesign();
@@ -121,6 +143,9 @@ protected:
     }
 
 private:
+    // Unloaded, every control back in its design state.
+    void discard();
+
     Runtime& rt_;
     std::string name_;
     std::string caption_, dCaption_;
