@@ -102,6 +102,7 @@ void ListBox::removeItem(int i) {
         listIndex_ = -1;
     else if (listIndex_ > i)
         --listIndex_;
+    keepTopInList();
     changed();
 }
 
@@ -109,7 +110,17 @@ void ListBox::clear() {
     touch();
     items_.clear();
     listIndex_ = -1;
+    topIndex_ = 0;
     changed();
+}
+
+void ListBox::setTopIndex(int i) {
+    touch();
+    if (i < 0) throw errors::invalidCall();
+    const int was = topIndex_;
+    topIndex_ = i;
+    keepTopInList();
+    if (topIndex_ != was) changed();
 }
 
 void ListBox::setListIndex(int i) {

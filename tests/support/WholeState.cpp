@@ -41,7 +41,7 @@ std::string common(const Control& c) {
 
 std::string list(const ListBox& l) {
     std::ostringstream s;
-    s << " entry=" << l.listIndex() << " top=" << l.topIndex << " items=";
+    s << " entry=" << l.listIndex() << " top=" << l.topIndex() << " items=";
     for (const std::string& item : l.items()) s << '[' << item << ']';
     return s.str();
 }
