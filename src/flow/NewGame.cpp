@@ -21,6 +21,9 @@ void Discard_New(Game& g) {
         const LaidOutField field = FieldAsLaidOut(g);
         // The hidden play log keeps the plays of earlier games.
         const std::string playLog = M.tb_ResultsTracker.text();
+        // An event of the old play still waiting on a window of its own
+        // ends when that window goes.
+        g.startOver();
         StopFieldAnimations(g);
         ForgetPlayAtSwing(g);
         for (Form* f : g.forms()) {

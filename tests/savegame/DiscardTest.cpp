@@ -6,10 +6,12 @@
 #include "SavegameFixture.h"
 #include "WholeState.h"
 #include "core/Bunt.h"
+#include "core/CustMsgBoxStretch.h"
 #include "core/DiscardGameForm.h"
 #include "core/HitNRun.h"
 #include "core/LoadTeamsForm.h"
 #include "core/Main.h"
+#include "core/MessageBoxes.h"
 #include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
@@ -143,6 +145,40 @@ TEST(DiscardGame, LeavesEveryWindowAsAFreshProgramsAtAnyMomentOfAPlay) {
         }
     for (const char* part : {"pitch", "flight", "roll", "ground single", "error wait"})
         EXPECT_TRUE(met.count(part)) << part;
+}
+
+// Discarded while a window of a play waits for the user (as if the window
+// system let a click through to the main window): the stretch prompt, or
+// the box telling the stretch's outcome. The play it belongs to does not go
+// on into the fresh program once the window is gone.
+TEST(DiscardGame, FromInsideAPlaysWindowLeavesNothingOfThePlayRunning) {
+    for (const bool inOutcomeBox : {false, true}) {
+        SCOPED_TRACE(inOutcomeBox ? "the outcome box" : "the stretch prompt");
+        auto t = gameInProgress(3, 0);
+        auto& M = t->g().Main();
+        M.show();
+        bool discarded = false;
+        t->platform.modalUser = [&](Form& f) {
+            auto* prompt = dynamic_cast<StretchPrompt*>(&f);
+            if (discarded || (!prompt && &f != static_cast<Form*>(&t->g().CustMsgBox()))) {
+                f.hide();
+            } else if (prompt && inOutcomeBox) {
+                prompt->lbl_Yes.Click();
+            } else {
+                discarded = true;
+                discard(*t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); });
+            }
+        };
+        for (int i = 0; i < 300 && !discarded && !M.lbl_GameOver.visible(); ++i) {
+            M.lbl_Command3.Click();
+            M.lbl_Command1.Click();
+            t->clock().runUntil([&] { return discarded || partOfPlay(M).empty(); }, 60'000);
+        }
+        ASSERT_TRUE(discarded) << "no stretch offered";
+        EXPECT_EQ(differences(freshProgram(), wholeState(t->g()), kept), "");
+        t->clock().advance(3000);
+        EXPECT_EQ(differences(freshProgram({}, 3000), wholeState(t->g()), kept), "");
+    }
 }
 
 // The walls shown in the field options: a deep fly paints the measuring
