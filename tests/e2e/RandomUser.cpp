@@ -63,6 +63,7 @@ RandomUser::RandomUser(std::uint64_t s, bool all)
     observers.to = {&proof, &faults};
     g.setObserver(&observers);
     g.PlayerDataForm().StartDrag = [this](ListBox& source, const std::string& text) { dropSomewhere(source, text); };
+    watchDiscards();
 }
 
 RandomUser::~RandomUser() {
@@ -216,6 +217,7 @@ void RandomUser::afterSaveOrLoad() {
 }
 
 void RandomUser::checkGame() {
+    recheckAfterDiscard();
     const bool editorShown = g.PlayerDataForm().isShown();
     if (editorShown && !editorWasShown) editorShownAt = history.size();
     editorWasShown = editorShown;

@@ -28,7 +28,7 @@ int envNumber(const char* name, int fallback) {
 
 struct Tally {
     int games = 0, steps = 0, pitches = 0, proofLost = 0;
-    std::map<std::string, int> cuts;
+    std::map<std::string, int> cuts, discards;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
 
@@ -40,6 +40,7 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.pitches += user.pitches;
     tally.proofLost += user.proofLost;
     for (const auto& [how, n] : user.cuts) tally.cuts[how] += n;
+    for (const auto& [when, n] : user.discards) tally.discards[when] += n;
     if (ok) return;
     tally.failures[user.failureClass].push_back(seed);
     ADD_FAILURE() << user.failure;
@@ -79,6 +80,10 @@ TEST(RandomUser, LongRunOrReplay) {
     for (const auto& [how, n] : tally.cuts) cuts += n;
     std::cout << "  " << cuts << " plays cut short:";
     for (const auto& [how, n] : tally.cuts) std::cout << " " << how << " " << n << ";";
+    int discards = 0;
+    for (const auto& [when, n] : tally.discards) discards += n;
+    std::cout << "\n  " << discards << " games discarded, each compared whole with a fresh program:";
+    for (const auto& [when, n] : tally.discards) std::cout << " " << when << " " << n << ";";
     std::cout << "\n  " << tally.proofLost << " games whose load gave back another game than the one saved\n";
     for (const auto& [kind, seeds] : tally.failures) {
         std::cout << "  " << seeds.size() << " x " << kind << ", seeds";

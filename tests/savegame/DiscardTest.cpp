@@ -220,13 +220,16 @@ TEST(DiscardGame, LeavesTheBoardAsAFreshProgramShowsIt) {
     expectAFreshBoard(*t);
 }
 
-// The same after a game played to its end.
+// The same after a game played to its end, and every window as a fresh
+// program has it.
 TEST(DiscardGame, AfterGameOverLeavesTheBoardAsAFreshProgramShowsIt) {
     auto t = gameInProgress(5, 0);
     ASSERT_EQ(playOnThroughChangesOfSides(*t, 60), "");
     ASSERT_TRUE(t->g().Main().lbl_GameOver.visible());
     t->clock().advance(10);  // the poller's last tick
     expectAFreshBoard(*t);
+    t->g().Main().show();
+    EXPECT_EQ(differences(freshProgram(), wholeState(t->g()), kept), "");
 }
 
 TEST(DiscardGame, YesThrowsTheGameAway) {
