@@ -14,6 +14,7 @@
 #include "core/StatsForm.h"
 #include "core/StealForm.h"
 #include "core/frmAbout.h"
+#include "forms/RuntimeError.h"
 
 namespace qlb {
 
@@ -48,6 +49,17 @@ Game::Game(Platform& platform, Rng& rng) : Runtime(platform, rng) {
     stretch3B_ = make<qlb::CustMsgBoxStretch3B>(true);
     msgBoxErr_ = make<qlb::CustMsgBoxERR>(true);
     about_ = make<qlb::frmAbout>(true);
+}
+
+void Game::keepStartUpState() {
+    startUp_.clear();
+    for (const Form* f : forms_) startUp_.push_back(f->snapshot());
+}
+
+const Form::State& Game::startUpState(const Form& form) const {
+    for (std::size_t i = 0; i < forms_.size() && i < startUp_.size(); ++i)
+        if (forms_[i] == &form) return startUp_[i];
+    throw RuntimeError(91, "Object variable or With block variable not set");
 }
 
 Game::~Game() {

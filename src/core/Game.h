@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "forms/Form.h"
 #include "forms/Runtime.h"
 
 namespace qlb {
@@ -24,7 +25,6 @@ class StealForm;
 class BBForm;
 class DiscardGameForm;
 class frmAbout;
-class Form;
 
 // Owns every window of the game (one default instance each) with the
 // platform, the random source and the timers they share. A window exists
@@ -59,6 +59,11 @@ public:
     // The dialogs that Center_Forms keeps loaded and centred, in its order.
     const std::vector<Form*>& dialogSet() const { return dialogSet_; }
 
+    // Every window as start-up left it, kept once the main window's load
+    // has run: the new-game reset puts the windows back so.
+    void keepStartUpState();
+    const Form::State& startUpState(const Form& form) const;
+
     // Set once the program has ended (Exit, a fatal error).
     bool ended() const { return ended_; }
     void markEnded() { ended_ = true; }
@@ -70,6 +75,7 @@ private:
     std::vector<std::unique_ptr<Form>> owned_;
     std::vector<Form*> forms_;
     std::vector<Form*> dialogSet_;
+    std::vector<Form::State> startUp_;  // in the order of forms_
     qlb::Main* main_;
     qlb::PlayerDataForm* playerData_;
     qlb::StatsForm* stats_;

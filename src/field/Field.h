@@ -2,6 +2,9 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "forms/Colour.h"
 
 namespace qlb {
 
@@ -115,6 +118,23 @@ BallparkLayout ReadSavedGameLayout(Game& g, const std::string& named);
 // on the walls, fielders, runners, batter and poles.
 void SavedGameLayout(Game& g, BallparkLayout layout);
 void mnu_SaveLayout_Click(Game& g);
+
+// The field as the user lays it out, which no game changes: the ballpark's
+// name, the places of the sixty markers and the field options' look of
+// them (the picture is no control's state). The new-game reset lays it out
+// again as it stands, so that the park outlives the game thrown away.
+struct LaidOutField {
+    struct Marker {
+        float left, top;
+        int backStyle;
+        Colour foreColor;
+        bool visible;
+    };
+    std::string park;
+    std::vector<Marker> markers;
+};
+LaidOutField FieldAsLaidOut(Game& g);
+void LayOutField(Game& g, const LaidOutField& field);
 
 // Assigns the field's event slots (timers, marker drags, double-clicks).
 void wireField(Game& g);

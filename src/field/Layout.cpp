@@ -57,6 +57,22 @@ std::vector<MarkerLine> markerLines(Main& M) {
     return lines;
 }
 
+// The markers the user lays out, each once, and the two measuring lines
+// the field options show with the walls.
+std::vector<Label*> laidOutMarkers(Main& M) {
+    std::vector<Label*> markers;
+    for (const MarkerLine& line : markerLines(M))
+        if (markers.empty() || markers.back() != line.marker) markers.push_back(line.marker);
+    markers.insert(markers.end(), {&M.lbl_NormalField, &M.lbl_HomeToCF});
+    return markers;
+}
+
+// A play shows and hides the runners' names; every other marker is shown
+// or hidden by the field options only.
+bool playShowsIt(const Main& M, const Label* marker) {
+    return marker == &M.lbl_1Brunner || marker == &M.lbl_2Brunner || marker == &M.lbl_3Brunner;
+}
+
 fs::path ballparksFolder(Game& g) { return g.platform().programFolder() / "ballparks"; }
 
 // Shows a picture in the ballpark image. A picture taken out of a layout
@@ -264,6 +280,28 @@ void SavedGameLayout(Game& g, BallparkLayout layout) {
             lines[k].marker->setLeft(layout.markers()[k]);
     }
     g.PlayerDataForm().tb_FieldMarkers.setText("");
+}
+
+LaidOutField FieldAsLaidOut(Game& g) {
+    auto& M = g.Main();
+    LaidOutField field{g.PlayerDataForm().lbl_BallparkPathPart2.caption(), {}};
+    for (const Label* l : laidOutMarkers(M))
+        field.markers.push_back({l->left(), l->top(), l->backStyle(), l->foreColor(), l->visible()});
+    return field;
+}
+
+void LayOutField(Game& g, const LaidOutField& field) {
+    auto& M = g.Main();
+    g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(field.park);
+    const std::vector<Label*> markers = laidOutMarkers(M);
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        Label& l = *markers[i];
+        const LaidOutField::Marker& kept = field.markers[i];
+        l.move(kept.left, kept.top);
+        l.setBackStyle(kept.backStyle);
+        l.setForeColor(kept.foreColor);
+        if (!playShowsIt(M, &l)) l.setVisible(kept.visible);
+    }
 }
 
 void mnu_SaveLayout_Click(Game& g) {

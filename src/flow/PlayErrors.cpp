@@ -28,7 +28,7 @@ void PlayEvent(Game& g, const std::function<void()>& event) {
                     main.PlayEventErrors += game.programErrorsShown() - main.ErrorsBeforePlayEvent;
             }
         } done{g, M};
-        event();
+        g.runGameEvent(event);
     }
     if (M.WholePlay)
         SettlePlay(g);

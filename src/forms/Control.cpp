@@ -131,6 +131,7 @@ void ListBox::removeItem(int i) {
         listIndex_ = -1;
     else if (listIndex_ > i)
         --listIndex_;
+    keepTopInList();
     changed(property::Content | (listIndex_ != was ? property::Selection : 0));
 }
 
@@ -139,7 +140,17 @@ void ListBox::clear() {
     items_.clear();
     const int was = listIndex_;
     listIndex_ = -1;
+    topIndex_ = 0;
     changed(property::Content | (listIndex_ != was ? property::Selection : 0));
+}
+
+void ListBox::setTopIndex(int i) {
+    touch();
+    if (i < 0) throw errors::invalidCall();
+    const int was = topIndex_;
+    topIndex_ = i;
+    keepTopInList();
+    if (topIndex_ != was) changed(property::Selection);
 }
 
 void ListBox::setListIndex(int i) {
@@ -209,10 +220,12 @@ void Shape::setState(const std::any& a) {
 }
 
 void ListBox::takeOwn(const std::any& from, Properties properties, int) {
-    const auto& [common, items, index] = std::any_cast<const StateWith<std::vector<std::string>, int>&>(from);
+    const auto& [common, items, index, top] =
+        std::any_cast<const StateWith<std::vector<std::string>, int, int>&>(from);
     if (properties & property::Content) items_ = items;
-    if (properties & property::Selection) listIndex_ = index;
+    if (properties & property::Selection) listIndex_ = index, topIndex_ = top;
     if (listIndex_ >= static_cast<int>(items_.size())) listIndex_ = -1;
+    keepTopInList();
 }
 
 void ComboBox::takeOwn(const std::any& from, Properties properties, int part) {

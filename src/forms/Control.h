@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <string>
@@ -227,17 +228,34 @@ public:
     int listIndex() const { touch(); return listIndex_; }
     void setListIndex(int i);
     const std::vector<std::string>& items() const { touch(); return items_; }
-    int topIndex = 0;
+    // The entry shown first, the list scrolled past those before it: the
+    // user's scrolling moves it, emptying the list puts it back to the top.
+    // One past the entries shows the last entry first.
+    int topIndex() const { touch(); return topIndex_; }
+    void setTopIndex(int i);
     // Drags its selected entry by itself when the mouse moves with the button
     // held (other lists start their drags from their own handlers). Fixed at
     // design.
     bool autoDrag = false;
-    void captureDesign() override { Control::captureDesign(); dItems_ = items_; dIndex_ = listIndex_; }
-    void restoreDesign() override { Control::restoreDesign(); items_ = dItems_; listIndex_ = dIndex_; }
-    std::any state() const override { return StateWith<std::vector<std::string>, int>{Control::state(), items_, listIndex_}; }
+    void captureDesign() override {
+        Control::captureDesign();
+        dItems_ = items_;
+        dIndex_ = listIndex_;
+        dTop_ = topIndex_;
+    }
+    void restoreDesign() override {
+        Control::restoreDesign();
+        items_ = dItems_;
+        listIndex_ = dIndex_;
+        topIndex_ = dTop_;
+    }
+    std::any state() const override {
+        return StateWith<std::vector<std::string>, int, int>{Control::state(), items_, listIndex_, topIndex_};
+    }
     void setState(const std::any& a) override {
         std::any base;
-        std::tie(base, items_, listIndex_) = std::any_cast<const StateWith<std::vector<std::string>, int>&>(a);
+        std::tie(base, items_, listIndex_, topIndex_) =
+            std::any_cast<const StateWith<std::vector<std::string>, int, int>&>(a);
         Control::setState(base);
     }
 
@@ -245,8 +263,10 @@ protected:
     void takeOwn(const std::any& from, Properties properties, int part) override;
 
 private:
+    void keepTopInList() { topIndex_ = std::min(topIndex_, std::max(0, static_cast<int>(items_.size()) - 1)); }
     std::vector<std::string> items_, dItems_;
     int listIndex_ = -1, dIndex_ = -1;
+    int topIndex_ = 0, dTop_ = 0;
 };
 
 // The option selector: a drop-down list. The user picks one of its entries

@@ -1,6 +1,7 @@
 #include "forms/Form.h"
 
 #include "forms/Runtime.h"
+#include "forms/RuntimeError.h"
 #include "forms/Timer.h"
 
 namespace qlb {
@@ -188,8 +189,10 @@ void Form::showModal() {
     visible_ = true;
     modal_ = true;
     changed(property::Shown);
+    const unsigned startOvers = rt_.startOvers();
     rt_.platform().runModal(*this);
     modal_ = false;
+    if (rt_.startOvers() != startOvers && rt_.inGameEvent()) throw GameStartedOver{};
 }
 
 void Form::move(float left, float top) { move(left, top, width_, height_); }

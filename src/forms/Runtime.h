@@ -44,12 +44,24 @@ public:
     // part (else -1). Putting back a state kept earlier tells nobody.
     std::function<void(Form&, Control*, Properties, int part)> PropertyChanged;
 
+    // The game started over (thrown away for a new one) this many times.
+    unsigned startOvers() const { return startOvers_; }
+    void startOver() { ++startOvers_; }
+    // Runs an event that belongs to the game of the moment (a play's): a
+    // window shown modally inside it that is still waiting when the game
+    // starts over ends it (GameStartedOver), so that nothing of the game
+    // thrown away goes on in the new one.
+    void runGameEvent(const std::function<void()>& event);
+    bool inGameEvent() const { return gameEvents_ > 0; }
+
 private:
     Platform& platform_;
     Rng& rng_;
     Scheduler scheduler_;
     FormObserver* observer_ = nullptr;
     unsigned programErrors_ = 0;
+    unsigned startOvers_ = 0;
+    int gameEvents_ = 0;
 };
 
 }  // namespace qlb

@@ -29,4 +29,10 @@ inline RuntimeError invalidIndex() { return {381, "Invalid property array index"
 // not a std::exception so that no error guard swallows it.
 struct ProgramEnd {};
 
+// Thrown out of a modal wait, in an event that belongs to the game of the
+// moment, when the game started over while the window waited: what the
+// event still had to do belongs to the game thrown away. Not a
+// std::exception either: it ends the event, not a procedure in it.
+struct GameStartedOver {};
+
 }  // namespace qlb

@@ -125,6 +125,17 @@ void FormView::buildWidget(Entry& e) {
         auto* list = new QListWidget(parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setFocusPolicy(Qt::NoFocus);
+        // Where the list is scrolled is the game's (its first entry shown),
+        // moved by the user's scrolling alone: an entry selected does not
+        // scroll it, and a scroll kept by the widget while its window was
+        // hidden does not outlive the list the game emptied.
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        list->setAutoScroll(false);
+        connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                [this, &e](int value) { userScrolled(e, value); });
+        connect(list->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this, &e] {
+            if (synced_ && form_.isLoaded()) showTopEntry(e);
+        });
         e.input = list->viewport();
         w = list;
         break;

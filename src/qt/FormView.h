@@ -89,6 +89,8 @@ private:
     void syncCombo(Entry& e);
     void syncGrid(Entry& e);
     void showTopRow(Entry& e);
+    void showTopEntry(Entry& e);
+    // The user scrolled a grid or a list: its first row or entry shown.
     void userScrolled(Entry& e, int value);
     // The keyboard focus as the game holds it, and the user's moves of it.
     void showFocus();

@@ -190,9 +190,14 @@ bool FormView::mouseEvent(QObject* watched, QMouseEvent* event) {
     return consume;
 }
 
-// The user scrolled a grid: its first visible row.
 void FormView::userScrolled(Entry& e, int value) {
     if (e.updating || !synced_ || !form_.isLoaded()) return;
+    if (e.control->kind() == Kind::ListBox) {
+        auto& l = static_cast<ListBox&>(*e.control);
+        if (value != l.topIndex()) platform_.call([&] { l.setTopIndex(value); });
+        return;
+    }
+    // A grid's scroll bar counts the rows scrolled away beneath its fixed ones.
     auto& g = static_cast<Grid&>(*e.control);
     int top = value + g.fixedRows();
     if (top != g.topRow() && top < g.rows()) platform_.call([&] { g.setTopRow(top); });

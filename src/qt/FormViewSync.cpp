@@ -318,6 +318,14 @@ void FormView::syncList(Entry& e) {
             list->setCurrentRow(index);
         }
     }
+    showTopEntry(e);
+}
+
+void FormView::showTopEntry(Entry& e) {
+    auto& l = static_cast<ListBox&>(*e.control);
+    QScrollBar* bar = static_cast<QListWidget*>(e.widget)->verticalScrollBar();
+    Updating u(e.updating);
+    if (bar->value() != l.topIndex()) bar->setValue(l.topIndex());
 }
 
 void FormView::syncCombo(Entry& e) {

@@ -111,6 +111,9 @@ void QtPlatform::call(F&& f) {
         if (clock_) clock_->gameRan();
     } catch (const ProgramEnd&) {
         endProgram();
+    } catch (const GameStartedOver&) {
+        // The user's action belonged to a game thrown away meanwhile.
+        if (clock_) clock_->gameRan();
     } catch (const std::exception& e) {
         reportFault(QString::fromUtf8(e.what()));
     } catch (...) {

@@ -136,21 +136,25 @@ void reloadTeam(const std::vector<PlayerLine>& team, Grid& grid) {
     for (int c = 0; c < grid.cols() && c < static_cast<int>(titles.size()); ++c) grid.setTextMatrix(0, c, titles[c]);
 }
 
-// A load replaces the game before it whole: first everything goes back to
-// where a new game starts (the new-game reset, with the box score, the
-// team data store and the last play's marks and dialogs it discards), then
-// what the reset keeps and the file does not carry to its start-up values:
-// the flight values a later flight reads. The windows stay shown or hidden
+// A load replaces the game before it whole: first every window goes back to
+// where a new game starts (the new-game reset, the box score and the team
+// data store with them), then what the file does not carry is set as a
+// game in play has it: the cards' colours. The windows stay shown or hidden
 // as they were.
 void newGameState(Game& g) {
     auto& M = g.Main();
     const bool statsShown = g.StatsForm().isShown(), playersShown = g.PlayerDataForm().isShown();
     g.StatsForm().unload();
     Discard_New(g);
-    for (TextBox* t : {&M.tb_FlyoutType, &M.tb_DeepFlyout, &M.tb_PopoutType, &M.tb_DeepHomer, &M.tb_ToTi_Add,
-                       &M.tb_ItsaHit, &M.tb_StartAngle, &M.tb_tval, &M.tb_VertCriteria})
-        t->setText("0");
-    for (Label* l : {&M.lbl_HomerLoc, &M.lbl_ObSize}) l->setCaption("0");
+    // The cards and their result cells as a game in play shows them: white,
+    // whatever colour a fresh program's empty cards have.
+    for (int i = 0; i < 20; ++i) {
+        M.Text1(i).setBackColor(colours::White);
+        M.Text2(i).setBackColor(colours::White);
+    }
+    for (int i = 0; i < M.tb_Text1.count(); ++i) M.tb_Text1(i).setBackColor(colours::White);
+    for (int i = 0; i < M.tb_Text2.count(); ++i) M.tb_Text2(i).setBackColor(colours::White);
+    for (TextBox* t : {&M.tb_P_2B2, &M.tb_P_3B2, &M.tb_P_HR2, &M.tb_P_S2}) t->setBackColor(colours::White);
     if (statsShown) g.StatsForm().show();
     if (playersShown) g.PlayerDataForm().show();
 }

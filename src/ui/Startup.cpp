@@ -74,6 +74,8 @@ void Main_Form_Load(Game& g) {
         g.OptionsForm().load();
         g.OptionsForm().hide();
     });
+    // What a fresh program holds, whatever start-up met on its way.
+    g.keepStartUpState();
 }
 
 std::string ScreenResolution(Game& g) {

@@ -80,6 +80,7 @@ RandomUser::RandomUser(std::uint64_t s, bool all)
     g.setObserver(&observers);
     watchUndos();
     g.PlayerDataForm().StartDrag = [this](ListBox& source, const std::string& text) { dropSomewhere(source, text); };
+    watchDiscards();
 }
 
 RandomUser::~RandomUser() {
@@ -240,6 +241,7 @@ void RandomUser::afterSaveOrLoad() {
 }
 
 void RandomUser::checkGame() {
+    recheckAfterDiscard();
     const bool editorShown = g.PlayerDataForm().isShown();
     if (editorShown && !editorWasShown) editorShownAt = history.size();
     editorWasShown = editorShown;

@@ -71,6 +71,9 @@ public:
     bool proofLost = false;
     // Plays undone by their own error box and found as at "SWING".
     int undosChecked = 0;
+    // Games discarded, by the moment each discard met ("during the flight",
+    // "after GAME OVER").
+    std::map<std::string, int> discards;
 
 private:
     struct Choice {
@@ -125,6 +128,26 @@ private:
     // statistics seen and the game discarded.
     void checkNoTrap(const char* when);
     [[noreturn]] void trapped(const std::string& how);
+
+    // --- Discard Game at any moment (RandomUserDiscard.cpp) ---------------
+    // Every YES of the discard dialog, whoever clicks it, is followed by
+    // a comparison of the whole game with a fresh program's.
+    void watchDiscards();
+    std::string momentOfTheGame();
+    void compareWithAFreshProgram(const std::string& when, Scheduler::Ms ms);
+    void recheckAfterDiscard();
+    void discardGame(Scheduler::Ms wait);
+    void addDiscardChoices(std::vector<Choice>& out);
+    int discardsLeft = 0;
+    bool promptAnsweredInDiscard = false;
+    // The comparison again once time has passed after a discard, unless the
+    // user acted first.
+    struct Recheck {
+        int step = -1;
+        Scheduler::Ms at = 0;
+        std::string when;
+    };
+    Recheck freshCheckAfter;
 
     // --- Checks after a step ----------------------------------------------
     void checkGame();

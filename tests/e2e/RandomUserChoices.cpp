@@ -78,6 +78,7 @@ std::vector<RandomUser::Choice> RandomUser::choices() {
     }
     out.push_back(ctrlF12());
     out.push_back(waitFor(500 + below(3500)));
+    addDiscardChoices(out);
     // The stretch prompt answered with Ctrl+F12 held: the key reaches the
     // game while the correction of the bases waits.
     if (!modals.empty())

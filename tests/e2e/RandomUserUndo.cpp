@@ -106,7 +106,10 @@ void RandomUser::compareWithSwing() {
     if (M.WholePlay) fail("play not undone", "its own error box broke the play, and the play is still kept");
     const WholeState now = wholeState(g);
     auto his_ = [&](const std::string& key) {
-        if (his.controls.count(key) || his.windows.count(key)) return true;
+        // A control's place and picture are described apart from the rest
+        // of it, under its own key and a suffix.
+        const std::string control = key.substr(0, key.find('@'));
+        if (his.controls.count(control) || his.windows.count(key)) return true;
         const std::string w = windowOf(key);
         // A window he loaded or closed: its controls came or went with it.
         if (his.windows.count(w) && (notLoaded(*atSwing, w) || notLoaded(now, w))) return true;

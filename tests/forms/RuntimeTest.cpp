@@ -100,6 +100,57 @@ TEST_F(RuntimeFixture, UnloadRestoresTheDesignState) {
     EXPECT_THROW(w.cells(3), RuntimeError);
 }
 
+// A list's first entry shown stays among its entries and goes back to the
+// top when the list is emptied or unloaded.
+TEST_F(RuntimeFixture, AListsTopEntryStaysAmongItsEntries) {
+    for (const char* e : {"a", "b", "c", "d", "e"}) w.list.addItem(e);
+    w.list.setTopIndex(9);
+    EXPECT_EQ(w.list.topIndex(), 4);
+    w.list.removeItem(0);
+    EXPECT_EQ(w.list.topIndex(), 3);
+    w.list.clear();
+    EXPECT_EQ(w.list.topIndex(), 0);
+    w.list.addItem("a");
+    w.list.addItem("b");
+    w.list.setTopIndex(1);
+    w.unload();
+    EXPECT_EQ(w.list.topIndex(), 0);
+    EXPECT_THROW(w.list.setTopIndex(-1), RuntimeError);
+}
+
+// A window restored from a snapshot of it is as it was then, its timers'
+// settings included, and runs none of its events; a modal wait on it ends.
+TEST_F(RuntimeFixture, AWindowPutBackIsAsRecordedAndRunsNoEvent) {
+    w.load();
+    const Form::State start = w.snapshot();
+    w.caption.setCaption("changed");
+    w.field.setText("5");
+    w.list.addItem("x");
+    w.list.setListIndex(0);
+    w.grid.setTextMatrix(2, 2, "cell");
+    w.tick.setInterval(40);
+    w.tick.setEnabled(false);
+    w.move(100, 200);
+    int events = 0;
+    w.Form_Load = [&] { ++events; };
+    w.Form_Unload = [&](int&) { ++events; };
+    w.field.Change = [&] { ++events; };
+    w.list.Click = [&] { ++events; };
+    platform.modalResponders.push_back([&](Form&) { w.restore(start); });
+    w.showModal();
+    EXPECT_FALSE(w.isShown());
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(w.caption.caption(), "design");
+    EXPECT_EQ(w.field.text(), "0");
+    EXPECT_EQ(w.list.listCount(), 0);
+    EXPECT_EQ(w.list.listIndex(), -1);
+    EXPECT_EQ(w.grid.textMatrix(2, 2), "");
+    EXPECT_EQ(w.left(), start.window.left);
+    EXPECT_TRUE(w.tick.enabled());
+    EXPECT_EQ(w.tick.interval(), 100);
+}
+
 TEST_F(RuntimeFixture, ModalWaitKeepsTimersTicking) {
     int ticks = 0;
     w.tick.Tick = [&] {

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "SavegameFixture.h"
+#include "WholeState.h"
 #include "core/Bunt.h"
+#include "core/CustMsgBoxStretch.h"
 #include "core/DiscardGameForm.h"
 #include "core/HitNRun.h"
 #include "core/LoadTeamsForm.h"
 #include "core/Main.h"
+#include "core/MessageBoxes.h"
+#include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
 #include "forms/Grid.h"
@@ -80,7 +85,118 @@ void expectAFreshBoard(TestGame& t) {
     EXPECT_EQ(titles(P.MSFlexGrid2), titles(freshP.MSFlexGrid2));
 }
 
+// What the reset keeps: the ballpark as the user has it laid out (its own
+// check), and the hidden play log, which no window shows and nothing reads.
+bool kept(const std::string& key) { return parkKey(key) || key == "Main.tb_ResultsTracker"; }
+
+// Every window of a program started as the program starts, with the field
+// options `choose` sets, after `ms` of time.
+WholeState freshProgram(const std::function<void(Game&)>& choose = {}, Scheduler::Ms ms = 0) {
+    TestGame fresh;
+    fresh.start();
+    fresh.g().Main().show();
+    if (choose) choose(fresh.g());
+    fresh.clock().advance(ms);
+    return wholeState(fresh.g());
+}
+
+// What carries the play on at this moment ("" when nothing does).
+std::string partOfPlay(Main& M) {
+    const std::pair<const Timer*, const char*> parts[] = {
+        {&M.Timer4, "pitch"}, {&M.Timer1, "flight"}, {&M.Timer2, "roll"}, {&M.Timer6, "ground single"},
+        {&M.tmr_ERR_groundout, "error wait"}, {&M.Timer7, "stretch correction"}};
+    for (const auto& [timer, part] : parts)
+        if (timer->enabled()) return part;
+    return "";
+}
+
 }  // namespace
+
+// "Discard Game" at any moment of a play (the pitch, a ball in the air or
+// rolling, a ground single, between batters) leaves every window as a
+// fresh program has it: no ball painted on the field, the runners' names
+// shown, every dialog, list and timer as after start-up; nor does anything
+// of the play run on after it.
+TEST(DiscardGame, LeavesEveryWindowAsAFreshProgramsAtAnyMomentOfAPlay) {
+    constexpr Scheduler::Ms kAfter = 3000;
+    const WholeState fresh = freshProgram(), freshLater = freshProgram({}, kAfter);
+    std::set<std::string> met;
+    // The game's first four plays: a strikeout, a ground ball with an
+    // error, a ball in the air, a ground single.
+    for (int plays = 0; plays < 4; ++plays)
+        for (int ms = 0;; ms += 100) {
+            auto t = gameInProgress(32, plays);
+            auto& M = t->g().Main();
+            M.show();
+            M.lbl_Command3.Click();
+            M.lbl_Command1.Click();
+            t->clock().advance(ms);
+            const std::string part = partOfPlay(M);
+            const WholeState parkBefore = park(wholeState(t->g()));
+            discard(*t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); });
+            const std::string when = std::to_string(plays) + " plays, then " + std::to_string(ms) +
+                                     " ms after SWING, " + (part.empty() ? "the play over" : "in the " + part);
+            ASSERT_EQ(differences(fresh, wholeState(t->g()), kept), "") << when;
+            ASSERT_EQ(differences(parkBefore, park(wholeState(t->g()))), "") << when;
+            t->clock().advance(kAfter);
+            ASSERT_EQ(differences(freshLater, wholeState(t->g()), kept), "") << when << ", " << kAfter << " ms on";
+            if (part.empty()) break;
+            met.insert(part);
+        }
+    for (const char* part : {"pitch", "flight", "roll", "ground single", "error wait"})
+        EXPECT_TRUE(met.count(part)) << part;
+}
+
+// Discarded while a window of a play waits for the user (as if the window
+// system let a click through to the main window): the stretch prompt, or
+// the box telling the stretch's outcome. The play it belongs to does not go
+// on into the fresh program once the window is gone.
+TEST(DiscardGame, FromInsideAPlaysWindowLeavesNothingOfThePlayRunning) {
+    for (const bool inOutcomeBox : {false, true}) {
+        SCOPED_TRACE(inOutcomeBox ? "the outcome box" : "the stretch prompt");
+        auto t = gameInProgress(3, 0);
+        auto& M = t->g().Main();
+        M.show();
+        bool discarded = false;
+        t->platform.modalUser = [&](Form& f) {
+            auto* prompt = dynamic_cast<StretchPrompt*>(&f);
+            if (discarded || (!prompt && &f != static_cast<Form*>(&t->g().CustMsgBox()))) {
+                f.hide();
+            } else if (prompt && inOutcomeBox) {
+                prompt->lbl_Yes.Click();
+            } else {
+                discarded = true;
+                discard(*t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); });
+            }
+        };
+        for (int i = 0; i < 300 && !discarded && !M.lbl_GameOver.visible(); ++i) {
+            M.lbl_Command3.Click();
+            M.lbl_Command1.Click();
+            t->clock().runUntil([&] { return discarded || partOfPlay(M).empty(); }, 60'000);
+        }
+        ASSERT_TRUE(discarded) << "no stretch offered";
+        EXPECT_EQ(differences(freshProgram(), wholeState(t->g()), kept), "");
+        t->clock().advance(3000);
+        EXPECT_EQ(differences(freshProgram({}, 3000), wholeState(t->g()), kept), "");
+    }
+}
+
+// The walls shown in the field options: a deep fly paints the measuring
+// line white; "Discard Game" between batters gives it back its colour,
+// with the walls still shown.
+TEST(DiscardGame, GivesTheMeasuringLineBackItsColour) {
+    const auto wallsShown = [](Game& g) { g.OptionsForm().Check4.setValue(1); };
+    auto t = gameInProgress(11, 0);
+    auto& M = t->g().Main();
+    M.show();
+    wallsShown(t->g());
+    for (int i = 0; i < 200 && M.lbl_NormalField.backColor() != colours::White; ++i) playOne(*t);
+    ASSERT_EQ(M.lbl_NormalField.backColor(), colours::White) << "no deep fly";
+    t->platform.modalResponders.clear();
+    discard(*t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); });
+    EXPECT_EQ(differences(freshProgram(wallsShown), wholeState(t->g()), kept), "");
+    EXPECT_TRUE(M.lbl_NormalField.visible());
+}
 
 // After a game with plays of every kind, the main window shows what a
 // fresh program shows: no last result, no marks on the cards or their
@@ -104,13 +220,16 @@ TEST(DiscardGame, LeavesTheBoardAsAFreshProgramShowsIt) {
     expectAFreshBoard(*t);
 }
 
-// The same after a game played to its end.
+// The same after a game played to its end, and every window as a fresh
+// program has it.
 TEST(DiscardGame, AfterGameOverLeavesTheBoardAsAFreshProgramShowsIt) {
     auto t = gameInProgress(5, 0);
     ASSERT_EQ(playOnThroughChangesOfSides(*t, 60), "");
     ASSERT_TRUE(t->g().Main().lbl_GameOver.visible());
     t->clock().advance(10);  // the poller's last tick
     expectAFreshBoard(*t);
+    t->g().Main().show();
+    EXPECT_EQ(differences(freshProgram(), wholeState(t->g()), kept), "");
 }
 
 TEST(DiscardGame, YesThrowsTheGameAway) {
@@ -217,3 +336,4 @@ TEST(DiscardGame, IsADialogCentredOverTheMainWindow) {
     D.MouseMove(0, 0, 0, 0);
     EXPECT_EQ(D.lbl_No.backColor(), colours::Grey);
 }
+

@@ -80,15 +80,13 @@ std::unique_ptr<TestGame> batterWithPlayChosen(const ChosenPlay& play) {
     return t;
 }
 
-bool anyStrategyDialogLoaded(Game& g) {
-    return g.StealForm().isLoaded() || g.BBForm().isLoaded() || g.HitNRun().isLoaded() || g.Bunt().isLoaded() ||
-           g.SqueezeBunt().isLoaded();
-}
-
+// A cell is lit in any colour but white, the window colour of a fresh
+// program's cells included.
 bool anyCellLit(Main& M) {
     for (auto* cells : {&M.tb_Text1, &M.tb_Text2})
         for (int i = 0; i < cells->count(); ++i)
-            if ((*cells)(i).backColor() != colours::White) return true;
+            if ((*cells)(i).backColor() != colours::White && (*cells)(i).backColor() != colours::WindowBackground)
+                return true;
     return false;
 }
 
@@ -131,8 +129,11 @@ TEST(LoadedGame, KeepsNothingOfTheDiscardedGame) {
 // game discarded and the save loaded: X's swing tests X's chance, as in a
 // fresh program, not the figure Y's play left in its hidden dialog.
 TEST(LoadedGame, SwingsWithItsOwnPlayNotOneOfTheDiscardedGame) {
+    TestGame started;
+    started.start();
     for (const ChosenPlay& play : kChosenPlays) {
         SCOPED_TRACE(play.name);
+        const std::string figureAtStartUp = play.figure(started.g()).caption();
         TempFolder tmp;
         auto t = batterWithPlayChosen(play);  // X
         ASSERT_TRUE(t);
@@ -146,10 +147,9 @@ TEST(LoadedGame, SwingsWithItsOwnPlayNotOneOfTheDiscardedGame) {
         const std::string yFigure = play.figure(t->g()).caption();
         pressCtrlF12(*t);
         discardGame(*t);
-        EXPECT_FALSE(anyStrategyDialogLoaded(t->g()));
+        EXPECT_EQ(play.figure(t->g()).caption(), figureAtStartUp);
         t->clock().advance(500);  // the user picks the file
         loadGame(*t, tmp.path / "x.qlb");
-        EXPECT_FALSE(anyStrategyDialogLoaded(t->g()));
 
         TestGame fresh;
         fresh.start();

@@ -23,9 +23,15 @@ std::string font(const Font& f) {
     return s.str();
 }
 
+std::string place(const Control& c) {
+    std::ostringstream s;
+    s << c.left() << ',' << c.top() << ' ' << c.width() << 'x' << c.height();
+    return s.str();
+}
+
 std::string common(const Control& c) {
     std::ostringstream s;
-    s << c.left() << ',' << c.top() << ' ' << c.width() << 'x' << c.height() << " visible=" << c.visible()
+    s << "visible=" << c.visible()
       << " enabled=" << c.enabled() << " back=" << c.backColor() << " fore=" << c.foreColor()
       << " backStyle=" << c.backStyle() << " border=" << c.borderStyle()
       << " align=" << static_cast<int>(c.alignment()) << " font=" << font(c.font()) << " tip=" << c.toolTip()
@@ -35,7 +41,7 @@ std::string common(const Control& c) {
 
 std::string list(const ListBox& l) {
     std::ostringstream s;
-    s << " entry=" << l.listIndex() << " top=" << l.topIndex << " items=";
+    s << " entry=" << l.listIndex() << " top=" << l.topIndex() << " items=";
     for (const std::string& item : l.items()) s << '[' << item << ']';
     return s.str();
 }
@@ -103,14 +109,12 @@ std::string describe(const Control& c) {
         break;
     }
     case K::PictureBox:
-        s += " picture=" + static_cast<const PictureBox&>(c).picture();
-        [[fallthrough]];
     case K::Frame:
         s += " caption=" + static_cast<const Frame&>(c).caption();
         break;
     case K::Image: {
         const auto& i = static_cast<const Image&>(c);
-        s += " picture=" + i.picture() + " stretch=" + std::to_string(i.stretch);
+        s += " stretch=" + std::to_string(i.stretch);
         break;
     }
     case K::CommandButton:
@@ -165,14 +169,49 @@ void hiddenFlags(Game& g, WholeState& out) {
     out["StealForm#openingForSteal"] = std::to_string(g.StealForm().openingForSteal);
 }
 
+// The field's markers the user lays out, by name.
+bool marker(const std::string& name) {
+    for (const char* prefix : {"lbl_TopWall(", "lbl_BottomWall("})
+        if (name.rfind(prefix, 0) == 0) return true;
+    for (const char* m : {"lbl_Lpole", "lbl_Rpole", "lbl_NormalField", "lbl_HomeToCF", "lbl_Pitch", "lbl_Catch",
+                          "lbl_1st", "lbl_2nd", "lbl_3rd", "lbl_SS", "lbl_LF", "lbl_CF", "lbl_RF", "lbl_1Brunner",
+                          "lbl_2Brunner", "lbl_3Brunner", "lbl_Batter"})
+        if (name == m) return true;
+    return false;
+}
+
 }  // namespace
+
+bool parkKey(const std::string& key) {
+    if (key == "Main.Image1@picture" || key == "PlayerDataForm.lbl_BallparkPathPart2") return true;
+    const std::string main = "Main.", at = "@place";
+    if (key.rfind(main, 0) != 0 || key.size() < main.size() + at.size() ||
+        key.compare(key.size() - at.size(), at.size(), at) != 0)
+        return false;
+    return marker(key.substr(main.size(), key.size() - main.size() - at.size()));
+}
+
+WholeState park(const WholeState& state) {
+    WholeState out;
+    for (const auto& [k, v] : state)
+        if (parkKey(k)) out[k] = v;
+    return out;
+}
 
 WholeState wholeState(Game& g) {
     WholeState out;
     for (Form* f : g.forms()) {
         out[f->name()] = window(*f);
-        for (const Control* c : f->controls())
-            if (f->isLoaded() || c->kind() == Control::Kind::Timer) out[key(*f, *c)] = describe(*c);
+        for (const Control* c : f->controls()) {
+            if (!f->isLoaded() && c->kind() != Control::Kind::Timer) continue;
+            const std::string k = key(*f, *c);
+            out[k] = describe(*c);
+            if (c->kind() == Control::Kind::Timer) continue;
+            out[k + "@place"] = place(*c);
+            if (c->kind() == Control::Kind::Image) out[k + "@picture"] = static_cast<const Image*>(c)->picture();
+            if (c->kind() == Control::Kind::PictureBox)
+                out[k + "@picture"] = static_cast<const PictureBox*>(c)->picture();
+        }
     }
     hiddenFlags(g, out);
     return out;

@@ -16,6 +16,9 @@ class Game;
 // and whether it runs; and the few flags a window keeps outside its
 // controls. A window that is not loaded is described as such alone: its
 // controls are in their design state, and describing them must not load it.
+// A control's place ("<key>@place") and picture ("<key>@picture") are
+// entries of their own, so that the ballpark the user laid out can be told
+// apart from the rest.
 //
 // Nothing is named here on purpose, so that a state compared whole covers
 // what nobody thought of. Left out: where a running timer stands in its
@@ -23,6 +26,12 @@ class Game;
 // flight writes before it reads them.
 using WholeState = std::map<std::string, std::string>;
 WholeState wholeState(Game& g);
+
+// The entries that hold the ballpark as the user laid it out: its
+// picture, its name, and the places of the field's markers (walls, poles,
+// measuring lines, fielders, runners, batter); and those entries alone.
+bool parkKey(const std::string& key);
+WholeState park(const WholeState& state);
 
 // The entries that differ, one line each ("key: expected | actual"),
 // skipping keys for which `ignore` says true; "" when none.
