@@ -1,6 +1,4 @@
 // "Next Up...": puts the next batter in the box.
-#include <algorithm>
-#include <cctype>
 #include <set>
 
 #include "core/Bunt.h"
@@ -16,6 +14,7 @@
 #include "flow/Flow.h"
 #include "flow/FlowInternal.h"
 #include "forms/ErrorBox.h"
+#include "forms/LetterCase.h"
 #include "forms/NumberText.h"
 #include "running/Running.h"
 #include "teams/Teams.h"
@@ -34,11 +33,6 @@ struct DuplicatePosition : RuntimeError {
     DuplicatePosition() : RuntimeError{5, "Duplicate position"} {}
 };
 
-std::string lowered(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 // Extensions compare without regard to letter case; an entry without "_"
 // is not checked.
 void checkExtensions(const ListBox& lineup) {
@@ -46,7 +40,7 @@ void checkExtensions(const ListBox& lineup) {
     for (const std::string& entry : lineup.items()) {
         const auto cut = entry.rfind('_');
         if (cut == std::string::npos) continue;
-        if (!seen.insert(lowered(entry.substr(cut + 1))).second) throw DuplicatePosition{};
+        if (!seen.insert(lowerCase(entry.substr(cut + 1))).second) throw DuplicatePosition{};
     }
 }
 

@@ -1,6 +1,5 @@
 // Closing the editor: the lineup checks and the hand-back to the main window.
 #include <algorithm>
-#include <cctype>
 #include <set>
 
 #include "core/Game.h"
@@ -8,6 +7,7 @@
 #include "core/MessageBoxes.h"
 #include "core/PlayerDataForm.h"
 #include "forms/ErrorBox.h"
+#include "forms/LetterCase.h"
 #include "lineup/Entries.h"
 #include "lineup/Lineup.h"
 #include "lineup/SetUp.h"
@@ -25,10 +25,7 @@ void detectDupes(Game& g, ListBox& lineup, ListBox& bench) {
     for (int i = 0; i < lineup.listCount(); ++i) {
         const std::string entry = lineup.list(i);
         if (entry.find('_') == std::string::npos) continue;
-        std::string key = extensionOf(entry);
-        std::transform(key.begin(), key.end(), key.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (positions.insert(key).second) continue;
+        if (positions.insert(lowerCase(extensionOf(entry))).second) continue;
         ShowCustMsgBoxERR(g, "Duplicate player position detected.");
         Center_Forms(g, g.CustMsgBoxERR(), g.Main());
         bench.addItem(entry);

@@ -1,8 +1,6 @@
 // The player lists of the player data window as drag sources: presses,
 // clicks, batting-order moves, the bench tidier, and the two procedures the
 // drops share (RemoveDuplicates, DoUpdate).
-#include <algorithm>
-#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "flow/Flow.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
+#include "forms/LetterCase.h"
 #include "lineup/Entries.h"
 #include "lineup/Lineup.h"
 #include "teams/Teams.h"
@@ -217,10 +216,7 @@ void RemoveDuplicates(ListBox& list) {
         std::vector<std::string> kept;
         std::set<std::string> keys;  // letter case ignored, as the keyed collection does
         for (const std::string& entry : list.items()) {
-            std::string key = entry;
-            std::transform(key.begin(), key.end(), key.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            if (keys.insert(key).second) kept.push_back(entry);
+            if (keys.insert(lowerCase(entry)).second) kept.push_back(entry);
         }
         list.clear();
         for (std::string& entry : kept) list.addItem(std::move(entry));

@@ -2,13 +2,12 @@
 // positions: a bench player takes the position's lineup slot (a substitution,
 // with a pinch runner during a game), a lineup player swaps positions with
 // the one who holds it. The members differ only in the table below.
-#include <algorithm>
-
 #include "core/Game.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
+#include "forms/LetterCase.h"
 #include "lineup/Entries.h"
 #include "lineup/Lineup.h"
 
@@ -62,13 +61,8 @@ bool holdsPitcherEntry(const ListBox& lineup) {
 // whose name differs from a lineup player's only in case would be taken for
 // him by the next swap, and the lineup left short of nine.
 bool standsIn(const ListBox& lineup, const std::string& name) {
-    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    for (const std::string& e : lineup.items()) {
-        const std::string held = namePart(e);
-        if (std::equal(held.begin(), held.end(), name.begin(), name.end(),
-                       [&](char a, char b) { return lower(a) == lower(b); }))
-            return true;
-    }
+    for (const std::string& e : lineup.items())
+        if (sameIgnoringCase(namePart(e), name)) return true;
     return false;
 }
 

@@ -1,7 +1,6 @@
 #include "savegame/GameFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +10,7 @@
 #include "forms/NumberText.h"
 #include "forms/RuntimeError.h"
 #include "forms/TextFile.h"
+#include "forms/LetterCase.h"
 
 namespace qlb {
 namespace {
@@ -43,14 +43,6 @@ constexpr const char* kBoolean = "True or False";
 
 float ballPosition(const std::string& text) { return PositionFromText(text, kFarthestBallTwips); }
 
-bool equalsIgnoringCase(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return i == a.size() && !b[i];
-}
-
 }  // namespace
 
 int colourFromText(const std::string& text) {
@@ -64,8 +56,8 @@ bool booleanFromText(const std::string& text) {
     std::string t = text;
     while (!t.empty() && t.back() == ' ') t.pop_back();
     while (!t.empty() && t.front() == ' ') t.erase(t.begin());
-    if (equalsIgnoringCase(t, "True")) return true;
-    if (equalsIgnoringCase(t, "False")) return false;
+    if (sameIgnoringCase(t, "True")) return true;
+    if (sameIgnoringCase(t, "False")) return false;
     return strictNumber(t) != 0;
 }
 

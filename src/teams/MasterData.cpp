@@ -3,6 +3,7 @@
 #include "core/PlayerDataForm.h"
 #include "forms/Grid.h"
 #include "forms/TextFile.h"
+#include "forms/LetterCase.h"
 #include "teams/Teams.h"
 
 namespace qlb {
@@ -17,15 +18,6 @@ constexpr std::size_t kLastBenchLine = 32;  // the bench from lines 10 to 32
 // a pitcher list), where he is his name, "_" and his position.
 bool entersAList(std::size_t n, const std::string& position) {
     return n < kLineupLines || position == "P" || (n < kLastBenchLine && !position.empty());
-}
-
-// The lineup editor takes two entries for one when they differ only in the
-// letter case of ASCII letters.
-bool sameLetters(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
 }
 
 // The fields of a player line by layout, for messages.
@@ -135,7 +127,7 @@ void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& na
         // A batter twice in the order leaves it short of nine at the first
         // drop that merges his two entries, and the editor never closes.
         for (std::size_t earlier = 0; n < kLineupLines && earlier < n; ++earlier)
-            if (sameLetters(lines[earlier][0], line[0]))
+            if (sameIgnoringCase(lines[earlier][0], line[0]))
                 throw fault(n, 0, "a batter other than the one on line " + std::to_string(earlier + 1) +
                                       " was expected: lines 1 to 9 make the batting order, where a player stands "
                                       "once (names are compared regardless of letter case)");
