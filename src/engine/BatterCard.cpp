@@ -33,15 +33,6 @@ bool cardIsComplete(Game& g) {
     return true;
 }
 
-// A count the rates are divided by reads 1 where it reads 0, so a batter
-// without at-bats or hits (a pitcher's own batting line, a new player) can
-// bat. Every other figure stands as it reads: a zero there is a rate of
-// zero, and an average of .000 taken as 1 would make every swing a hit.
-void zeroGuard(Main& M) {
-    for (int i : {4, 6})  // AB, H
-        if (num(M.Text1(i)) == 0) M.Text1(i).setText("1");
-}
-
 void ratesAndRanges(Main& M, const CardSide& s) {
     const double H = num(M.Text1(6));
     put(s.P_hit, num(M.Text1(18)));
@@ -76,7 +67,7 @@ void Batter_Stats(Game& g) {
         const CardSide s = batterSide(M);
         for (TextBox* t : {&s.sum0, &s.sum1, &s.sum2, &s.sum3}) t->setText("0");
         if (!cardIsComplete(g)) return;
-        zeroGuard(M);
+        zeroGuard(M.Text1, kBatterFigures);
         for (int i = 1; i <= 18; ++i) M.Text1(i).setBackColor(colours::White);
         s.outMark.setBackColor(kMarkResting);
         ratesAndRanges(M, s);

@@ -26,7 +26,18 @@ struct CardSide {
 CardSide batterSide(Main& M);
 CardSide pitcherSide(Main& M);
 
+// Where a card's layout keeps the figures its zero guard treats apart.
+struct GuardedFigures {
+    int first;             // the guard covers this field to the last (19)
+    int plateAppearances;  // AB or PA: the strikeout and walk rates' divisor
+    int walks, strikeouts, average;
+};
+inline constexpr GuardedFigures kBatterFigures{6, 4, 12, 13, 18};
+inline constexpr GuardedFigures kPitcherFigures{3, 10, 17, 18, 3};
+
 // The stages both cards share, in the order the card procedures run them.
+// A count that reads 0 reads 1 on the card, which shows it.
+void zeroGuard(ControlArray<TextBox>& card, const GuardedFigures& f);
 // Hit roll 1..999 with the tired pitcher's penalty, and the hit threshold.
 void hitRollAndFatigue(Game& g, const CardSide& s);
 // Decides hit or no hit by the play mode; false when the plate appearance

@@ -12,6 +12,22 @@
 
 namespace qlb {
 
+// A player's record is a sample: a count of 0 (no doubles, no home runs
+// allowed, no strikeouts) reads 1, so the rates divide by no zero and what
+// he has not done yet stays possible. Where that 1 would turn no record into
+// a certainty it stays 0: an average of 0 would make every swing a hit, and
+// without a plate appearance (the divisor then reads 1) a strikeout or walk
+// count of 1 would make every swing a strikeout or a walk.
+void zeroGuard(ControlArray<TextBox>& card, const GuardedFigures& f) {
+    const bool noPlateAppearance = num(card(f.plateAppearances)) == 0;
+    if (noPlateAppearance) card(f.plateAppearances).setText("1");
+    for (int i = f.first; i <= 19; ++i) {
+        if (i == f.average) continue;
+        if (noPlateAppearance && (i == f.walks || i == f.strikeouts)) continue;
+        if (num(card(i)) == 0) card(i).setText("1");
+    }
+}
+
 void hitRollAndFatigue(Game& g, const CardSide& s) {
     auto& M = g.Main();
     g.rng().reseedFromClock();

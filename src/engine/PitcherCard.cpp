@@ -44,10 +44,7 @@ void Pitcher_Stats(Game& g) {
     guarded(g, "[ErrQLB001F-041]", [&] {
         auto& M = g.Main();
         const CardSide s = pitcherSide(M);
-        // PA and H read 1 where they read 0, so no rate divides by zero;
-        // every other figure stands, as on the batter card.
-        for (int i : {10, 12})
-            if (num(M.Text2(i)) == 0) M.Text2(i).setText("1");
+        zeroGuard(M.Text2, kPitcherFigures);
         ratesAndRanges(M, s);
         hitRollAndFatigue(g, s);
         if (!hitDecision(g, s)) return;

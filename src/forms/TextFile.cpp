@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
 #include <limits>
 #include <sys/stat.h>
 #include <system_error>
@@ -263,13 +262,6 @@ RuntimeError notAFile(const std::filesystem::path& file, unsigned mode) {
                        : S_ISSOCK(mode) ? "a socket"
                                         : "a device";
     return {75, "Path/File access error: " + quoted(file) + " is " + what + ", not a file"};
-}
-
-void writeTextFile(const std::filesystem::path& file, std::string_view text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) throw RuntimeError(75, "Path/File access error");
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!out) throw RuntimeError(75, "Path/File access error");
 }
 
 }  // namespace qlb

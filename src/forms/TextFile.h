@@ -32,8 +32,8 @@ inline constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
 // device throws 75 "Path/File access error" without waiting for it; a file
 // that may not be read throws 70 "Permission denied"; a file larger than
 // `maxBytes` is refused before it is read, with RuntimeError 7 whose
-// description gives its size. A file that cannot be written throws 75
-// "Path/File access error".
+// description gives its size. The game writes files only through
+// forms/AtomicFile.h, whose writers refuse the same targets.
 std::string readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes = kMaxFileBytes);
 std::string readTextFile(const std::filesystem::path& file, std::uintmax_t maxBytes = kMaxFileBytes);
 // Refuses, as readBytes does and at once, a file that is not there or is
@@ -44,7 +44,6 @@ void requireRegularFile(const std::filesystem::path& file);
 // file (its mode says what: a folder, a named pipe, a socket or a device),
 // naming it: RuntimeError 75 "Path/File access error".
 RuntimeError notAFile(const std::filesystem::path& file, unsigned mode);
-void writeTextFile(const std::filesystem::path& file, std::string_view text);
 
 // The bytes of the first `lines` lines of a text, line ends included (CR LF,
 // CR alone or LF alone ends a line; in UTF-16 with its byte-order mark the

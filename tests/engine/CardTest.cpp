@@ -7,8 +7,43 @@ using namespace qlb;
 
 namespace {
 
-class BatterCard : public EngineTest {};
-class PitcherCard : public EngineTest {};
+// A card line with some fields changed, the draws of its plate appearance,
+// and what the zero guard leaves: the card's fields, number-set fields and
+// the result ("in play" for an out in play).
+struct GuardCase {
+    const char* what;
+    std::vector<std::pair<int, const char*>> line;
+    int hitRoll, typeRoll;
+    float noHitDraw;
+    std::vector<std::pair<int, const char*>> card;
+    std::vector<std::pair<TextBox Main::*, const char*>> set;
+    const char* result;
+};
+constexpr const char* kInPlay = "in play";
+
+class CardTest : public EngineTest {
+protected:
+    void plan(const GuardCase& c) {
+        rng().plan(999, {c.hitRoll});
+        if (c.typeRoll) rng().plan(999, {c.typeRoll});
+        // Only a plate appearance without a hit takes the no-hit draw.
+        if (!c.typeRoll) rng().planUniform(c.noHitDraw);
+    }
+    void check(const GuardCase& c, ControlArray<TextBox>& card, Label& hitStatus, Label& outMark) {
+        EXPECT_TRUE(t.platform.messages.empty());
+        EXPECT_TRUE(t.platform.modalsShown.empty());
+        for (auto [field, text] : c.card) EXPECT_EQ(card(field).text(), text) << "field " << field;
+        for (auto [field, text] : c.set) EXPECT_EQ((M().*field).text(), text) << (M().*field).name();
+        if (c.result == std::string(kInPlay)) {
+            EXPECT_EQ(hitStatus.backColor(), colours::Yellow);
+            EXPECT_EQ(outMark.backColor(), colours::Red);
+        } else {
+            EXPECT_EQ(M().lbl_PureResult.caption(), c.result);
+        }
+    }
+};
+class BatterCard : public CardTest {};
+class PitcherCard : public CardTest {};
 
 }  // namespace
 
@@ -151,51 +186,50 @@ TEST_F(BatterCard, WhatEachHitSets) {
     }
 }
 
-// The guard keeps the divisors, AB and H, from zero and nothing else: a
-// batter without a record (a pitcher's own batting line, a new player)
-// bats, and what he has not done he does not do. An average of .000, as
-// 0, as text or as the penalty's 0, gives no hit; no extra-base hits give
-// singles only.
-TEST_F(BatterCard, ZeroGuardKeepsOnlyTheDivisorsFromZero) {
+// Every count of fields 6 to 19 that reads 0 reads 1, and the card shows it
+// (a rate as 1.000): what a batter has not done yet stays possible. Two
+// figures stay 0, where a 1 would make something certain: an average of 0
+// (as 0, as text, or a roll the penalty brings down to 0 against it) gives
+// no hit, and without an at-bat no strikeouts or walks stay none, while AB
+// reads 1 so nothing divides by zero. G and R are not guarded.
+TEST_F(BatterCard, ZeroGuardReadsEveryZeroAsOneButNoAverageAndNoAtBat) {
+    M().tb_GameInProgress.setText("1");    // the card shows its rates formatted
     M().tb_HomeFatigueCounter.setText("2");
     M().tb_HomePitcherFatigue.setText(".75");  // takes 25 off the roll
-    const struct {
-        const char* avg;
-        int roll;
-        const char* randnum;
-    } cases[] = {{"0", 1, "1"}, {".000", 500, "475"}, {"none", 999, "974"}, {"0", 25, "0"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.avg) + " " + c.randnum);
+    const std::vector<GuardCase> cases = {
+        {"no doubles: a 1/H share", {{7, "0"}}, 100, 5, 0, {{7, "1"}},
+         {{&Main::tb_P_2B, ".006667"}, {&Main::tb_2B_range, "6.667"}}, "Double"},
+        {"no triples", {{8, "0"}}, 100, 203, 0, {{8, "1"}}, {{&Main::tb_Sum1, "206.667"}}, "Triple"},
+        {"no home runs", {{9, "0"}}, 100, 235, 0, {{9, "1"}}, {{&Main::tb_Sum2, "240"}}, "HOME RUN!"},
+        {"no strikeouts", {{13, "0"}}, 999, 0, 0.0f, {{13, "1"}}, {{&Main::tb_SO, ".002000"}}, "K"},
+        {"no walks", {{12, "0"}}, 999, 0, 0.2869f, {{12, "1"}},
+         {{&Main::tb_BB_SO_SUM, "202"}, {&Main::tb_bb_so_randnum, "202"}}, "BB"},
+        {"the other counts and rates",
+         {{3, "0"}, {5, "0"}, {10, "0"}, {11, "0"}, {14, "0"}, {15, "0"}, {16, ".000"}, {17, ""}, {19, "0"}},
+         100, 500, 0,
+         {{3, "0"}, {5, "0"}, {10, "1"}, {11, "1"}, {14, "1"}, {15, "1"}, {16, "1.000"}, {17, "1.000"}, {19, "1.000"}},
+         {},
+         "Single"},
+        {"average 0", {{18, "0"}}, 26, 0, 0, {{18, ".000"}},
+         {{&Main::randnum, "1"}, {&Main::tb_Hit_Upper_Range, "0"}}, "K"},
+        {"average as text", {{18, "none"}}, 999, 0, 0, {{18, ".000"}}, {{&Main::randnum, "974"}}, "K"},
+        {"average 0 against a roll of 0", {{18, "0"}}, 25, 0, 0, {}, {{&Main::randnum, "0"}}, "K"},
+        {"a pitcher's batting line without an at-bat",
+         {{4, "0"}, {6, "0"}, {7, "0"}, {8, "0"}, {9, "0"}, {12, "0"}, {13, "0"}, {18, "0"}},
+         1, 0, 0, {{4, "1"}, {6, "1"}, {7, "1"}, {9, "1"}, {12, "0"}, {13, "0"}, {18, ".000"}},
+         {{&Main::tb_SO_range, "0"}, {&Main::tb_BB_range, "0"}, {&Main::tb_Out_range, "1000"}}, kInPlay},
+        {"no at-bat, yet strikeouts and walks: the counts are the rates", {{4, "0"}}, 999, 0, 0.0f, {{4, "1"}},
+         {{&Main::tb_SO, "100.000000"}, {&Main::tb_BB, "50.000000"}}, "K"},
+    };
+    for (const GuardCase& c : cases) {
+        SCOPED_TRACE(c.what);
         resetPlateAppearance();
-        setBatter("0", "0", "0", "0", "0", "0", "0", c.avg);
-        rng().plan(999, {c.roll});
-        rng().planUniform(0.5f);
+        setBatter("500", "150", "30", "5", "20", "50", "100", ".300");
+        for (auto [field, text] : c.line) M().Text1(field).setText(text);
+        plan(c);
         Batter_Stats(t.g());
-        EXPECT_TRUE(t.platform.messages.empty());
-        EXPECT_EQ(M().Text1(4).text(), "1");
-        EXPECT_EQ(M().Text1(6).text(), "1");
-        EXPECT_EQ(M().Text1(7).text(), "0");
-        EXPECT_EQ(M().Text1(13).text(), "0");
-        EXPECT_EQ(M().Text1(3).text(), "140");  // G and R are not guarded
-        EXPECT_EQ(M().tb_Hit_Upper_Range.text(), "0");
-        EXPECT_EQ(M().randnum.text(), c.randnum);
-        EXPECT_EQ(M().lbl_HitStatus.backColor(), colours::Yellow);
-        // No strikeouts and no walks: the no-hit draw puts the ball in play.
-        EXPECT_EQ(M().tb_SO_range.text(), "0");
-        EXPECT_EQ(M().tb_BB_range.text(), "0");
-        EXPECT_EQ(M().tb_Out_range.text(), "1000");
-        EXPECT_EQ(M().lbl_Out.backColor(), colours::Red);
+        check(c, M().Text1, M().lbl_HitStatus, M().lbl_Out);
     }
-
-    // A pitcher's batting line with a few hits, none for extra bases.
-    resetPlateAppearance();
-    setBatter("0", "150", "0", "0", "0", "50", "100", ".200");
-    rng().plan(999, {100, 999});
-    Batter_Stats(t.g());
-    EXPECT_EQ(M().tb_P_2B.text(), ".000000");
-    EXPECT_EQ(M().tb_P_S.text(), "1.000000");
-    EXPECT_EQ(M().tb_SO.text(), "100.000000");  // AB reads 1
-    EXPECT_EQ(M().lbl_PureResult.caption(), "Single");
 }
 
 // With H reading 0 the guard makes it 1: the shares are the counts themselves.
@@ -342,35 +376,38 @@ TEST_F(PitcherCard, ARollAboveTheRoundedBoundsIsASingle) {
     EXPECT_EQ(M().tb_RawHit.text(), "Single");
 }
 
-// As on the batter card: PA and H read 1 where they read 0, every other
-// figure stands. A pitcher without a record gives no hit, strikes nobody
-// out and walks nobody; no home runs leave the fixed split of the others.
-TEST_F(PitcherCard, ZeroGuardKeepsOnlyTheDivisorsFromZero) {
-    setPitcher("0", "0", "0", "0", "0", "0");
-    rng().plan(999, {1});
-    rng().planUniform(0.5f);
-    Pitcher_Stats(t.g());
-    EXPECT_TRUE(t.platform.messages.empty());
-    EXPECT_EQ(M().Text2(10).text(), "1");
-    EXPECT_EQ(M().Text2(12).text(), "1");
-    EXPECT_EQ(M().Text2(15).text(), "0");
-    EXPECT_EQ(M().Text2(18).text(), "0");
-    EXPECT_EQ(M().tb_P_hit2.text(), ".00");
-    EXPECT_EQ(M().tb_Hit_Upper_Range2.text(), "0");
-    EXPECT_EQ(M().lbl_HitStatus2.backColor(), colours::Yellow);
-    EXPECT_EQ(M().tb_SO_range2.text(), "0");
-    EXPECT_EQ(M().tb_BB_range2.text(), "0");
-    EXPECT_EQ(M().lbl_Out2.backColor(), colours::Red);
-
-    resetPlateAppearance();
-    setPitcher(".250", "0", "150", "0", "60", "150");
-    rng().plan(999, {1, 999});
-    Pitcher_Stats(t.g());
-    EXPECT_EQ(M().tb_HR_range2.text(), "0");
-    EXPECT_EQ(M().tb_Sum3_2.text(), "1000");     // .33, .22, 0 and .45 add up to 1
-    EXPECT_EQ(M().tb_SO2.text(), "150.000000");  // PA reads 1
-    EXPECT_EQ(M().lbl_PureResult.caption(), "Single");
-    EXPECT_TRUE(t.platform.messages.empty());
+// As on the batter card, for fields 3 to 19: an average of 0 gives no hit,
+// and without a plate appearance (PA reads 1) no strikeouts or walks stay
+// none. A pitcher without a home run allowed gives one now and then: H 150
+// makes a share of .01, a range of 10, and the shares add up to 1.01.
+TEST_F(PitcherCard, ZeroGuardReadsEveryZeroAsOneButNoAverageAndNoPlateAppearance) {
+    const std::vector<GuardCase> cases = {
+        {"no home runs: a 1/H share", {{12, "150"}, {15, "0"}}, 100, 555, 0, {{15, "1"}},
+         {{&Main::tb_P_HR2, ".01"}, {&Main::tb_HR_range2, "10"}, {&Main::tb_Sum2_2, "560"},
+          {&Main::tb_Sum3_2, "1010"}},
+         "HOME RUN!"},
+        {"no strikeouts", {{18, "0"}}, 999, 0, 0.0f, {{18, "1"}}, {{&Main::tb_SO2, ".001250"}}, "K"},
+        {"no walks", {{17, "0"}}, 999, 0, 0.2528f, {{17, "1"}},
+         {{&Main::tb_BB_SO_SUM2, "188.75"}, {&Main::tb_bb_so_randnum2, "188"}}, "BB"},
+        {"the other counts and rates", {{4, "0"}, {19, ""}}, 100, 999, 0, {{4, "1.00"}, {9, "1"}, {19, "1.000"}}, {},
+         "Single"},
+        {"average 0", {{3, "0"}}, 1, 0, 0, {{3, ".000"}}, {{&Main::tb_Hit_Upper_Range2, "0"}}, "K"},
+        {"a pitcher without a plate appearance",
+         {{3, ""}, {10, "0"}, {12, "0"}, {15, "0"}, {17, "0"}, {18, "0"}},
+         1, 0, 0, {{3, ".000"}, {10, "1"}, {12, "1"}, {15, "1"}, {17, "0"}, {18, "0"}},
+         {{&Main::tb_SO_range2, "0"}, {&Main::tb_BB_range2, "0"}}, kInPlay},
+        {"no plate appearance, yet strikeouts and walks: the counts are the rates", {{10, "0"}}, 999, 0, 0.0f,
+         {{10, "1"}}, {{&Main::tb_SO2, "150.000000"}, {&Main::tb_BB2, "60.000000"}}, "K"},
+    };
+    for (const GuardCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetPlateAppearance();
+        setPitcher(".262", "800", "180", "12", "60", "150");
+        for (auto [field, text] : c.line) M().Text2(field).setText(text);
+        plan(c);
+        Pitcher_Stats(t.g());
+        check(c, M().Text2, M().lbl_HitStatus2, M().lbl_Out2);
+    }
 }
 
 TEST_F(EngineTest, AnErrorInTheCardStillLeavesTheCardMarked) {

@@ -23,7 +23,7 @@ struct Folder {
 TEST(AtomicFile, ReplacesAFileWholeAndLeavesNothingBeside) {
     Folder f;
     const fs::path target = f.path / "game.qlb";
-    writeTextFile(target, "yesterday's game");
+    writeFileAtomically(target, "yesterday's game");
     writeFileAtomically(target, "today's game");
     EXPECT_EQ(readBytes(target), "today's game");
     EXPECT_EQ(std::distance(fs::directory_iterator(f.path), fs::directory_iterator()), 1);
