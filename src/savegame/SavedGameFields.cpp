@@ -248,6 +248,15 @@ AtThePlate sectionA(Game& g, GameFile& f) {
 // end of the game and into its report.
 constexpr int kLineScoreR = 21;
 
+// A cell that is not a number is no count at all.
+bool sameCount(const std::string& cell, const std::string& shown) {
+    try {
+        return strictNumber(cell) == strictNumber(shown);
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
 void checkLineScoreTotal(Game& g, const GameFile& f, const GameFile::Read& cell, int row, int col) {
     auto& M = g.Main();
     const Label* const boards[2][3] = {{&M.lbl_VisitorScore, &M.lbl_VisHit, &M.lbl_VisitorErrors},
@@ -257,12 +266,7 @@ void checkLineScoreTotal(Game& g, const GameFile& f, const GameFile::Read& cell,
                                                   "the home team's errors"}};
     const Label& board = *boards[row - 1][col - kLineScoreR];
     const std::string& shown = f.value(board);
-    bool same = false;
-    try {
-        same = strictNumber(cell.value) == strictNumber(shown);
-    } catch (const RuntimeError&) {
-    }
-    if (!same)
+    if (!sameCount(cell.value, shown))
         throw f.errorAt(invalid(), cell.line,
                         std::string(counts[row - 1][col - kLineScoreR]) + " as the scoreboard counts them (line " +
                             std::to_string(f.lineOf(board)) + "), " + shown + ",");

@@ -45,7 +45,8 @@ void CheckRunners(Game& g, const GameFile& f, const TeamFiles& teams) {
         for (std::size_t j = 1; j < i; ++j) {
             const std::string& name = runners[i].value;
             if (name == "." || name != runners[j].value) continue;
-            const auto players = std::count_if(atBat.begin(), atBat.end(), [&](const PlayerLine& line) { return line[0] == name; });
+            const auto players =
+                std::count_if(atBat.begin(), atBat.end(), [&](const PlayerLine& line) { return line[0] == name; });
             if (players < 2)
                 throw f.errorAt(invalid, runners[i].line,
                                 "a runner other than the one on line " + std::to_string(runners[j].line) +

@@ -125,7 +125,8 @@ TEST_F(LayoutSave, AFolderThatCannotBeWrittenIsNoBadPicture) {
 TEST(SaveBound, AGamePastWhatTheScoreboardShowsIsNotSaved) {
     TempFolder tmp;
     const fs::path file = tmp.path / "game.qlb";
-    const std::string refusal = "The scoreboard shows runs, hits and errors up to 999. A game past 999 cannot be saved.";
+    const std::string refusal =
+        "The scoreboard shows runs, hits and errors up to 999. A game past 999 cannot be saved.";
     auto t = gameInProgress(7, 12);
     auto& M = t->g().Main();
     Label* const counts[] = {&M.lbl_VisitorScore, &M.lbl_VisHit, &M.lbl_VisitorErrors,
