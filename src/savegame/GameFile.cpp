@@ -205,9 +205,10 @@ void GameFile::numberItem(ListBox& list, const char* what) {
     if (!checking_) list.addItem(std::move(v));
 }
 
-void GameFile::cell(Grid& grid, int row, int col) {
+GameFile::Read GameFile::cell(Grid& grid, int row, int col) {
     std::string v = next("a grid cell");
     if (!checking_) grid.setTextMatrix(row, col, v);
+    return {std::move(v), at_};
 }
 
 bool GameFile::has(long long count) const {
@@ -261,6 +262,7 @@ int GameFile::backColor(Control& c) {
         return c.backColor();
     }
     const int v = converted("a colour number", colourFromText);
+    record(c, std::to_string(v));
     if (!checking_) c.setBackColor(v);
     return v;
 }

@@ -73,7 +73,8 @@ public:
     void numberText(TextBox& t, const char* what = "a number", bool (*fits)(double) = nullptr);
     void numberCaption(Label& l, const char* what = "a number", bool (*fits)(double) = nullptr);
     // These two give the value written or read, for the checks of values
-    // that other lines contradict.
+    // that other lines contradict; a colour read is kept as its number's
+    // text, with its line.
     int backColor(Control& c);
     void foreColor(Control& c);
     bool enabled(Control& c);
@@ -91,12 +92,12 @@ public:
     void item(ListBox& list, const char* what);
     // The same for an item that the play reads as a number.
     void numberItem(ListBox& list, const char* what);
-    void cell(Grid& grid, int row, int col);
     // A value read, and its line (1 for the first).
     struct Read {
         std::string value;
         std::size_t line = 0;
     };
+    Read cell(Grid& grid, int row, int col);
     // Reading: the value read into a text box, label or option button
     // earlier in the file (while checking, the control itself still holds
     // its old value).

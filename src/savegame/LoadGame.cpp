@@ -219,6 +219,7 @@ CheckedGame checkedGame(Game& g, std::string_view bytes, const std::string& name
                     checkedTeam(g, f, P.lbl_HomeTeam, "[ErrQLB001F-170]")};
     checkPlayers(g, f, teams);
     checkCards(g, f, teams);
+    CheckRunners(g, f, teams);
     const long long lines = f.count(g.Main().lbl_ResultsTicker_linecount, "a number of ticker lines");
     if (!f.has(lines)) throw f.pastEnd("a ticker line");
     const Label& park = P.lbl_BallparkPathPart2;

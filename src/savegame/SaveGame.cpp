@@ -7,8 +7,9 @@
 #include "core/StatsForm.h"
 #include "flow/PlayPhase.h"
 #include "forms/ErrorBox.h"
-#include "forms/NumberText.h"
 #include "forms/AtomicFile.h"
+#include "forms/NumberText.h"
+#include "forms/RuntimeError.h"
 #include "savegame/GameFile.h"
 #include "savegame/SavedGameInternal.h"
 #include "savegame/Savegame.h"
@@ -44,6 +45,20 @@ std::string withoutBlankLines(std::string text) {
         text = std::move(out);
     }
     return text;
+}
+
+// Whether the load takes every count of the scoreboard again: a game past
+// what the scoreboard shows is not saved, rather than saved and refused.
+bool scoreboardShowsItsCounts(Main& M) {
+    for (const Label* count : {&M.lbl_VisitorScore, &M.lbl_HomeScore, &M.lbl_VisHit, &M.lbl_HomeHit,
+                               &M.lbl_VisitorErrors, &M.lbl_HomeErrors}) {
+        try {
+            if (!ShowsOnTheScoreboard(strictNumber(count->caption()))) return false;
+        } catch (const RuntimeError&) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Lines of a text: its line breaks, and one more for a last line that has
@@ -83,6 +98,12 @@ void SaveSettings(Game& g) {
         if (Val(M.lbl_SaveGame.caption()) == 1) {
             g.platform().messageBox("Cannot save exact state of interface back-to-back; something must change.",
                                     mb::Exclamation, "Do something");
+            return;
+        }
+        if (!scoreboardShowsItsCounts(M)) {
+            g.platform().messageBox("The scoreboard shows runs, hits and errors up to 999. A game past 999 cannot "
+                                    "be saved.",
+                                    mb::Exclamation, "Save Game");
             return;
         }
         // Every count line must equal the lines written for its block, or

@@ -83,12 +83,7 @@ void statsGrid(GameFile& f, Label& count, Grid& grid) {
         for (int c = 0; c < grid.cols(); ++c) f.cell(grid, r, c);
 }
 
-// The scoreboard's numbers (runs, hits, errors) show three digits of its
-// board font: a fourth is cut off, and a number of more digits is shown as
-// a power of ten.
-constexpr double kLargestOnTheBoard = 999;
 constexpr const char* kOnTheBoard = "a number the scoreboard shows, a whole number from 0 to 999,";
-bool showsOnTheBoard(double v) { return v >= 0 && v <= kLargestOnTheBoard && v == std::floor(v); }
 
 // What section A says of the batter at the plate, for the play chosen for
 // him in section C: the bases taken, first to third, and whether "SWING"
@@ -103,8 +98,10 @@ RuntimeError invalid() { return {380, "Invalid property value"}; }
 // The play chosen for the batter in the box (C8) is one its button takes
 // with these bases, which nothing changes before the swing: the
 // hit-and-run with a runner on first or on second alone, the bunt with
-// third base empty, the squeeze with a runner on third. Between batters
-// the code names the play just played, whatever the bases are now.
+// third base empty, the squeeze with a runner on third. No button writes
+// another code, and the swing would take one for a play that skips the hit
+// decision. Between batters the code names the play just played, whatever
+// the bases are now, and "Next Up..." clears it.
 void checkChosenPlay(const GameFile& f, const TextBox& mode, const AtThePlate& at) {
     if (!at.swingOn) return;
     const auto [first, second, third] = at.bases;
@@ -112,7 +109,7 @@ void checkChosenPlay(const GameFile& f, const TextBox& mode, const AtThePlate& a
     const bool fits = chosen == 1     ? (first != second) && !third
                       : chosen == 777 ? !third
                       : chosen == 555 ? third
-                                      : true;
+                                      : chosen == 0;
     if (!fits)
         throw f.errorAt(invalid(), f.lineOf(mode),
                         "0 (no play chosen) or a play that the bases of lines 43 to 45 allow (1, the hit-and-run, "
@@ -158,10 +155,8 @@ AtThePlate sectionA(Game& g, GameFile& f) {
     // takes the place of the first of the entries there before.
     if (f.reading()) {
         for (int i = 0; i < 4; ++i) {
-            const std::string runner = f.next("a base runner");
-            if (f.checking()) continue;
-            M.lb_BaseRunner.removeItem(0);
-            M.lb_BaseRunner.addItem(runner);
+            if (!f.checking()) M.lb_BaseRunner.removeItem(0);
+            f.item(M.lb_BaseRunner, "a base runner");
         }
     } else {
         itemsBySelection(f, M.lb_BaseRunner, false);
@@ -181,8 +176,8 @@ AtThePlate sectionA(Game& g, GameFile& f) {
     f.caption(M.lbl_HomeTeam);
     f.numberText(M.tb_INN, "the inning, a whole number, 1 or more,",
                  [](double inning) { return inning >= 1 && inning == std::floor(inning); });
-    f.numberCaption(M.lbl_VisitorScore, kOnTheBoard, showsOnTheBoard);
-    f.numberCaption(M.lbl_HomeScore, kOnTheBoard, showsOnTheBoard);
+    f.numberCaption(M.lbl_VisitorScore, kOnTheBoard, ShowsOnTheScoreboard);
+    f.numberCaption(M.lbl_HomeScore, kOnTheBoard, ShowsOnTheScoreboard);
     // Each half-inning played adds its three outs: six for every inning
     // before this one, and three more in its bottom half.
     std::string outsPlayed = "the outs of the half-innings played, a number,";
@@ -198,11 +193,12 @@ AtThePlate sectionA(Game& g, GameFile& f) {
     if (f.reading() && Val(f.value(M.tb_TOTAL_OUTS)) != played)
         throw f.errorAt(invalid(), f.lineOf(M.tb_TOTAL_OUTS), outsPlayed);
     for (Label* l : {&M.lbl_VisHit, &M.lbl_HomeHit, &M.lbl_VisitorErrors, &M.lbl_HomeErrors})
-        f.numberCaption(*l, kOnTheBoard, showsOnTheBoard);
-    // Three outs or more end the half at the next "Next Up...", however
-    // many a play made; fewer than none, or a part of one, a half never has.
-    f.numberText(M.tb_OUTS, "the outs of the half-inning, a whole number, 0 or more,",
-                 [](double outs) { return outs >= 0 && outs == std::floor(outs); });
+        f.numberCaption(*l, kOnTheBoard, ShowsOnTheScoreboard);
+    // The third out changes the sides before "Save Game" takes the game
+    // again: a half saved at three outs would end at the first tick of the
+    // poller, without a swing.
+    f.numberText(M.tb_OUTS, "the outs of the half-inning, 0, 1 or 2,",
+                 [](double outs) { return outs == 0 || outs == 1 || outs == 2; });
     f.enabled(M.pbx_Controls);
     f.enabled(M.lbl_Command3);
     at.swingOn = f.enabled(M.lbl_Command1);
@@ -244,6 +240,36 @@ AtThePlate sectionA(Game& g, GameFile& f) {
     f.text(M.tb_MultiBase);
     for (Label* l : {&M.lbl_Result, &M.lbl_Result_2, &M.lbl_PureResult}) f.caption(*l);
     return at;
+}
+
+// The line score's R, H and E count what the scoreboard counts: every
+// change of a scoreboard label adds one to its cell, so the two never part
+// in a game. A total that is not the scoreboard's would stay wrong to the
+// end of the game and into its report.
+constexpr int kLineScoreR = 21;
+
+// A cell that is not a number is no count at all.
+bool sameCount(const std::string& cell, const std::string& shown) {
+    try {
+        return strictNumber(cell) == strictNumber(shown);
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+void checkLineScoreTotal(Game& g, const GameFile& f, const GameFile::Read& cell, int row, int col) {
+    auto& M = g.Main();
+    const Label* const boards[2][3] = {{&M.lbl_VisitorScore, &M.lbl_VisHit, &M.lbl_VisitorErrors},
+                                       {&M.lbl_HomeScore, &M.lbl_HomeHit, &M.lbl_HomeErrors}};
+    static constexpr const char* counts[2][3] = {{"the visitors' runs", "the visitors' hits", "the visitors' errors"},
+                                                 {"the home team's runs", "the home team's hits",
+                                                  "the home team's errors"}};
+    const Label& board = *boards[row - 1][col - kLineScoreR];
+    const std::string& shown = f.value(board);
+    if (!sameCount(cell.value, shown))
+        throw f.errorAt(invalid(), cell.line,
+                        std::string(counts[row - 1][col - kLineScoreR]) + " as the scoreboard counts them (line " +
+                            std::to_string(f.lineOf(board)) + "), " + shown + ",");
 }
 
 void sectionB(Game& g, GameFile& f, const TeamFiles* teams) {
@@ -297,10 +323,12 @@ void sectionB(Game& g, GameFile& f, const TeamFiles* teams) {
     statsGrid(f, S.lbl_grd_HomeStats_count, S.grd_HomeStats);
     for (int r = 0; r <= 2; ++r)
         for (int c = 0; c <= 23; ++c) {
-            if (f.reading())
-                f.cell(S.grd_BoxScore, r, c);
-            else
+            if (!f.reading()) {
                 f.put(S.grd_BoxScore.textMatrix(r, c));
+                continue;
+            }
+            const GameFile::Read cell = f.cell(S.grd_BoxScore, r, c);
+            if (r > 0 && c >= kLineScoreR) checkLineScoreTotal(g, f, cell, r, c);
         }
 }
 
@@ -369,6 +397,8 @@ void sectionC(Game& g, GameFile& f, const AtThePlate& at) {
 }
 
 }  // namespace
+
+bool ShowsOnTheScoreboard(double count) { return count >= 0 && count <= 999 && count == std::floor(count); }
 
 void WalkSavedGame(Game& g, GameFile& f, const TeamFiles* teams) {
     const AtThePlate at = sectionA(g, f);

@@ -22,6 +22,16 @@ struct TeamFiles {
 // the walk. `teams` is needed only to apply.
 void WalkSavedGame(Game& g, GameFile& f, const TeamFiles* teams = nullptr);
 
+// The scoreboard's runs, hits and errors show three digits of its board
+// font: a fourth is cut off, and a number of more digits is shown as a power
+// of ten. The reader takes no other count, so a game past it is not saved.
+bool ShowsOnTheScoreboard(double count);
+
+// The runner list of a saved game against its base markers, and against the
+// team at bat: a base is taken exactly where the list has a runner, and a
+// runner stands on one base at a time.
+void CheckRunners(Game& g, const GameFile& f, const TeamFiles& teams);
+
 // Puts a team's checked master data into its grid (the re-readers).
 void ReLoad_Visitor(Game& g, const std::vector<PlayerLine>& team);
 void ReLoad_Home(Game& g, const std::vector<PlayerLine>& team);

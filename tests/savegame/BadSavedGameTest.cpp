@@ -2,6 +2,7 @@
 // names are checked before the first field is touched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "SavegameFixture.h"
@@ -95,7 +96,7 @@ struct BadSavedGame : ::testing::Test {
         files.push_back({"a batting side that is a word", with(178, "abc"),
                          "[ErrQLB001F-169] The following error has occurred: 13", line(178) + "the side at bat, 1 or 2, was expected"});
         const std::string invalid = "[ErrQLB001F-169] The following error has occurred: 380";
-        const std::string outs = "the outs of the half-inning, a whole number, 0 or more, was expected";
+        const std::string outs = "the outs of the half-inning, 0, 1 or 2, was expected";
         files.push_back({"outs that are a word", with(108, "two"),
                          "[ErrQLB001F-169] The following error has occurred: 13", line(108) + outs});
         // States no game is ever in: a half of four outs, a game not begun
@@ -104,6 +105,10 @@ struct BadSavedGame : ::testing::Test {
         // and a bit.
         files.push_back({"outs of -1", with(108, "-1"), invalid, line(108) + outs});
         files.push_back({"outs of 1.5", with(108, "1.5"), invalid, line(108) + outs});
+        // The third out changes the sides at once: a half at three outs
+        // would end at the poller's next tick, without a swing.
+        files.push_back({"outs of 3", with(108, "3"), invalid, line(108) + outs});
+        files.push_back({"outs of 7", with(108, "7"), invalid, line(108) + outs});
         for (const char* flag : {"0", "999"})
             files.push_back({"a game in progress flag " + std::string(flag), with(21, flag), invalid,
                              line(21) + "1 (a game in progress) was expected"});
@@ -136,6 +141,46 @@ struct BadSavedGame : ::testing::Test {
         files.push_back({"errors of -1", with(106, "-1"), invalid, line(106) + onTheBoard});
         files.push_back({"errors that are a word", with(107, "none"),
                          "[ErrQLB001F-169] The following error has occurred: 13", line(107) + onTheBoard});
+        // The line score's totals count what the scoreboard counts, one by
+        // one: a gap would stay to the end of the game and into its report.
+        {
+            const int visitors = saved.c1 - 72 + 24 + 21, home = saved.c1 - 72 + 48 + 21;  // R, then H and E
+            const auto counted = [&](const std::string& count, int board) {
+                return count + " as the scoreboard counts them (line " + std::to_string(board + 1) + "), " +
+                       saved.lines[board] + ", was expected";
+            };
+            files.push_back({"visitors' runs one more in the line score",
+                             with(visitors, std::to_string(std::stoi(saved.lines[101]) + 1)), invalid,
+                             line(visitors) + counted("the visitors' runs", 101)});
+            files.push_back({"home team's hits blank in the line score", with(home + 1, ""), invalid,
+                             line(home + 1) + counted("the home team's hits", 105)});
+            files.push_back({"visitors' errors of a word in the line score", with(visitors + 2, "none"), invalid,
+                             line(visitors + 2) + counted("the visitors' errors", 106)});
+            files.push_back({"home team's runs one fewer in the line score",
+                             with(home, std::to_string(std::stoi(saved.lines[102]) - 1)), invalid,
+                             line(home) + counted("the home team's runs", 102)});
+        }
+        // The runner list and the base markers move together: nobody on a
+        // green base, a runner on a grey one, a runner on two bases.
+        {
+            const std::string batter = saved.lines[saved.lineups + (saved.lines[178] == "1" ? 0 : 9)];
+            const std::string runner = batter.substr(0, batter.rfind('_'));
+            const auto bases = [&](const char* taken, std::vector<std::string> runners) {
+                SavedLines c = saved;
+                for (int base = 0; base < 3; ++base) {
+                    c.lines[42 + base] = taken[base] == 'x' ? "65280" : "4210752";
+                    c.lines[41 - base] = runners[base];
+                }
+                return c.bytes();
+            };
+            files.push_back({"a green first base with nobody on it", bases("x--", {".", ".", "."}), invalid,
+                             line(41) + "a runner on first base, which line 43 shows taken, was expected"});
+            files.push_back({"a runner on a grey third base", bases("---", {".", ".", runner}), invalid,
+                             line(39) + "\".\" (nobody) on third base, which line 45 shows empty, was expected"});
+            files.push_back({"a runner on second and first", bases("xx-", {runner, runner, "."}), invalid,
+                             line(41) + "a runner other than the one on line 41 (a runner stands on one base at a "
+                                        "time) was expected"});
+        }
         files.push_back({"no entry for the home pitcher's innings", with(96, "0"),
                          "[ErrQLB001F-169] The following error has occurred: 380",
                          line(96) + "a number of innings-pitched entries was expected"});
@@ -251,7 +296,8 @@ TEST_F(BadSavedGame, ATeamFileWithoutPlayersIsRefused) {
 
 // With a batter in the box, the play chosen for him is one its button takes
 // with the bases as they are: a hit-and-run with the bases loaded stalled
-// the play after "SWING". Those the buttons take load and play on.
+// the play after "SWING", and a code no button writes skipped the hit
+// decision, a hit on every draw. Those the buttons take load and play on.
 TEST(ChosenPlay, IsRefusedWhereTheBasesWouldNotLetItsButtonChooseIt) {
     TempFolder tmp;
     auto t = gameInProgress(11, 9);
@@ -260,15 +306,19 @@ TEST(ChosenPlay, IsRefusedWhereTheBasesWouldNotLetItsButtonChooseIt) {
     saveGame(*t, tmp.path / "up.qlb");
     const SavedLines saved(readFile(tmp.path / "up.qlb"));
     const int mode = saved.c1 + 7;  // C8
-    const std::string runner = saved.lines[saved.lineups].substr(0, saved.lines[saved.lineups].rfind('_'));
+    const auto runner = [&](int base) {
+        const std::string& entry = saved.lines[saved.lineups + base];
+        return entry.substr(0, entry.rfind('_'));
+    };
     const struct {
         const char* play;
         const char* bases;  // first, second, third: "x" taken
         bool taken;
     } cases[] = {{"1", "xxx", false}, {"1", "xx-", false}, {"1", "--x", false}, {"1", "---", false},
                  {"777", "--x", false}, {"555", "xx-", false}, {"555", "---", false},
+                 {"42", "---", false},  {"2", "x--", false},   {"-1", "--x", false}, {"556", "--x", false},
                  {"1", "x--", true},    {"1", "-x-", true},    {"777", "xx-", true},  {"555", "x-x", true},
-                 {"0", "xxx", true}};
+                 {"0", "xxx", true},    {"1.0", "x--", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.play) + " " + c.bases);
         SavedLines changed = saved;
@@ -276,7 +326,7 @@ TEST(ChosenPlay, IsRefusedWhereTheBasesWouldNotLetItsButtonChooseIt) {
         for (int base = 0; base < 3; ++base) {
             const bool taken = c.bases[base] == 'x';
             changed.lines[42 + base] = taken ? "65280" : "4210752";
-            changed.lines[41 - base] = taken ? runner : ".";  // the runner list: first is its last item
+            changed.lines[41 - base] = taken ? runner(base) : ".";  // the runner list: first is its last item
         }
         writeFile(tmp.path / "play.qlb", changed.bytes());
         TestGame fresh(std::make_unique<SeededRng>(3));
@@ -294,4 +344,38 @@ TEST(ChosenPlay, IsRefusedWhereTheBasesWouldNotLetItsButtonChooseIt) {
         ASSERT_TRUE(fresh.platform.messages.empty()) << fresh.platform.messages[0].text;
         EXPECT_EQ(playOnThroughChangesOfSides(fresh, 1), "");
     }
+}
+
+// Two players of one name, one in the order and one on the bench, can both
+// reach base: a name on two bases is refused only where the team at bat has
+// one player of that name.
+TEST_F(BadSavedGame, ANameOnTwoBasesLoadsWhereTheTeamAtBatHasTwoPlayersOfIt) {
+    const fs::path program = tmp.path / "program";
+    fs::create_directories(program);
+    fs::copy(QLB_ASSETS_DIR "/ballparks", program / "ballparks");
+    fs::copy(QLB_ASSETS_DIR "/teams", program / "teams");
+    const bool visitorsAtBat = saved.lines[178] == "1";
+    const std::string entry = saved.lines[saved.lineups + (visitorsAtBat ? 0 : 9)];
+    const std::string runner = entry.substr(0, entry.rfind('_'));
+    const fs::path team = program / "teams" / (saved.lines[visitorsAtBat ? 0 : 1] + ".csv");
+    std::vector<std::string> lines = linesOf(readFile(team));
+    std::vector<std::string> bench = fieldsOf(lines[9]);  // the first bench line, renamed on the bench too
+    SavedLines twice = saved;
+    std::replace(twice.lines.begin(), twice.lines.end(), bench[0] + "_" + bench[2], runner + "_" + bench[2]);
+    bench[0] = runner;
+    lines[9] = joined(bench, ",");
+    writeFile(team, joined(lines, "\r\n") + "\r\n");
+
+    for (int base = 0; base < 3; ++base) {
+        twice.lines[42 + base] = base < 2 ? "65280" : "4210752";
+        twice.lines[41 - base] = base < 2 ? runner : ".";
+    }
+    writeFile(tmp.path / "twice.qlb", twice.bytes());
+    TestGame t;
+    t.platform.folder = program;
+    t.start();
+    loadGame(t, tmp.path / "twice.qlb");
+    EXPECT_TRUE(t.platform.messages.empty()) << t.platform.messages[0].text;
+    EXPECT_EQ(t.g().Main().lb_BaseRunner.list(2), runner);
+    EXPECT_EQ(t.g().Main().lb_BaseRunner.list(3), runner);
 }

@@ -66,6 +66,9 @@ TEST_F(LoadGame, ACancelledDialogChangesNothing) {
 }
 
 TEST_F(LoadGame, BaseColoursComeBackAsNumbers) {
+    const std::string& entry = saved.lines[saved.lineups];
+    saved.lines[41] = entry.substr(0, entry.rfind('_'));  // a runner on first
+    saved.lines[40] = ".";                                 // nobody on second
     saved.lines[42] = "65280";    // first base: &HFF00, occupied
     saved.lines[43] = "4210752";  // second base: &H404040, empty
     load(saved.bytes());

@@ -8,6 +8,8 @@
 #include "FileSizeLimit.h"
 #include "SavegameFixture.h"
 #include "core/Main.h"
+#include "core/StatsForm.h"
+#include "forms/Grid.h"
 
 using namespace qlb;
 using namespace qlb::savegametest;
@@ -114,4 +116,61 @@ TEST_F(LayoutSave, AFolderThatCannotBeWrittenIsNoBadPicture) {
     }
     std::error_code none;
     fs::permissions(tmp.path / "locked", fs::perms::owner_all, fs::perm_options::replace, none);
+}
+
+// The scoreboard shows three digits, and the load takes no more: a game at
+// 999 saves and loads again; once a count passes 999, "Save Game" says why
+// it cannot save and writes nothing, rather than "Game has been saved" and
+// a file the load refuses.
+TEST(SaveBound, AGamePastWhatTheScoreboardShowsIsNotSaved) {
+    TempFolder tmp;
+    const fs::path file = tmp.path / "game.qlb";
+    const std::string refusal =
+        "The scoreboard shows runs, hits and errors up to 999. A game past 999 cannot be saved.";
+    auto t = gameInProgress(7, 12);
+    auto& M = t->g().Main();
+    Label* const counts[] = {&M.lbl_VisitorScore, &M.lbl_VisHit, &M.lbl_VisitorErrors,
+                             &M.lbl_HomeScore,    &M.lbl_HomeHit, &M.lbl_HomeErrors};
+    // A count set as a run, hit or error sets it: with its line-score total.
+    const auto setCount = [&](int which, const std::string& value) {
+        counts[which]->setCaption(value);
+        t->g().StatsForm().grd_BoxScore.setTextMatrix(1 + which / 3, 21 + which % 3, value);
+    };
+    for (int which = 0; which < 6; ++which) setCount(which, "999");
+    saveGame(*t, file);
+    ASSERT_EQ(t->platform.messageTexts(), std::vector<std::string>{"Game has been saved"});
+    {
+        TestGame fresh;
+        fresh.start();
+        loadGame(fresh, file);
+        EXPECT_TRUE(fresh.platform.messages.empty()) << fresh.platform.messages[0].text;
+        EXPECT_EQ(fresh.g().Main().lbl_HomeHit.caption(), "999");
+    }
+    fs::remove(file);
+
+    // Played on to 1000.
+    const auto past = [&] {
+        for (Label* count : counts)
+            if (count->caption() != "999") return true;
+        return false;
+    };
+    for (int plays = 0; !past() && plays < 100; ++plays) playOne(*t);
+    ASSERT_TRUE(past());
+    t->platform.messages.clear();
+    saveGame(*t, file);
+    ASSERT_EQ(t->platform.messages.size(), 1u);
+    EXPECT_EQ(t->platform.messages[0].title, "Save Game");
+    EXPECT_EQ(t->platform.messages[0].text, refusal);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(M.lbl_SaveGame.caption(), "0");
+
+    // Each count alone.
+    for (int which = 0; which < 6; ++which) {
+        for (int other = 0; other < 6; ++other) setCount(other, "999");
+        setCount(which, "1000");
+        t->platform.messages.clear();
+        saveGame(*t, file);
+        ASSERT_EQ(t->platform.messageTexts(), std::vector<std::string>{refusal}) << counts[which]->name();
+        EXPECT_FALSE(fs::exists(file));
+    }
 }
