@@ -15,7 +15,6 @@
 #include "PlayEndFixture.h"
 #include "RecoveryKeyUndo.h"
 #include "WholeState.h"
-#include "core/HitNRun.h"
 
 using namespace qlb;
 
