@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -114,28 +113,18 @@ public:
     float ElevationRad = 0;
     double SpeedUp = 0, SpeedOut = 0, FlightTime = 0, FlightRange = 0, PeakHeight = 0, HeightScale = 0;
     double FlightClock = 0, BallHeight = 0;
-    // What a play can change, as it stood at "SWING", kept until the ticker
-    // tells the play (never saved): a play cut short before then is put
-    // back from here.
-    struct PlayAtSwing {
-        std::string outs, visitorScore, homeScore, visitorHits, homeHits, visitorErrors, homeErrors;
-        std::array<Colour, 3> bases{};
-        std::vector<std::string> runners, pitcherOwnedRunners;
-        std::array<std::string, 3> runnerNames;
-        std::array<bool, 3> runnerNamesShown{};
-        std::string ticker, playLog;
-        std::vector<Colour> marks;
-        Grid::Data visitorStats, homeStats, lineScore;
-    };
-    std::optional<PlayAtSwing> UntoldPlay;
     // Every window, as it stood when "SWING" was clicked, with what the
     // user has changed since, and the error boxes the play's own events had
     // shown by then (never saved). Kept until the play has wholly landed: a
-    // play an error box of its own broke on its way is taken back whole
-    // from here, to the game at "SWING" but for what the user did meanwhile.
+    // play an error box of its own broke on its way, or one the recovery key
+    // cuts short before the ticker has told it, is taken back whole from
+    // here, to the game at "SWING" but for what the user did meanwhile.
     struct WholeAtSwing {
         Checkpoint windows;
         unsigned playErrorsShown = 0;
+        // The end-of-play hub has told the play: the recovery key finishes
+        // it from then on.
+        bool told = false;
     };
     std::optional<WholeAtSwing> WholePlay;
     // Events that carry a play, running now: one nested in another (a

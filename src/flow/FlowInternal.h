@@ -43,9 +43,10 @@ void ForgetPlayAtSwing(Game& g);
 // A change made while a play is kept, outside the play's own events and
 // outside every timer's tick, is the user's: it stays if the play is undone.
 void KeepUsersChange(Game& g, Form& form, Control* control, Properties properties, int part);
-// The end-of-play hub tells the play: from here it can only finish, unless
-// an error box breaks it before it has wholly landed.
-void ForgetUntoldPlay(Game& g);
+// The end-of-play hub tells the play: from here the recovery key finishes
+// it, and only an error box that breaks it before it has wholly landed
+// takes it back.
+void PlayTold(Game& g);
 // A ball still moving, an error wait or a stretch correction still to run.
 bool playStillLanding(const Main& M);
 // Decides, once no event carrying the play is running, how a play ends that
@@ -64,9 +65,11 @@ bool PlayBroken(Game& g);
 unsigned PlayEventErrorsShown(Game& g);
 // Ends a play that cannot end by itself, whole: a play the ticker has told
 // finishes as told (a ground-ball error puts the batter on first, a stretch
-// attempt puts the bases right); one it has not told is undone as if never
-// pitched, except a ground ball, which finishes (the batter's out and the
-// hub). Then the play is handed back as the hub hands it back.
+// attempt puts the bases right), and is handed back as the hub hands it
+// back. One it has not told is undone as the game stood at "SWING", but for
+// what the user changed meanwhile, and handed to "Next Up...", which passes
+// the batter over; a ground ball, which moved its runners as it was
+// fielded, finishes instead (the batter's out and the hub).
 void EndPlayCutShort(Game& g);
 
 }  // namespace qlb

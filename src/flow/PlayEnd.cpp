@@ -5,17 +5,17 @@
 // lands by itself; one its own error box breaks is undone, "GAME OVER" and
 // all.
 //
-// A play is decided by its draws at "SWING" and lands over time. Until the
-// end-of-play hub tells it in the ticker, "SWING"'s record of what the play
-// can change is kept for the recovery key; from the hub on, what is still to
-// land waits in the ground-ball error timer or the stretch timer. Until it
-// has wholly landed, every window as the click found it is kept too, with
-// what the user changes meanwhile, for a play its own error box breaks.
+// A play is decided by its draws at "SWING" and lands over time. Until it
+// has wholly landed, every window as the click found it is kept, with what
+// the user changes meanwhile: a play its own error box breaks, or one the
+// recovery key cuts short before the end-of-play hub has told it in the
+// ticker, is put back from there. From the hub on, what is still to land
+// waits in the ground-ball error timer or the stretch timer, and the key
+// lets it land.
 #include "core/Game.h"
 #include "core/Main.h"
 #include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
-#include "core/StatsForm.h"
 #include "field/Field.h"
 #include "flow/Flow.h"
 #include "flow/FlowInternal.h"
@@ -24,25 +24,6 @@
 
 namespace qlb {
 namespace {
-
-std::array<Label*, 3> baseMarkers(Main& M) { return {&M.lbl_1B, &M.lbl_2B, &M.lbl_3B}; }
-std::array<Label*, 3> runnerNames(Main& M) { return {&M.lbl_1Brunner, &M.lbl_2Brunner, &M.lbl_3Brunner}; }
-
-// The cards' marks of the play: the card that decided it, hit and out, and
-// the result cells.
-std::vector<Control*> playMarks(Main& M) {
-    std::vector<Control*> marks = {&M.lbl_BatterStats, &M.lbl_PitcherStats, &M.lbl_HitStatus, &M.lbl_HitStatus2,
-                                   &M.lbl_Out,         &M.lbl_Out2,         &M.tb_P_2B2,       &M.tb_P_3B2,
-                                   &M.tb_P_HR2,        &M.tb_P_S2};
-    for (int i = 0; i < M.tb_Text1.count(); ++i) marks.push_back(&M.tb_Text1(i));
-    for (int i = 0; i < M.tb_Text2.count(); ++i) marks.push_back(&M.tb_Text2(i));
-    return marks;
-}
-
-void setItems(ListBox& list, const std::vector<std::string>& items) {
-    list.clear();
-    for (const std::string& item : items) list.addItem(item);
-}
 
 // A ground ball moves its runners, and may score the run that ends the
 // game, as soon as it is fielded: it can only finish.
@@ -60,34 +41,6 @@ void finishGroundBall(Game& g) {
     Tally_Out(g);
 }
 
-void undo(Game& g, const Main::PlayAtSwing& at) {
-    auto& M = g.Main();
-    auto& S = g.StatsForm();
-    M.tb_OUTS.setText(at.outs);
-    M.lbl_VisitorScore.setCaption(at.visitorScore);
-    M.lbl_HomeScore.setCaption(at.homeScore);
-    M.lbl_VisHit.setCaption(at.visitorHits);
-    M.lbl_HomeHit.setCaption(at.homeHits);
-    M.lbl_VisitorErrors.setCaption(at.visitorErrors);
-    M.lbl_HomeErrors.setCaption(at.homeErrors);
-    for (std::size_t i = 0; i < 3; ++i) {
-        baseMarkers(M)[i]->setBackColor(at.bases[i]);
-        runnerNames(M)[i]->setCaption(at.runnerNames[i]);
-        runnerNames(M)[i]->setVisible(at.runnerNamesShown[i]);
-    }
-    setItems(M.lb_BaseRunner, at.runners);
-    setItems(M.lb_PitcherOwnedRunner, at.pitcherOwnedRunners);
-    M.lb_ResultsTicker.setText(at.ticker);
-    M.tb_ResultsTracker.setText(at.playLog);
-    M.lbl_Result.setVisible(false);
-    const std::vector<Control*> marks = playMarks(M);
-    for (std::size_t i = 0; i < marks.size(); ++i) marks[i]->setBackColor(at.marks[i]);
-    // After the scoreboard: its changes count in the line score.
-    S.grd_VisStats.setContents(at.visitorStats);
-    S.grd_HomeStats.setContents(at.homeStats);
-    S.grd_BoxScore.setContents(at.lineScore);
-}
-
 // Handed back as the end-of-play hub hands back every play: the ball is put
 // away, "Next Up..." is usable and so is the player data window.
 void handBack(Game& g) {
@@ -102,6 +55,18 @@ void handBack(Game& g) {
     if (!M.lbl_GameOver.visible()) g.PlayerDataForm().windowEnabled = true;
 }
 
+// The game as at "SWING", handed to "Next Up...", which passes the batter
+// over. Between batters no play is chosen for anyone, and the player data
+// window is usable, as every play's hand-back leaves them; the rest (the
+// ball, the batter's label, the cards) stays as it was at the click.
+void passOverBatter(Game& g) {
+    auto& M = g.Main();
+    M.lbl_Command3.setEnabled(true);
+    M.lbl_Command1.setEnabled(false);
+    for (CommandButton* b : {&M.Command4, &M.Command5, &M.Command6}) b->setBackColor(colours::ButtonFace);
+    g.PlayerDataForm().windowEnabled = true;
+}
+
 }  // namespace
 
 bool playStillLanding(const Main& M) {
@@ -110,31 +75,7 @@ bool playStillLanding(const Main& M) {
 }
 
 void KeepPlayAtSwing(Game& g, Checkpoint atClick) {
-    auto& M = g.Main();
-    auto& S = g.StatsForm();
-    Main::PlayAtSwing at;
-    at.outs = M.tb_OUTS.text();
-    at.visitorScore = M.lbl_VisitorScore.caption();
-    at.homeScore = M.lbl_HomeScore.caption();
-    at.visitorHits = M.lbl_VisHit.caption();
-    at.homeHits = M.lbl_HomeHit.caption();
-    at.visitorErrors = M.lbl_VisitorErrors.caption();
-    at.homeErrors = M.lbl_HomeErrors.caption();
-    for (std::size_t i = 0; i < 3; ++i) {
-        at.bases[i] = baseMarkers(M)[i]->backColor();
-        at.runnerNames[i] = runnerNames(M)[i]->caption();
-        at.runnerNamesShown[i] = runnerNames(M)[i]->visible();
-    }
-    at.runners = M.lb_BaseRunner.items();
-    at.pitcherOwnedRunners = M.lb_PitcherOwnedRunner.items();
-    at.ticker = M.lb_ResultsTicker.text();
-    at.playLog = M.tb_ResultsTracker.text();
-    for (const Control* mark : playMarks(M)) at.marks.push_back(mark->backColor());
-    at.visitorStats = S.grd_VisStats.contents();
-    at.homeStats = S.grd_HomeStats.contents();
-    at.lineScore = S.grd_BoxScore.contents();
-    M.UntoldPlay = std::move(at);
-    M.WholePlay.emplace(Main::WholeAtSwing{std::move(atClick), PlayEventErrorsShown(g)});
+    g.Main().WholePlay.emplace(Main::WholeAtSwing{std::move(atClick), PlayEventErrorsShown(g)});
 }
 
 void KeepUsersChange(Game& g, Form& form, Control* control, Properties properties, int part) {
@@ -143,12 +84,11 @@ void KeepUsersChange(Game& g, Form& form, Control* control, Properties propertie
     M.WholePlay->windows.keep(form, control, properties, part);
 }
 
-void ForgetPlayAtSwing(Game& g) {
-    g.Main().UntoldPlay.reset();
-    g.Main().WholePlay.reset();
-}
+void ForgetPlayAtSwing(Game& g) { g.Main().WholePlay.reset(); }
 
-void ForgetUntoldPlay(Game& g) { g.Main().UntoldPlay.reset(); }
+void PlayTold(Game& g) {
+    if (auto& at = g.Main().WholePlay) at->told = true;
+}
 
 bool PlayBroken(Game& g) {
     const auto& at = g.Main().WholePlay;
@@ -172,7 +112,6 @@ void UndoWholePlay(Game& g) {
     auto& M = g.Main();
     const Main::WholeAtSwing at = std::move(*M.WholePlay);
     M.WholePlay.reset();
-    M.UntoldPlay.reset();
     // The flight's clock is no window's: it comes to rest as at the end of
     // every flight.
     StopFieldAnimations(g);
@@ -181,13 +120,14 @@ void UndoWholePlay(Game& g) {
 
 void EndPlayCutShort(Game& g) {
     auto& M = g.Main();
-    // Not yet told: undone, unless it is a ground ball.
-    if (std::optional<Main::PlayAtSwing> at = std::move(M.UntoldPlay)) {
-        M.UntoldPlay.reset();
-        if (groundBall(M))
-            finishGroundBall(g);
-        else
-            undo(g, *at);
+    // Not yet told: undone whole, unless it is a ground ball.
+    if (M.WholePlay && !M.WholePlay->told) {
+        if (!groundBall(M)) {
+            UndoWholePlay(g);
+            passOverBatter(g);
+            return;
+        }
+        finishGroundBall(g);
     }
     // Told: it finishes as told, with the batter put on first by the error
     // or the bases put right after a stretch attempt.

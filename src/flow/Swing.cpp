@@ -151,7 +151,7 @@ void Timer3_Timer(Game& g) {
         }
         // The key hands control back to "Next Up..."; the play it
         // interrupts ends first, so none of it happens under the next batter.
-        if (g.platform().ctrlF12Held()) RecoverPlay(g);
+        if (g.platform().ctrlF12Pressed()) RecoverPlay(g);
         // Whatever moved the play on, the strategy buttons look it.
         EnableStrategyButtons(g);
     });

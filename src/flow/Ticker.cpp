@@ -91,8 +91,8 @@ void lb_ResultsTicker_Change(Game& g) {
 }
 
 void ResultsTicker(Game& g) {
-    // Told now: from here the play can only finish.
-    ForgetUntoldPlay(g);
+    // Told now: from here the recovery key finishes the play.
+    PlayTold(g);
     bool handedBack = false;
     guarded(g, "[ErrQLB001F-156]", [&] {
         auto& M = g.Main();

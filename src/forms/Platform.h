@@ -86,7 +86,10 @@ public:
     virtual std::optional<std::string> bmpPicture(const std::filesystem::path& /*from*/) { return std::nullopt; }
 
     virtual ScreenInfo screen() = 0;
-    virtual bool ctrlF12Held() = 0;
+    // Ctrl+F12: true while both keys are down, and once for a press made
+    // since the last call (a tap released before the game asked), which the
+    // call then forgets.
+    virtual bool ctrlF12Pressed() = 0;
     // Shows the system hand cursor; false when the system has none.
     virtual bool setHandCursor() = 0;
 

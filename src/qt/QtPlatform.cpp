@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 #include "forms/Form.h"
 #include "forms/Grid.h"
@@ -278,6 +279,11 @@ ScreenInfo QtPlatform::screen() {
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
+        const bool press = event->type() == QEvent::KeyPress && !key->isAutoRepeat();
+        // The second key of the two down, whichever comes second.
+        if (press && ((key->key() == Qt::Key_F12 && (key->modifiers() & Qt::ControlModifier)) ||
+                      (key->key() == Qt::Key_Control && f12Down_)))
+            ctrlF12PressedSinceRead_ = true;
         if (key->key() == Qt::Key_F12 && !key->isAutoRepeat()) f12Down_ = event->type() == QEvent::KeyPress;
         if (clock_) clock_->gameRan();  // the poller reads the keys
     } else if (event->type() == QEvent::ApplicationDeactivate) {
@@ -286,8 +292,9 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-bool QtPlatform::ctrlF12Held() {
-    return f12Down_ && (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+bool QtPlatform::ctrlF12Pressed() {
+    const bool pressed = std::exchange(ctrlF12PressedSinceRead_, false);
+    return pressed || (f12Down_ && (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier));
 }
 
 bool QtPlatform::setHandCursor() {

@@ -35,7 +35,7 @@ public:
     bool isPicture(const std::filesystem::path& file) override;
     std::optional<std::string> bmpPicture(const std::filesystem::path& from) override;
     ScreenInfo screen() override;
-    bool ctrlF12Held() override;
+    bool ctrlF12Pressed() override;
     bool setHandCursor() override;
     bool openDocument(const std::string& target) override;
     bool startProgram(const std::filesystem::path& program) override;
@@ -96,6 +96,9 @@ private:
     std::vector<ModalWait> modalWaits_;
     bool ended_ = false;
     bool f12Down_ = false;
+    // Ctrl+F12 pressed since the game last asked: a tap shorter than the
+    // poller's tick, or any press while the game is busy, still counts.
+    bool ctrlF12PressedSinceRead_ = false;
     int dialogsOpen_ = 0;
     std::unique_ptr<QPrinter> printer_;
 };

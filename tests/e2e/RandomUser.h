@@ -71,6 +71,9 @@ public:
     bool proofLost = false;
     // Plays undone by their own error box and found as at "SWING".
     int undosChecked = 0;
+    // Plays the ticker had not told, undone by Ctrl+F12 and found as at
+    // "SWING" less the key's own changes.
+    int keyUndosChecked = 0;
     // Games discarded, by the moment each discard met ("during the flight",
     // "after GAME OVER").
     std::map<std::string, int> discards;
@@ -167,6 +170,8 @@ private:
     void watchUndos();
     void checkUndo();
     void compareWithSwing();
+    void compareKeyUndoWithSwing();
+    void differsFromSwing(const WholeState& then, const WholeState& now, const char* failure);
     bool late();
     std::optional<WholeState> atSwing;
     int onceOverCounted = 0;

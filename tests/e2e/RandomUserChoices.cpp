@@ -213,8 +213,16 @@ RandomUser::Choice RandomUser::ctrlF12During(Timer& timer, const std::string& wh
                 }
                 t.clock().advance(below(std::max(1, timer.interval())));
                 if (!timer.enabled()) return;
-                ++cuts["Ctrl+F12 during the " + what];
-                cutShort("Ctrl+F12 during the " + what);
+                // Now and then a tap, released before the poller looks.
+                const bool tap = chance() < 0.3;
+                const std::string how = std::string(tap ? "Ctrl+F12 tapped" : "Ctrl+F12") + " during the " + what;
+                ++cuts[how];
+                cutShort(how);
+                if (tap) {
+                    t.platform.ctrlF12Tapped = true;
+                    t.clock().advance(1 + below(30));
+                    return;
+                }
                 t.platform.ctrlF12 = true;
                 t.clock().advance(1 + below(30));
                 t.platform.ctrlF12 = false;

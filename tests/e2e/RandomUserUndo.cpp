@@ -4,8 +4,15 @@
 // the one recorded at the click, less the windows and controls he changed
 // meanwhile. From the ninth inning on he also breaks plays once "GAME OVER"
 // shows, in the tick that ends the game or in what lands after it.
+//
+// Ctrl+F12 on a play the ticker has not told undoes it the same way and
+// hands the game to "Next Up...": right after the poller's tick that read
+// the key, the whole game is compared with the one at the click, less the
+// key's own changes and his.
 #include "RandomUser.h"
+#include "RecoveryKeyUndo.h"
 #include "core/Main.h"
+#include "flow/FlowInternal.h"
 #include "forms/NumberText.h"
 
 namespace qlb {
@@ -30,6 +37,13 @@ bool loadedHidden(const WholeState& s, const std::string& window) {
 }
 
 constexpr const char* kOnceOver = "error box once GAME OVER showed";
+
+// A ground ball (kinds 3 to 5) moved its runners as it was fielded: the key
+// finishes it instead.
+bool groundBall(const Main& M) {
+    const double kind = Val(M.tb_GoFo.text());
+    return kind >= 3 && kind <= 5;
+}
 constexpr std::size_t kReportedDifferences = 1500;
 
 }  // namespace
@@ -77,6 +91,16 @@ void RandomUser::watchUndos() {
         undoToCheck = true;
         if (M.PlayEventsRunning == 0) compareWithSwing();
     };
+    // The key as the poller is about to read it: held, or tapped since.
+    auto poll = std::move(M.Timer3.Tick);
+    M.Timer3.Tick = [this, poll] {
+        const bool key =
+            t.platform.ctrlF12Tapped || t.platform.ctrlF12 || t.clock().now() < t.platform.ctrlF12Until;
+        const bool untold = key && M.WholePlay && !M.WholePlay->told && !PlayBroken(g) && !groundBall(M) &&
+                            !M.lbl_GameOver.visible();
+        if (poll) poll();
+        if (untold) compareKeyUndoWithSwing();
+    };
 }
 
 RandomUser::Choice RandomUser::errorBoxOnceOver() {
@@ -104,7 +128,21 @@ void RandomUser::compareWithSwing() {
     undoToCheck = false;
     if (!atSwing) return;
     if (M.WholePlay) fail("play not undone", "its own error box broke the play, and the play is still kept");
-    const WholeState now = wholeState(g);
+    differsFromSwing(*atSwing, wholeState(g), "undone play not as at SWING");
+    ++undosChecked;
+}
+
+void RandomUser::compareKeyUndoWithSwing() {
+    if (!atSwing) return;
+    if (M.WholePlay) fail("play not undone by Ctrl+F12", "the ticker had not told it, and the play is still kept");
+    if (const std::string wrong = recoveryKeysOwnWrong(g); !wrong.empty())
+        fail("Ctrl+F12 handed the game back wrong", wrong);
+    differsFromSwing(lessTheRecoveryKeysOwn(*atSwing), lessTheRecoveryKeysOwn(wholeState(g)),
+                     "play undone by Ctrl+F12 not as at SWING");
+    ++keyUndosChecked;
+}
+
+void RandomUser::differsFromSwing(const WholeState& then, const WholeState& now, const char* failure) {
     auto his_ = [&](const std::string& key) {
         // A control's place and picture are described apart from the rest
         // of it, under its own key and a suffix.
@@ -112,18 +150,17 @@ void RandomUser::compareWithSwing() {
         if (his.controls.count(control) || his.windows.count(key)) return true;
         const std::string w = windowOf(key);
         // A window he loaded or closed: its controls came or went with it.
-        if (his.windows.count(w) && (notLoaded(*atSwing, w) || notLoaded(now, w))) return true;
+        if (his.windows.count(w) && (notLoaded(then, w) || notLoaded(now, w))) return true;
         // A window loaded and hidden on one side and not loaded on the
         // other (the docking loads the dialogs every tenth of a second) is
         // met in its design state once used: the same to the user.
-        return (notLoaded(*atSwing, w) && loadedHidden(now, w)) || (loadedHidden(*atSwing, w) && notLoaded(now, w));
+        return (notLoaded(then, w) && loadedHidden(now, w)) || (loadedHidden(then, w) && notLoaded(now, w));
     };
-    std::string differs = differences(*atSwing, now, his_);
+    std::string differs = differences(then, now, his_);
     if (!differs.empty()) {
         if (differs.size() > kReportedDifferences) differs = differs.substr(0, kReportedDifferences) + "...";
-        fail("undone play not as at SWING", differs);
+        fail(failure, differs);
     }
-    ++undosChecked;
 }
 
 }  // namespace qlb

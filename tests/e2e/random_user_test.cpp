@@ -27,7 +27,7 @@ int envNumber(const char* name, int fallback) {
 }
 
 struct Tally {
-    int games = 0, steps = 0, pitches = 0, proofLost = 0, undosChecked = 0;
+    int games = 0, steps = 0, pitches = 0, proofLost = 0, undosChecked = 0, keyUndosChecked = 0;
     std::map<std::string, int> cuts, discards;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
@@ -40,6 +40,7 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.pitches += user.pitches;
     tally.proofLost += user.proofLost;
     tally.undosChecked += user.undosChecked;
+    tally.keyUndosChecked += user.keyUndosChecked;
     for (const auto& [how, n] : user.cuts) tally.cuts[how] += n;
     for (const auto& [when, n] : user.discards) tally.discards[when] += n;
     if (ok) return;
@@ -82,6 +83,7 @@ TEST(RandomUser, LongRunOrReplay) {
     std::cout << "  " << cuts << " plays cut short:";
     for (const auto& [how, n] : tally.cuts) std::cout << " " << how << " " << n << ";";
     std::cout << "\n  " << tally.undosChecked << " plays undone by their own error box, found as at \"SWING\"";
+    std::cout << "\n  " << tally.keyUndosChecked << " untold plays undone by Ctrl+F12, found as at \"SWING\"";
     int discards = 0;
     for (const auto& [when, n] : tally.discards) discards += n;
     std::cout << "\n  " << discards << " games discarded, each compared whole with a fresh program:";

@@ -47,7 +47,7 @@ public:
         return in.gcount() == 2 && head[0] == 'B' && head[1] == 'M';
     }
     ScreenInfo screen() override { return {}; }
-    bool ctrlF12Held() override { return false; }
+    bool ctrlF12Pressed() override { return false; }
     bool setHandCursor() override { return false; }
     bool openDocument(const std::string&) override { return false; }
     bool startProgram(const std::filesystem::path&) override { return false; }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/Platform.h"
@@ -81,7 +82,12 @@ public:
     // Held until this virtual time as well: a key pressed with a click
     // stays down while the handlers of the click run on.
     Scheduler::Ms ctrlF12Until = -1;
-    bool ctrlF12Held() override { return ctrlF12 || (scheduler_ && scheduler_->now() < ctrlF12Until); }
+    // A press released before the game asks: told to the next read alone.
+    bool ctrlF12Tapped = false;
+    bool ctrlF12Pressed() override {
+        const bool tapped = std::exchange(ctrlF12Tapped, false);
+        return tapped || ctrlF12 || (scheduler_ && scheduler_->now() < ctrlF12Until);
+    }
     bool hasHandCursor = true;
     int handCursorCalls = 0;
     bool setHandCursor() override;

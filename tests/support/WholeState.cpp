@@ -159,7 +159,7 @@ std::string key(const Form& f, const Control& c) {
 // be finished or undone, and the windows' own switches.
 void hiddenFlags(Game& g, WholeState& out) {
     const Main& M = g.Main();
-    out["Main#UntoldPlay"] = std::to_string(M.UntoldPlay.has_value());
+    out["Main#UntoldPlay"] = std::to_string(M.WholePlay && !M.WholePlay->told);
     out["Main#WholePlay"] = std::to_string(M.WholePlay.has_value());
     out["Main#PlayEventsRunning"] = std::to_string(M.PlayEventsRunning);
     out["PlayerDataForm#windowEnabled"] = std::to_string(g.PlayerDataForm().windowEnabled);

@@ -1,0 +1,162 @@
+// Ctrl+F12 on a play the ticker has not told puts the game back as it stood
+// when "SWING" was clicked (every window, control and timer: the innings
+// clock, the ball's place and size, the batter's label, the result labels,
+// the cards' marks) and hands it to "Next Up...". At every moment of each
+// play below (after each tick of its pitch, flight, roll or ground single,
+// up to the tick in which the ticker tells it) the game after the key is
+// the game at the click, less the key's own changes. The batter is passed
+// over and the next one meets the same situation, so one game takes every
+// moment in turn.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "PlayEndFixture.h"
+#include "RecoveryKeyUndo.h"
+#include "WholeState.h"
+
+using namespace qlb;
+
+namespace {
+
+constexpr std::uint64_t kDraws = 41;
+
+struct KeyedPlay {
+    const char* name;
+    std::function<void(PlannedGame&)> situation;  // before the first "Next Up..."
+    std::function<void(PlannedGame&)> choose;     // with the batter in the box
+    std::function<void(PlannedGame&)> plan;       // the play's draws
+};
+
+void PrintTo(const KeyedPlay& c, std::ostream* os) { *os << c.name; }
+
+void nothing(PlannedGame&) {}
+
+const KeyedPlay kKeyedPlays[] = {
+    {"Strikeout", nothing, nothing, [](PlannedGame& t) { t.planStrikeout(); }},
+    {"DoubleInTheAir", [](PlannedGame& t) { setBases(t.M, "Runner", ".", "Other"); }, nothing,
+     [](PlannedGame& t) { t.planHit(PlannedGame::kDouble); }},
+    {"SingleOnTheGround", [](PlannedGame& t) { setBases(t.M, ".", "Runner", "."); }, nothing,
+     [](PlannedGame& t) { t.planHit(PlannedGame::kSingle, true); }},
+    {"CaughtFlyBall", [](PlannedGame& t) { setBases(t.M, ".", "Runner", "."); }, nothing,
+     [](PlannedGame& t) { t.planFlyBall(95); }},
+    // A home run that would end the game: until the ticker tells it, the key
+    // takes it back like any other.
+    {"WalkOffHomeRun",
+     [](PlannedGame& t) {
+         auto& M = t.M;
+         M.tb_INN.setText("9");
+         M.tb_INN_status.setText("B");
+         M.tb_AtBat.setText("2");
+         M.tb_TOTAL_OUTS.setText("51");
+         M.lbl_VisitorScore.setCaption("3");
+         M.lbl_HomeScore.setCaption("3");
+     },
+     nothing, [](PlannedGame& t) { t.planHit(PlannedGame::kHomeRun); }},
+    // The hit-and-run chosen for the batter lights its button; passed over,
+    // he takes it with him. It fails: a fly ball to left, caught.
+    {"HitAndRunChosen", [](PlannedGame& t) { setBases(t.M, ".", "Runner", "."); },
+     [](PlannedGame& t) {
+         t.M.Command4.Click();
+         ASSERT_EQ(t.M.tb_HitNRun.text(), "1");
+     },
+     [](PlannedGame& t) {
+         t.rng->plan(5, {1});
+         t.rng->plan(999, {999});
+         t.rng->plan(99, {30});
+         t.rng->plan(7, {2});
+         t.rng->plan(10, {1});
+         t.rng->plan(100, {95});
+         t.rng->plan(1000, {1});
+         t.rng->plan(100, {50});
+     }},
+};
+
+// Ctrl+F12 held from right after the chosen tick of the play's timers until
+// the game poller has read it once.
+struct KeyGame : PlannedGame {
+    int playTicks = 0, pressAfter = -1;
+    bool pressed = false, untoldAtPress = false, read = false;
+
+    bool setUp(const KeyedPlay& c) {
+        if (!start()) return false;
+        for (Timer* t : {&M.Timer4, &M.Timer1, &M.Timer2, &M.Timer6, &M.Timer7, &M.tmr_ERR_groundout}) {
+            auto tick = std::move(t->Tick);
+            t->Tick = [this, tick] {
+                if (tick) tick();
+                if (++playTicks != pressAfter) return;
+                pressed = true;
+                untoldAtPress = wholeState(g).at("Main#UntoldPlay") == "1";
+                game.t.platform.ctrlF12 = true;
+            };
+        }
+        auto poll = std::move(M.Timer3.Tick);
+        M.Timer3.Tick = [this, poll] {
+            if (poll) poll();
+            if (!game.t.platform.ctrlF12) return;
+            game.t.platform.ctrlF12 = false;
+            read = true;
+        };
+        c.situation(*this);
+        return true;
+    }
+    // The batter up, his play chosen and planned; the game as he swings.
+    WholeState batterUp(const KeyedPlay& c) {
+        nextUp();
+        c.choose(*this);
+        // A moment to swing: the main window has docked its dialogs again
+        // ("Next Up..." closed them), as it does every tenth of a second.
+        game.t.clock().advance(150);
+        rng->restart(kDraws);
+        c.plan(*this);
+        return wholeState(g);
+    }
+    // "SWING", and the key pressed right after the play's tick `k`: read by
+    // the poller when the play was still untold then.
+    bool swingAndPressAfter(int k) {
+        playTicks = 0;
+        pressAfter = k;
+        pressed = read = false;
+        swing();
+        return runUntil([&] { return read || (pressed && !untoldAtPress); });
+    }
+};
+
+class CtrlF12OnAnUntoldPlay : public ::testing::TestWithParam<KeyedPlay> {};
+
+TEST_P(CtrlF12OnAnUntoldPlay, LeavesTheGameAsAtSwingAtEveryMoment) {
+    const KeyedPlay& c = GetParam();
+    KeyGame t;
+    ASSERT_TRUE(t.setUp(c));
+    t.game.t.clock().advance(1'500);  // "PLAY BALL!" gone
+    int undone = 0;
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE("key after tick " + std::to_string(k));
+        const WholeState atSwing = lessTheRecoveryKeysOwn(t.batterUp(c));
+        ASSERT_TRUE(t.swingAndPressAfter(k));
+        if (!t.untoldAtPress) break;
+        ++undone;
+        ASSERT_EQ(differences(atSwing, lessTheRecoveryKeysOwn(wholeState(t.g))), "");
+        ASSERT_EQ(recoveryKeysOwnWrong(t.g), "");
+        // Held on as a hand holds it, the key finds nothing more to do.
+        t.game.t.platform.ctrlF12 = true;
+        t.game.t.clock().advance(100);
+        t.game.t.platform.ctrlF12 = false;
+        t.game.t.clock().advance(50);
+        ASSERT_EQ(differences(atSwing, lessTheRecoveryKeysOwn(wholeState(t.g))), "");
+    }
+    EXPECT_GE(undone, 3);
+    // The key after the ticker told it: the play finishes, and the game goes on.
+    t.game.t.clock().advance(1);
+    t.game.t.platform.ctrlF12 = false;
+    ASSERT_TRUE(t.playOver());
+    EXPECT_TRUE(t.M.lbl_Command3.enabled() || t.M.lbl_GameOver.visible());
+    EXPECT_TRUE(t.errorBoxes.empty());
+    EXPECT_TRUE(t.programErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Plays, CtrlF12OnAnUntoldPlay, ::testing::ValuesIn(kKeyedPlays),
+                         [](const ::testing::TestParamInfo<KeyedPlay>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "WholeState.h"
+
+namespace qlb {
+
+class Game;
+
+// Ctrl+F12 on a play the ticker has not told puts the game back as it was
+// at "SWING" and hands it to "Next Up...": what the key itself changes then
+// is "Next Up..." enabled and "SWING" disabled, the strategy buttons as
+// they look between batters (none lit for a play, since none is chosen for
+// anyone), and the player data window usable.
+
+// The state with exactly those properties masked, so that the game after
+// the key compares whole with the game at "SWING".
+WholeState lessTheRecoveryKeysOwn(WholeState state);
+
+// What of the key's own changes is not as it must be between batters; ""
+// when all are.
+std::string recoveryKeysOwnWrong(Game& g);
+
+}  // namespace qlb
