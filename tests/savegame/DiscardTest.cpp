@@ -198,6 +198,7 @@ TEST(DiscardGame, FromInsideAnyBoxLeavesNothingOfItsEventRunning) {
         std::function<void(TestGame&)> open;
         std::function<bool(Game&, Form&)> isTheBox;
         std::function<void(Game&, Form&)> answer;  // the windows before it
+        std::function<void(TestGame&)> inTheBox = {};  // what the user does in it first
     };
     const auto runnerOn = [](TestGame& t, bool second) {
         auto& M = t.g().Main();
@@ -234,6 +235,16 @@ TEST(DiscardGame, FromInsideAnyBoxLeavesNothingOfItsEventRunning) {
         {"the editor's refusal box", [](TestGame& t) { t.g().PlayerDataForm().lbl_VisPitcher.setCaption(""); },
          [](TestGame& t) { t.g().PlayerDataForm().Label5.Click(); },
          [](Game& g, Form& f) { return &f == static_cast<Form*>(&g.CustMsgBoxERR()); }, {}},
+        // The load dialog remembers the teams it found, to put them back if
+        // it closes without the hand-over: a fresh start forgets them.
+        {"the load dialog with a team loaded",
+         [](TestGame& t) { discard(t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); }); },
+         [](TestGame& t) { t.g().Main().mnu_LoadTeams.Click(); },
+         [](Game& g, Form& f) { return &f == static_cast<Form*>(&g.LoadTeamsForm()); }, {},
+         [](TestGame& t) {
+             t.platform.openAnswers.push_back(t.platform.folder / "teams" / "Brindlemoor.csv");
+             t.g().LoadTeamsForm().lbl_LoadVisitor.Click();
+         }},
     };
     for (const BoxWaiting& box : boxes) {
         SCOPED_TRACE(box.name);
@@ -246,6 +257,7 @@ TEST(DiscardGame, FromInsideAnyBoxLeavesNothingOfItsEventRunning) {
         t->platform.modalUser = [&](Form& f) {
             if (!discarded && box.isTheBox(t->g(), f)) {
                 discarded = true;
+                if (box.inTheBox) box.inTheBox(*t);
                 discard(*t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); });
             } else if (box.answer && !discarded) {
                 box.answer(t->g(), f);
