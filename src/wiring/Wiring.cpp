@@ -3,11 +3,10 @@
 #include <functional>
 
 #include "core/Game.h"
-#include "forms/Timer.h"
-
 #include "engine/Engine.h"
 #include "field/Field.h"
 #include "flow/Flow.h"
+#include "forms/Timer.h"
 #include "lineup/Lineup.h"
 #include "running/Running.h"
 #include "savegame/Savegame.h"
@@ -21,6 +20,7 @@
 namespace qlb {
 namespace {
 
+// The slot's handler, run as an event of the game.
 template <class... Args>
 void asGameEvent(Game& g, std::function<void(Args...)>& slot) {
     if (!slot) return;
