@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ public:
         std::string dataConfirm;
     };
     std::optional<TeamsBefore> teamsBefore;
+    // They belong to the opening that took them, and go with it whenever
+    // the window is put back (a fresh start puts it back unloaded).
+    std::any ownState() const override { return teamsBefore; }
+    void setOwnState(const std::any& state) override {
+        teamsBefore = std::any_cast<const std::optional<TeamsBefore>&>(state);
+    }
 };
 
 }  // namespace qlb

@@ -190,7 +190,10 @@ void Form::showModal() {
     modal_ = true;
     changed(property::Shown);
     const unsigned startOvers = rt_.startOvers();
-    rt_.platform().runModal(*this);
+    {
+        Runtime::ModalWait waiting(rt_);
+        rt_.platform().runModal(*this);
+    }
     modal_ = false;
     if (rt_.startOvers() != startOvers && rt_.inGameEvent()) throw GameStartedOver{};
 }

@@ -5,15 +5,17 @@
 namespace qlb {
 
 void Runtime::runGameEvent(const std::function<void()>& event) {
+    const bool outermost = eventsSinceWait_ == 0;
     struct Running {
         int& events;
         explicit Running(int& e) : events(e) { ++events; }
         ~Running() { --events; }
-    } running(gameEvents_);
+    } running(eventsSinceWait_);
     try {
         event();
     } catch (const GameStartedOver&) {
-        // The event ends here; its caller (a timer, a click) goes on.
+        // The event ends here; its caller (the view, a modal wait) goes on.
+        if (!outermost) throw;
     }
 }
 

@@ -47,12 +47,29 @@ public:
     // The game started over (thrown away for a new one) this many times.
     unsigned startOvers() const { return startOvers_; }
     void startOver() { ++startOvers_; }
-    // Runs an event that belongs to the game of the moment (a play's): a
-    // window shown modally inside it that is still waiting when the game
-    // starts over ends it (GameStartedOver), so that nothing of the game
-    // thrown away goes on in the new one.
+    // Runs an event that belongs to the game of the moment: whatever the
+    // game is handed (a user's click, key or drop, a timer's tick) and a
+    // play's own steps. A window shown modally inside it that is still
+    // waiting when the game starts over ends it (GameStartedOver), so that
+    // nothing of the game thrown away goes on in the new one. An event run
+    // inside another (a click raised by code, a play's step in a tick) ends
+    // with the one that holds it; the events handed to the game while a
+    // window waits are the user's own, each ending by itself.
     void runGameEvent(const std::function<void()>& event);
-    bool inGameEvent() const { return gameEvents_ > 0; }
+    bool inGameEvent() const { return eventsSinceWait_ > 0; }
+    // A modal window waits for the user: the events he gives meanwhile are
+    // not part of the one that opened it.
+    class ModalWait {
+    public:
+        explicit ModalWait(Runtime& rt) : rt_(rt), events_(rt.eventsSinceWait_) { rt.eventsSinceWait_ = 0; }
+        ~ModalWait() { rt_.eventsSinceWait_ = events_; }
+        ModalWait(const ModalWait&) = delete;
+        ModalWait& operator=(const ModalWait&) = delete;
+
+    private:
+        Runtime& rt_;
+        int events_;
+    };
 
 private:
     Platform& platform_;
@@ -61,7 +78,7 @@ private:
     FormObserver* observer_ = nullptr;
     unsigned programErrors_ = 0;
     unsigned startOvers_ = 0;
-    int gameEvents_ = 0;
+    int eventsSinceWait_ = 0;
 };
 
 }  // namespace qlb

@@ -110,13 +110,12 @@ void wirePlayDialog(Game& g, const PlayDialog& d) {
     };
     wireLabelButton(g, bail, {colours::White, false, false, true, c[4], c[3], c[5]});
     wireLabelButton(g, go, {colours::White, false, false, true, c[7], nullptr, c[8]});
-    go.MouseDown = [&g, &go, &form, mode, code = c[6]](int, int, float, float) {
+    go.MouseDown = [&g, &go, &form, &button, mode, code = c[6]](int, int, float, float) {
         guarded(g, code, [&] {
             // The bunt dialog stays open across "SWING"; once the pitch is
-            // on its way, or the batter gone, it no longer changes the play
-            // and goes out of the way (loaded, as a committed play's dialog).
+            // on its way, or the batter gone, it no longer changes the play.
             if (!BatterMayBePlayedFor(g)) {
-                form.hide();
+                goTooLate(g, form, button, Val(mode));
                 return;
             }
             go.setBorderStyle(1);

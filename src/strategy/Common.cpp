@@ -20,4 +20,9 @@ void tellOutcome(Game& g, const std::string& text) {
     Center_Forms(g, g.Main(), g.Main());
 }
 
+void goTooLate(Game& g, Form& dialog, CommandButton& button, double ownMode) {
+    dialog.hide();
+    if (value(g.Main().tb_HitNRun) != ownMode) button.setBackColor(colours::ButtonFace);
+}
+
 }  // namespace qlb::strategy

@@ -111,9 +111,9 @@ void wireHitNRunDialog(Game& g) {
     H.lbl_GoForIt.MouseDown = [&g](int, int, float, float) {
         guarded(g, "[ErrQLB011F-010]", [&] {
             // Left open when the batter's turn is gone, the dialog no longer
-            // changes the play and goes out of the way.
+            // changes the play.
             if (!BatterMayBePlayedFor(g)) {
-                g.HitNRun().hide();
+                goTooLate(g, g.HitNRun(), g.Main().Command4, 1);
                 return;
             }
             g.HitNRun().lbl_GoForIt.setBorderStyle(1);

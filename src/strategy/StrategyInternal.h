@@ -81,6 +81,12 @@ int draw(Game& g, int n);
 // Shows a play outcome and keeps the dialogs centred after it.
 void tellOutcome(Game& g, const std::string& text);
 
+// "GO for it" in a play's dialog once its batter's turn is gone (the
+// dialog left open across "SWING"): the play can no longer be chosen, so
+// the dialog goes out of the way, loaded, and its button no longer shows it
+// chosen, unless the play it commits (`ownMode`) was committed before.
+void goTooLate(Game& g, Form& dialog, CommandButton& button, double ownMode);
+
 }  // namespace strategy
 
 // Each dialog's event slots, assigned by wireStrategy.

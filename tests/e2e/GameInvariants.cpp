@@ -2,10 +2,14 @@
 
 #include <set>
 
+#include "core/Bunt.h"
 #include "core/Game.h"
+#include "core/HitNRun.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
+#include "core/SqueezeBunt.h"
 #include "core/StatsForm.h"
+#include "flow/PlayPhase.h"
 #include "forms/NumberText.h"
 #include "lineup/Entries.h"
 
@@ -197,6 +201,30 @@ Broken programErrorShown(Game& g) {
     return std::to_string(g.programErrorsShown()) + " \"Program Error\" box(es) shown";
 }
 
+Broken playShownChosenNotPending(Game& g) {
+    auto& M = g.Main();
+    if (!M.isLoaded()) return std::nullopt;
+    const PlayPhase phase = CurrentPlayPhase(g);
+    const bool batterUp = phase == PlayPhase::BatterUp;
+    const bool playRunning = phase == PlayPhase::BallInPlay || phase == PlayPhase::RunnersWaiting;
+    const double mode = Val(M.tb_HitNRun.text());
+    struct Play {
+        const CommandButton& button;
+        double mode;
+        const Form& dialog;
+    } plays[] = {{M.Command4, 1, g.HitNRun()}, {M.Command5, 777, g.Bunt()}, {M.Command6, 555, g.SqueezeBunt()}};
+    for (const Play& p : plays) {
+        const bool yellow = p.button.backColor() == colours::Yellow;
+        const bool chosen = p.dialog.isShown() || mode == p.mode;
+        const bool pending = batterUp || playRunning ? chosen : false;
+        if (yellow == pending || (playRunning && !yellow)) continue;
+        return "\"" + p.button.caption() + "\" " + (yellow ? "shows" : "does not show") + " its play chosen, " +
+               "its dialog " + (p.dialog.isShown() ? "open" : "closed") + ", the play mode " + M.tb_HitNRun.text() +
+               (batterUp ? ", the batter up" : playRunning ? ", a play running" : ", no batter up");
+    }
+    return std::nullopt;
+}
+
 const std::vector<NamedCheck>& gameInvariants() {
     static const std::vector<NamedCheck> checks = {
         {"runner on two bases", runnerOnTwoBases},
@@ -209,6 +237,7 @@ const std::vector<NamedCheck>& gameInvariants() {
         {"box score and scoreboard disagree", boxScoreDisagreesWithScoreboard},
         {"lineup corrupted", lineupCorrupted},
         {"program error", programErrorShown},
+        {"play shown chosen not pending", playShownChosenNotPending},
     };
     return checks;
 }

@@ -30,6 +30,11 @@ Broken boxScoreDisagreesWithScoreboard(Game& g);
 // team's players.
 Broken lineupCorrupted(Game& g);
 Broken programErrorShown(Game& g);
+// The hit-and-run, bunt and squeeze buttons show their play chosen (yellow)
+// exactly while it is pending: with a batter in the box, while its dialog
+// is open or the play mode code names it; between batters never; while a
+// play runs, only for a play committed or a dialog still open.
+Broken playShownChosenNotPending(Game& g);
 
 struct NamedCheck {
     const char* name;

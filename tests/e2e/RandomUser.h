@@ -117,6 +117,9 @@ private:
     // From the ninth inning on: the play's ticks break once "GAME OVER"
     // shows.
     Choice errorBoxOnceOver();
+    // "SWING" with a play's dialog open, its "GO for it" during the pitch,
+    // and an error box forced into the pitch.
+    void addGoTooLate(std::vector<Choice>& out);
     std::optional<std::filesystem::path> answerFileDialog(const FileDialogRequest& r, bool save);
     std::string describe(const Control& c);
 
@@ -141,6 +144,7 @@ private:
     void recheckAfterDiscard();
     void discardGame(Scheduler::Ms wait);
     void addDiscardChoices(std::vector<Choice>& out);
+    void addDiscardFromInsideABox(std::vector<Choice>& out);
     int discardsLeft = 0;
     bool promptAnsweredInDiscard = false;
     // The comparison again once time has passed after a discard, unless the
@@ -149,6 +153,7 @@ private:
         int step = -1;
         Scheduler::Ms at = 0;
         std::string when;
+        bool fromInsideABox = false;
     };
     Recheck freshCheckAfter;
 

@@ -6,9 +6,12 @@
 #include "HeldTeamFiles.h"
 #include "RandomUser.h"
 #include "UserInput.h"
+#include "core/Bunt.h"
 #include "core/CustMsgBoxStretch.h"
+#include "core/HitNRun.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
+#include "core/SqueezeBunt.h"
 
 namespace qlb {
 namespace {
@@ -98,7 +101,34 @@ std::vector<RandomUser::Choice> RandomUser::choices() {
             out.push_back(errorBoxIn(*timer, what));
         }
     if (playRunning() && late()) out.push_back(errorBoxOnceOver());
+    addGoTooLate(out);
     return out;
+}
+
+// The bunt dialog, modeless, stays open across "SWING"; the hit-and-run
+// and squeeze dialogs are modal, and "SWING" reaches the main window from
+// them as if the window system let the click through. "GO for it" then
+// comes with the pitch on its way, too late to choose the play, and the
+// pitch breaks: the undone play must keep his choice whole.
+void RandomUser::addGoTooLate(std::vector<Choice>& out) {
+    Label* go = nullptr;
+    if (modals.empty() && g.Bunt().isShown()) go = &g.Bunt().lbl_GoForIt;
+    if (!modals.empty() && modals.back() == static_cast<Form*>(&g.HitNRun())) go = &g.HitNRun().lbl_GoForIt;
+    if (!modals.empty() && modals.back() == static_cast<Form*>(&g.SqueezeBunt())) go = &g.SqueezeBunt().lbl_GoForIt;
+    if (!go || !clickable(g, *go) || !M.lbl_Command1.enabled() || !M.isShown()) return;
+    const std::string dialog = go->owner().name();
+    out.push_back({"SWING with " + dialog + " open, GO for it in the pitch, error box in the pitch", [this, go, dialog] {
+                       click(g, M.lbl_Command1);
+                       t.clock().runUntil([&] { return M.Timer4.enabled() || !playRunning(); }, 2'000);
+                       if (!M.Timer4.enabled()) return;
+                       t.clock().advance(below(std::max(1, M.Timer4.interval())));
+                       if (clickable(g, *go)) click(g, *go);
+                       if (!M.Timer4.enabled()) return;
+                       const int before = faults.fired();
+                       errorBoxIn(M.Timer4, "pitch").act();
+                       if (faults.fired() != before) ++cuts["error box in the pitch after GO for it in " + dialog];
+                   },
+                   1.5});
 }
 
 RandomUser::Choice RandomUser::clickOn(Control& c, double weight) {

@@ -42,16 +42,24 @@ void RandomUser::watchDiscards() {
     auto& yes = g.DiscardGameForm().lbl_Yes.Click;
     yes = [this, answer = std::move(yes)] {
         const WholeState parkBefore = park(wholeState(g));
+        // Discarded through a box still waiting (its click let through to
+        // the main window): the event that put the box up ends with it.
+        Form* box = nullptr;
+        for (Form* f : modals)
+            if (f != static_cast<Form*>(&g.DiscardGameForm())) box = f;
+        const bool insideABox = box != nullptr;
         const std::string when = momentOfTheGame() +
-                                 (promptAnsweredInDiscard ? ", a stretch prompt answered as the dialog waited" : "");
+                                 (promptAnsweredInDiscard ? ", a stretch prompt answered as the dialog waited" : "") +
+                                 (insideABox ? ", from inside " + box->name() : "");
         promptAnsweredInDiscard = false;
         answer();
         ++discards[when];
         note("  the game discarded " + when);
-        compareWithAFreshProgram(when, 0);
+        // From inside a box, once the events that waited in it have ended.
+        if (!insideABox) compareWithAFreshProgram(when, 0);
         const std::string moved = differences(parkBefore, park(wholeState(g)));
         if (!moved.empty()) fail("the park changed by Discard Game", "discarded " + when + ":" + firstLines(moved));
-        freshCheckAfter = Recheck{steps, t.clock().now(), when};
+        freshCheckAfter = Recheck{steps, t.clock().now(), when, insideABox};
     };
 }
 
@@ -93,6 +101,10 @@ void RandomUser::compareWithAFreshProgram(const std::string& when, Scheduler::Ms
 // nothing of the game thrown away has come back. The windows' 100 ms
 // timers (docking, bench tidier) count on from where they stood, a fresh
 // program's from its start: compared once both have ticked.
+//
+// A discard from inside a box is compared again as soon as the events that
+// waited in the boxes have ended, a moment later (he looks at the fresh
+// board): whatever those events would still have done is done by then.
 void RandomUser::recheckAfterDiscard() {
     constexpr Scheduler::Ms kLongestTimer = 100;
     if (freshCheckAfter.step < 0) return;
@@ -100,6 +112,8 @@ void RandomUser::recheckAfterDiscard() {
         freshCheckAfter = Recheck{};
         return;
     }
+    if (freshCheckAfter.fromInsideABox && modals.empty())
+        t.clock().advanceTo(std::max(t.clock().now(), freshCheckAfter.at + kLongestTimer));
     const Scheduler::Ms ms = t.clock().now() - freshCheckAfter.at;
     if (ms < kLongestTimer) return;
     const std::string when = freshCheckAfter.when;
@@ -139,7 +153,8 @@ void RandomUser::discardGame(Scheduler::Ms wait) {
 // that come seldom (an error wait, a stretch correction) are discarded in
 // as they come, whatever is left for the game.
 void RandomUser::addDiscardChoices(std::vector<Choice>& out) {
-    if (!modals.empty() || g.PlayerDataForm().isShown() || M.lbl_GameOver.visible()) return;
+    if (!modals.empty()) return addDiscardFromInsideABox(out);
+    if (g.PlayerDataForm().isShown() || M.lbl_GameOver.visible()) return;
     const bool left = discardsLeft > 0;
     if (left) out.push_back({"Discard Game, YES", [this] { discardGame(0); }, 0.1});
     if (!playRunning()) return;
@@ -166,6 +181,22 @@ void RandomUser::addDiscardChoices(std::vector<Choice>& out) {
                        },
                        !t0->enabled() ? 0.05 : seldom ? 2 : 0.4});
     }
+}
+
+// A box or dialog waits for him (a steal's outcome, the steal dialog, the
+// statistics, a refusal, the load dialog...), and "Discard Game" reaches
+// the main window as if the window system let the click through. Such
+// boxes come often: discarded from inside now and then, more often while
+// this game has discards left. Not from inside the options window, which
+// the reset keeps, nor the editor, over which GO shows no dialog.
+void RandomUser::addDiscardFromInsideABox(std::vector<Choice>& out) {
+    Form* box = modals.back();
+    if (!box->isShown() || box == static_cast<Form*>(&g.OptionsForm()) ||
+        box == static_cast<Form*>(&g.DiscardGameForm()) ||
+        box == static_cast<Form*>(&g.PlayerDataForm()) || g.PlayerDataForm().isShown())
+        return;
+    out.push_back({"Discard Game, YES, from inside " + box->name(), [this] { discardGame(0); },
+                   discardsLeft > 0 ? 0.3 : 0.02});
 }
 
 }  // namespace qlb

@@ -163,6 +163,35 @@ TEST_F(RuntimeFixture, ModalWaitKeepsTimersTicking) {
     EXPECT_EQ(rt.scheduler().now(), 300);
 }
 
+// An event waiting in a modal window when the game starts over ends there,
+// and so does the event holding it (a click raised by code, a play's step
+// in a tick): the game it belonged to is gone. The user's own event given
+// meanwhile, and whoever handed the game the outer one, go on.
+TEST_F(RuntimeFixture, AGameStartingOverEndsTheEventsThatWaitedAcrossIt) {
+    std::vector<std::string> seen;
+    bool startOver = false;
+    platform.modalUser = [&](Form&) {
+        rt.runGameEvent([&] {
+            if (startOver) rt.startOver();
+            w.hide();
+            seen.push_back("the user's event");
+        });
+    };
+    for (const bool over : {false, true}) {
+        startOver = over;
+        rt.runGameEvent([&] {
+            rt.runGameEvent([&] {
+                w.showModal();
+                seen.push_back("inner event goes on");
+            });
+            seen.push_back("outer event goes on");
+        });
+        seen.push_back("the view");
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"the user's event", "inner event goes on", "outer event goes on",
+                                              "the view", "the user's event", "the view"}));
+}
+
 TEST_F(RuntimeFixture, TimersTickInVirtualTimeAndRestartOnEnable) {
     int ticks = 0;
     w.tick.Tick = [&] { ++ticks; };

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
+#include "BaseState.h"
 #include "SavegameFixture.h"
 #include "WholeState.h"
 #include "core/Bunt.h"
@@ -15,7 +17,9 @@
 #include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
+#include "core/StealForm.h"
 #include "forms/Grid.h"
+#include "forms/NumberText.h"
 
 using namespace qlb;
 using namespace qlb::savegametest;
@@ -178,6 +182,95 @@ TEST(DiscardGame, FromInsideAPlaysWindowLeavesNothingOfThePlayRunning) {
         EXPECT_EQ(differences(freshProgram(), wholeState(t->g()), kept), "");
         t->clock().advance(3000);
         EXPECT_EQ(differences(freshProgram({}, 3000), wholeState(t->g()), kept), "");
+    }
+}
+
+// Discarded while a box waits for the user, wherever the box came from (as
+// if the window system let a click through to the main window): what the
+// event that put it up still had to do belongs to the game thrown away,
+// and none of it reaches the fresh program. The steal's outcome box would
+// otherwise have the steal paint the new cards white, or end a half-inning
+// of the new game; the editor's refusal would open the editor over it.
+TEST(DiscardGame, FromInsideAnyBoxLeavesNothingOfItsEventRunning) {
+    struct BoxWaiting {
+        const char* name;
+        std::function<void(TestGame&)> situation;
+        std::function<void(TestGame&)> open;
+        std::function<bool(Game&, Form&)> isTheBox;
+        std::function<void(Game&, Form&)> answer;  // the windows before it
+        std::function<void(TestGame&)> inTheBox = {};  // what the user does in it first
+    };
+    const auto runnerOn = [](TestGame& t, bool second) {
+        auto& M = t.g().Main();
+        auto& grid = Val(M.tb_AtBat.text()) == 1 ? t.g().PlayerDataForm().MSFlexGrid1 : t.g().PlayerDataForm().MSFlexGrid2;
+        const std::string runner = grid.textMatrix(5, 1);
+        setBases(M, ".", second ? runner : ".", second ? "." : runner);
+    };
+    const auto stealWith = [](int draw) {
+        return [draw](Game& g, Form& f) {
+            if (&f != static_cast<Form*>(&g.StealForm())) return f.hide();
+            g.StealForm().tb_RandNumSteal.setText(std::to_string(draw));
+            g.StealForm().lbl_AttemptSteal.Click();
+        };
+    };
+    const auto isMsgBox = [](Game& g, Form& f) { return &f == static_cast<Form*>(&g.CustMsgBox()); };
+    const BoxWaiting boxes[] = {
+        {"the steal's SAFE box", [&](TestGame& t) { runnerOn(t, false); },
+         [](TestGame& t) { t.g().Main().Command1.Click(); }, isMsgBox, stealWith(1)},
+        {"the steal's OUT box, the third out on second",
+         [&](TestGame& t) {
+             runnerOn(t, true);
+             t.g().Main().tb_OUTS.setText("2");
+         },
+         [](TestGame& t) { t.g().Main().Command1.Click(); }, isMsgBox, stealWith(1000)},
+        {"the steal dialog", [&](TestGame& t) { runnerOn(t, false); },
+         [](TestGame& t) { t.g().Main().Command1.Click(); },
+         [](Game& g, Form& f) { return &f == static_cast<Form*>(&g.StealForm()); }, {}},
+        {"the statistics window", [](TestGame&) {},
+         [](TestGame& t) {
+             t.g().Main().cmb_SelectOption.setText("Statistics");
+             t.g().Main().cmd_GO.Click();
+         },
+         [](Game& g, Form& f) { return &f == static_cast<Form*>(&g.StatsForm()); }, {}},
+        {"the editor's refusal box", [](TestGame& t) { t.g().PlayerDataForm().lbl_VisPitcher.setCaption(""); },
+         [](TestGame& t) { t.g().PlayerDataForm().Label5.Click(); },
+         [](Game& g, Form& f) { return &f == static_cast<Form*>(&g.CustMsgBoxERR()); }, {}},
+        // The load dialog remembers the teams it found, to put them back if
+        // it closes without the hand-over: a fresh start forgets them.
+        {"the load dialog with a team loaded",
+         [](TestGame& t) { discard(t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); }); },
+         [](TestGame& t) { t.g().Main().mnu_LoadTeams.Click(); },
+         [](Game& g, Form& f) { return &f == static_cast<Form*>(&g.LoadTeamsForm()); }, {},
+         [](TestGame& t) {
+             t.platform.openAnswers.push_back(t.platform.folder / "teams" / "Brindlemoor.csv");
+             t.g().LoadTeamsForm().lbl_LoadVisitor.Click();
+         }},
+    };
+    for (const BoxWaiting& box : boxes) {
+        SCOPED_TRACE(box.name);
+        auto t = gameInProgress(32, 3);
+        auto& M = t->g().Main();
+        M.show();
+        box.situation(*t);
+        bool discarded = false;
+        t->platform.modalResponders.clear();
+        t->platform.modalUser = [&](Form& f) {
+            if (!discarded && box.isTheBox(t->g(), f)) {
+                discarded = true;
+                if (box.inTheBox) box.inTheBox(*t);
+                discard(*t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); });
+            } else if (box.answer && !discarded) {
+                box.answer(t->g(), f);
+            } else {
+                f.hide();
+            }
+        };
+        box.open(*t);
+        ASSERT_TRUE(discarded);
+        EXPECT_EQ(differences(freshProgram(), wholeState(t->g()), kept), "");
+        t->clock().advance(3000);
+        EXPECT_EQ(differences(freshProgram({}, 3000), wholeState(t->g()), kept), "");
+        EXPECT_TRUE(t->platform.messages.empty());
     }
 }
 
