@@ -148,7 +148,8 @@ void newGameState(Game& g) {
     Discard_New(g);
     // The cards and their result cells as a game in play shows them: white,
     // whatever colour a fresh program's empty cards have.
-    for (int i = 0; i < 20; ++i) {
+    // The name cells keep the colour of their design, as "Next Up..." leaves them.
+    for (int i = 1; i < 20; ++i) {
         M.Text1(i).setBackColor(colours::White);
         M.Text2(i).setBackColor(colours::White);
     }
@@ -241,6 +242,41 @@ void showTeamNames(Game& g) {
     P.lbl_HomeTeam2.setCaption(M.lbl_HomeTeam.caption());
 }
 
+// Saving reads the runner list and the lists of the charged runners, the
+// benches and the pitchers by selecting each item in turn, as clicks, and
+// their click reactions run (the pitcher lists' look-ups skipped): the
+// saving program is left with the last item of each selected and with what
+// those clicks wrote (the player looked up, his row highlighted in the team
+// grid, the editor's note of the list clicked). The loaded game is left so
+// too, by being read once more as a save reads it.
+void asSavingLeftIt(Game& g) {
+    g.PlayerDataForm().tb_SaveGameInitiated.setText("1");
+    GameFile readAgain;
+    WalkSavedGame(g, readAgain);
+}
+
+// What the game derives from the state it holds, as play would have left
+// it: the file holds the state, not these.
+void derivedState(Game& g) {
+    auto& M = g.Main();
+    auto& P = g.PlayerDataForm();
+    auto& S = g.StatsForm();
+    const bool batterUp = CurrentPlayPhase(g) == PlayPhase::BatterUp;
+    // "Next Up..." takes the editor from the user and hides the last
+    // result; the end of the batter's play gives both back.
+    P.windowEnabled = !batterUp;
+    M.lbl_Result.setVisible(!batterUp);
+    // A game in progress began with both starting pitchers on the mounds.
+    P.tb_Initialize.setText("1");
+    // The pitching grids are titled with the teams' names, as loading the
+    // teams titled them.
+    S.lbl_VisTeamPitch.setCaption(S.lbl_VisTeam.caption());
+    S.lbl_HomeTeamPitch.setCaption(S.lbl_HomeTeam.caption());
+    // The strategy buttons as the game's poller sets them from the bases,
+    // the batter in the box and the play chosen for him.
+    EnableStrategyButtons(g);
+}
+
 // A game saved in a park whose layout cannot be read here (a photograph
 // loaded during the game, a layout since moved or changed) goes on in the
 // park on the screen; the user is told which park is missing.
@@ -308,6 +344,8 @@ void LoadSettings(Game& g, const std::string& fileName) {
         // afresh at the swing.
         CloseStrategyDialogs(g);
         ShowChosenPlay(g);
+        derivedState(g);
+        asSavingLeftIt(g);
         // The editor left open over the load (a new game's set-up) closes
         // when the loaded game has a batter in the box: it is never usable
         // while a play can start.
