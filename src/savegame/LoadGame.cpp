@@ -20,6 +20,7 @@
 #include "savegame/SavedGameInternal.h"
 #include "savegame/Savegame.h"
 #include "stats/Stats.h"
+#include "stats/StatsGrid.h"
 #include "strategy/Strategy.h"
 #include "teams/Teams.h"
 #include "ui/Dialogs.h"
@@ -255,6 +256,21 @@ void asSavingLeftIt(Game& g) {
     WalkSavedGame(g, readAgain);
 }
 
+// A pitcher who has left the mound during the game is marked in red in
+// his team grid, on his pitching line: he cannot pitch again. The box
+// score names every pitcher who took the mound, and gives innings to those
+// who left it during the game (a pitcher changed before the first batter
+// has none).
+void markReplacedPitchers(Grid& team, const Grid& stats, const std::string& onTheMound) {
+    for (int s = 1; s < stats.rows(); ++s) {
+        const std::string& pitcher = stats.textMatrix(s, statcol::Pitcher);
+        if (pitcher.empty() || pitcher == onTheMound || stats.textMatrix(s, statcol::IP).empty()) continue;
+        for (int r = 1; r < team.rows(); ++r)
+            if (team.textMatrix(r, 1) == pitcher && team.textMatrix(r, 3) == "P")
+                for (int c = 0; c < team.cols(); ++c) team.setCellBackColor(r, c, colours::Red);
+    }
+}
+
 // What the game derives from the state it holds, as play would have left
 // it: the file holds the state, not these.
 void derivedState(Game& g) {
@@ -263,15 +279,19 @@ void derivedState(Game& g) {
     auto& S = g.StatsForm();
     const bool batterUp = CurrentPlayPhase(g) == PlayPhase::BatterUp;
     // "Next Up..." takes the editor from the user and hides the last
-    // result; the end of the batter's play gives both back.
+    // result; the end of the batter's play gives both back. A play told
+    // takes the batter's name off the field; a play undone leaves it there
+    // and the result hidden.
     P.windowEnabled = !batterUp;
-    M.lbl_Result.setVisible(!batterUp);
+    M.lbl_Result.setVisible(!batterUp && M.lbl_Batter.caption().empty());
     // A game in progress began with both starting pitchers on the mounds.
     P.tb_Initialize.setText("1");
     // The pitching grids are titled with the teams' names, as loading the
     // teams titled them.
     S.lbl_VisTeamPitch.setCaption(S.lbl_VisTeam.caption());
     S.lbl_HomeTeamPitch.setCaption(S.lbl_HomeTeam.caption());
+    markReplacedPitchers(P.MSFlexGrid1, S.grd_VisStats, P.lbl_VisPitcher.caption());
+    markReplacedPitchers(P.MSFlexGrid2, S.grd_HomeStats, P.lbl_HomePitcher.caption());
     // The strategy buttons as the game's poller sets them from the bases,
     // the batter in the box and the play chosen for him.
     EnableStrategyButtons(g);

@@ -261,6 +261,10 @@ struct SavedGamesGoOn {
                 qlb::differences(asSavedGameGivesIt(wholeState(saving.t.g())),
                                  asSavedGameGivesIt(wholeState(loaded.t.g())));
             if (!differ.empty()) faults.push_back(where + ": loaded, not the game saved:\n" + differ);
+            // No play is cut short here: the last result shows exactly
+            // where the saving program shows it.
+            if (loaded.M().lbl_Result.visible() != M.lbl_Result.visible())
+                faults.push_back(where + ": the last result shown otherwise");
             // Saving is itself a moment of the game (it reads its lists by
             // selecting their items): the loaded game saves as the saving
             // program saves once more.

@@ -12,13 +12,6 @@ bool leftOut(const std::string& key) {
     // The ballpark comes from its layout file, picture and markers, as the
     // load reads it: markers moved since the layout was saved are not kept.
     if (parkKey(key)) return true;
-    // Dialogs loaded and hidden in one program and not loaded in the other:
-    // the strategy dialogs hold the figures of a play over, and each opens
-    // afresh ("Next Up..." unloads the bunt, hit-and-run and squeeze
-    // dialogs, the steal button its own) or shows fixed texts (the
-    // intentional walk, the team loading).
-    for (const char* dialog : {"Bunt", "HitNRun", "SqueezeBunt", "StealForm", "BBForm", "LoadTeamsForm"})
-        if (key == dialog || startsWith(key, std::string(dialog) + ".")) return true;
     static const char* const keys[] = {
         // The hidden play log, which nothing reads.
         "Main.tb_ResultsTracker",
@@ -30,20 +23,33 @@ bool leftOut(const std::string& key) {
         // The pitcher a pitching change credits: the mound drop names him
         // before the change reads him.
         "PlayerDataForm.tb_VisPreviousPitcher", "PlayerDataForm.tb_HomePreviousPitcher",
-        // The last play's notes: its flight's numbers and timers, the ball's
-        // size, the straightedge's mark and the play's colour in the play
-        // mode field. "Next Up..." or the next "SWING" writes each before a
-        // play reads it (the play reads only the colours a play writes).
+        // The last play's notes: its flight's numbers and timers, the
+        // straightedge's mark and the play's colour in the play mode field.
+        // "Next Up..." or the next "SWING" writes each before a play reads
+        // it (the play reads only the colours a play writes). And the last
+        // ball, which stays on the field when the user has it stick: the
+        // file holds its place, not its size nor whether it still shows;
+        // the next flight shows it anew.
         "Main.tb_ItsaHit", "Main.tb_TestGenNum", "Main.tb_tval", "Main.tb_VertCriteria", "Main.tb_ToTi_Add",
         "Main.tb_FlyoutType", "Main.tb_DeepFlyout", "Main.tb_PopoutType", "Main.tb_DeepHomer", "Main.lbl_HomerLoc",
         "Main.lbl_ObSize", "Main.I_shape@place", "Main.cmd_PrepLaunch", "Main.Timer1", "Main.Timer2",
-        "Main.Ob@place", "Main.Ob2@place", "Main.lbl_NormalField", "Main.tb_HitNRun",
+        "Main.lbl_NormalField", "Main.tb_HitNRun", "Main.Ob", "Main.Ob@place", "Main.Ob2@place",
+        // The time of the last box score report, which the next report
+        // writes anew.
+        "StatsForm.tb_TimeStamp",
         // The one second of the "PLAY BALL!" banner after the first batter.
         "Main.tmr_PlayBall", "Main.lbl_PlayBall",
-        // The editor's notes of the list last pressed and the lineup entry
-        // last read: every press and every putting on the field writes them
-        // before they are read.
-        "PlayerDataForm.tb_Player_LB_Selected", "PlayerDataForm.tb_ListSelected",
+        // The editor's notes of the list last pressed, the player pressed
+        // and dropped, and the lineup entry last read: every press, drop
+        // and putting on the field writes them before they are read.
+        "PlayerDataForm.tb_Player_LB_Selected", "PlayerDataForm.tb_ListSelected", "PlayerDataForm.tb_SwapGuy",
+        "PlayerDataForm.tb_SwapExt", "PlayerDataForm.tb_dropped", "PlayerDataForm.tb_ExtDropped",
+        // What the lineups' click reactions last wrote (the player looked
+        // up, the lineup entry validated): the file holds them, but putting
+        // a side on the field selects its lineup's entries, and whether
+        // their reactions run depends on that note of the list last
+        // pressed, which the file does not hold.
+        "Main.tb_FindSelection", "PlayerDataForm.tb_Team1PlayersValidate", "PlayerDataForm.tb_Team2PlayersValidate",
         // Not yet given back: the marks the last at-bat left on the cards
         // (hit, out, the result cells, an error's light), which show until
         // "Next Up..." clears them. The file holds the result and the card
@@ -57,20 +63,51 @@ bool leftOut(const std::string& key) {
     return false;
 }
 
-// Where the user and the game last selected in the editor, which the file
-// does not hold: the lineups' selected entries, the team grids' selected
-// cells and highlighting, the window's focus and place (it is placed at the
-// main window's corner as it shows). A press, a look-up or the putting of a
-// side on the field selects afresh.
-std::string withoutEditorSelection(const std::string& key, std::string value) {
-    static const std::regex list(" entry=-?[0-9]+"), grid(" cell=\\S+ sel=\\S+ topRow=\\S+ highLight=\\S+"),
-        window(" at \\S+ (\\S+ state=.*) focus=.*");
-    if (key == "PlayerDataForm.lb_Team1Players" || key == "PlayerDataForm.lb_Team2Players")
+// Where the user and the game last selected, which the file does not hold:
+// the entries selected in the lineups and the batting order, the option
+// chosen in the option selector, the team grids' selected cells, their
+// highlighting and their titles (batting or pitching, as the last player
+// looked up), the editor's focus and place (it is placed at the main
+// window's corner as it shows). A press, a choice, a look-up or the putting
+// of a side on the field selects afresh.
+std::string withoutSelection(const std::string& key, std::string value) {
+    static const std::regex list(" entry=-?[0-9]+"), option(" text=.* entry=-?[0-9]+"),
+        grid(" cell=\\S+ sel=\\S+ topRow=\\S+ highLight=\\S+"), titles("(rows=[0-9]+)\n[^\n]*"),
+        window(" at \\S+ (\\S+ state=.*) focus=.*"), visible("^visible=[01] "),
+        blanks(" +(\\r?\\n|$)"), places(" sel=[0-9]+\\+[0-9]+ runs=.*$");
+    if (key == "PlayerDataForm.lb_Team1Players" || key == "PlayerDataForm.lb_Team2Players" ||
+        key == "Main.lb_NowBatting")
         return std::regex_replace(value, list, "");
+    if (key == "Main.cmb_SelectOption") return std::regex_replace(value, option, "");
     if (key == "PlayerDataForm.MSFlexGrid1" || key == "PlayerDataForm.MSFlexGrid2")
-        return std::regex_replace(value, grid, "");
+        return std::regex_replace(std::regex_replace(value, grid, ""), titles, "$1");
     if (key == "PlayerDataForm") return std::regex_replace(value, window, " $1");
+    // Whether the last result shows between batters: a play told takes the
+    // batter's name off the field, one that Ctrl+F12 cut short hides the
+    // result; until that undo puts the name back as it stood at "SWING",
+    // the file cannot tell the two apart.
+    if (key == "Main.lbl_Result") return std::regex_replace(value, visible, "");
+    // The ticker's lines without the blanks at their ends, which the load
+    // takes off (they do not show), and so its selection and colour runs
+    // without their places.
+    if (key == "Main.lb_ResultsTicker")
+        return std::regex_replace(std::regex_replace(value, places, ""), blanks, "$1");
     return value;
+}
+
+// Dialogs and boxes loaded and hidden in one program and not loaded in the
+// other (the main, player data, statistics and options windows live as
+// long as the program): the strategy dialogs hold the figures of a play
+// over, and each opens afresh ("Next Up..." unloads the bunt, hit-and-run
+// and squeeze dialogs, the steal button its own) or shows fixed texts (the
+// intentional walk, the team loading, the discard question, the About
+// box); a box shows the text it is given as it comes up.
+bool hiddenDialog(const WholeState& whole, const std::string& key) {
+    const std::string window = key.substr(0, key.find_first_of(".#"));
+    for (const char* lasting : {"Main", "PlayerDataForm", "StatsForm", "OptionsForm"})
+        if (window == lasting) return false;
+    const auto it = whole.find(window);
+    return it == whole.end() || !startsWith(it->second, "shown=1");
 }
 
 }  // namespace
@@ -78,7 +115,7 @@ std::string withoutEditorSelection(const std::string& key, std::string value) {
 WholeState asSavedGameGivesIt(const WholeState& whole) {
     WholeState out;
     for (const auto& [key, value] : whole)
-        if (!leftOut(key)) out.emplace(key, withoutEditorSelection(key, value));
+        if (!leftOut(key) && !hiddenDialog(whole, key)) out.emplace(key, withoutSelection(key, value));
     return out;
 }
 
