@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "SavegameFixture.h"
+#include "core/Bunt.h"
 #include "core/DiscardGameForm.h"
 #include "core/Main.h"
 #include "core/OptionsForm.h"
@@ -202,6 +203,8 @@ TEST(SaveRefused, WhenTheGameIsNotInPlayOrAnotherWindowIsOpen) {
         {"discard dialog", [](Game& g) { g.DiscardGameForm().show(); }},
         {"About box", [](Game& g) { g.frmAbout().show(); }},
         {"steal dialog", [](Game& g) { g.StealForm().show(); }},
+        // The bunt dialog stays open beside the game, which no file holds.
+        {"bunt dialog", [](Game& g) { g.Bunt().show(); }},
     };
     for (const auto& [what, setUp] : cases) {
         auto t = gameInProgress(7, 2);
