@@ -24,7 +24,9 @@ bool leftOut(const std::string& key) {
         // before the change reads him.
         "PlayerDataForm.tb_VisPreviousPitcher", "PlayerDataForm.tb_HomePreviousPitcher",
         // The last play's notes: its flight's numbers and timers, the
-        // straightedge's mark and the play's colour in the play mode field.
+        // pitched balls' places (the file holds them to a tenth of a twip,
+        // and the next pitch places them), the straightedge's mark and the
+        // play's colour in the play mode field.
         // "Next Up..." or the next "SWING" writes each before a play reads
         // it (the play reads only the colours a play writes). And the last
         // ball, which stays on the field when the user has it stick: the
@@ -33,7 +35,7 @@ bool leftOut(const std::string& key) {
         "Main.tb_ItsaHit", "Main.tb_TestGenNum", "Main.tb_tval", "Main.tb_VertCriteria", "Main.tb_ToTi_Add",
         "Main.tb_FlyoutType", "Main.tb_DeepFlyout", "Main.tb_PopoutType", "Main.tb_DeepHomer", "Main.lbl_HomerLoc",
         "Main.lbl_ObSize", "Main.I_shape@place", "Main.cmd_PrepLaunch", "Main.Timer1", "Main.Timer2",
-        "Main.lbl_NormalField", "Main.tb_HitNRun", "Main.Ob", "Main.Ob@place", "Main.Ob2@place",
+        "Main.Shape2@place", "Main.Shape4@place", "Main.lbl_NormalField", "Main.tb_HitNRun", "Main.Ob", "Main.Ob@place", "Main.Ob2@place",
         // The time of the last box score report, which the next report
         // writes anew.
         "StatsForm.tb_TimeStamp",
