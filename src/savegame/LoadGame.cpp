@@ -148,8 +148,8 @@ void newGameState(Game& g) {
     g.StatsForm().unload();
     Discard_New(g);
     // The cards and their result cells as a game in play shows them: white,
-    // whatever colour a fresh program's empty cards have.
-    // The name cells keep the colour of their design, as "Next Up..." leaves them.
+    // whatever colour a fresh program's empty cards have; the name cells
+    // keep the colour of their design, as "Next Up..." leaves them.
     for (int i = 1; i < 20; ++i) {
         M.Text1(i).setBackColor(colours::White);
         M.Text2(i).setBackColor(colours::White);

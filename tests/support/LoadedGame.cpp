@@ -23,35 +23,35 @@ bool leftOut(const std::string& key) {
         // The pitcher a pitching change credits: the mound drop names him
         // before the change reads him.
         "PlayerDataForm.tb_VisPreviousPitcher", "PlayerDataForm.tb_HomePreviousPitcher",
-        // The last play's notes: its flight's numbers and timers, the
-        // pitched balls' places (the file holds them to a tenth of a twip,
-        // and the next pitch places them), the straightedge's mark and the
-        // play's colour in the play mode field.
-        // "Next Up..." or the next "SWING" writes each before a play reads
-        // it (the play reads only the colours a play writes). And the last
-        // ball, which stays on the field when the user has it stick: the
-        // file holds its place, not its size nor whether it still shows;
-        // the next flight shows it anew.
+        // The last play's notes: its flight's numbers and timers, the pitched
+        // balls' places (held to a tenth of a twip), the straightedge's mark
+        // and the play's colour in the play mode field: "Next Up..." or the
+        // next "SWING" writes each before a play reads it (a play reads only
+        // the colours a play writes). And the last ball, which stays on the
+        // field when the user has it stick: the file holds its place, not
+        // its size nor whether it still shows; the next flight shows it anew.
         "Main.tb_ItsaHit", "Main.tb_TestGenNum", "Main.tb_tval", "Main.tb_VertCriteria", "Main.tb_ToTi_Add",
         "Main.tb_FlyoutType", "Main.tb_DeepFlyout", "Main.tb_PopoutType", "Main.tb_DeepHomer", "Main.lbl_HomerLoc",
         "Main.lbl_ObSize", "Main.I_shape@place", "Main.cmd_PrepLaunch", "Main.Timer1", "Main.Timer2",
-        "Main.Shape2@place", "Main.Shape4@place", "Main.lbl_NormalField", "Main.tb_HitNRun", "Main.Ob", "Main.Ob@place", "Main.Ob2@place",
+        "Main.Shape2@place", "Main.Shape4@place", "Main.lbl_NormalField", "Main.tb_HitNRun", "Main.Ob",
+        "Main.Ob@place", "Main.Ob2@place",
         // The time of the last box score report, which the next report
         // writes anew.
         "StatsForm.tb_TimeStamp",
         // The one second of the "PLAY BALL!" banner after the first batter.
         "Main.tmr_PlayBall", "Main.lbl_PlayBall",
-        // The editor's notes of the list last pressed, the player pressed
-        // and dropped, and the lineup entry last read: every press, drop
-        // and putting on the field writes them before they are read.
-        "PlayerDataForm.tb_Player_LB_Selected", "PlayerDataForm.tb_ListSelected", "PlayerDataForm.tb_SwapGuy",
-        "PlayerDataForm.tb_SwapExt", "PlayerDataForm.tb_dropped", "PlayerDataForm.tb_ExtDropped",
-        // What the lineups' click reactions last wrote (the player looked
-        // up, the lineup entry validated): the file holds them, but putting
-        // a side on the field selects its lineup's entries, and whether
-        // their reactions run depends on that note of the list last
-        // pressed, which the file does not hold.
-        "Main.tb_FindSelection", "PlayerDataForm.tb_Team1PlayersValidate", "PlayerDataForm.tb_Team2PlayersValidate",
+        // The editor's notes of the player pressed and dropped and of the
+        // lineup entry last read: every press, drop and putting of a side
+        // on the field writes them before they are read.
+        "PlayerDataForm.tb_SwapGuy", "PlayerDataForm.tb_SwapExt", "PlayerDataForm.tb_dropped",
+        "PlayerDataForm.tb_ExtDropped", "PlayerDataForm.tb_ListSelected",
+        // The editor's note of the list last pressed, and what the lineups'
+        // click reactions last wrote (the player looked up, the lineup entry
+        // validated; the file holds these two). Putting a side on the field
+        // selects its lineup's entries, and whether their click reactions
+        // run depends on that note, which the file does not hold.
+        "PlayerDataForm.tb_Player_LB_Selected", "Main.tb_FindSelection", "PlayerDataForm.tb_Team1PlayersValidate",
+        "PlayerDataForm.tb_Team2PlayersValidate",
         // Not yet given back: the marks the last at-bat left on the cards
         // (hit, out, the result cells, an error's light), which show until
         // "Next Up..." clears them. The file holds the result and the card
