@@ -20,6 +20,7 @@
 #include "savegame/SavedGameInternal.h"
 #include "savegame/Savegame.h"
 #include "stats/Stats.h"
+#include "stats/StatsGrid.h"
 #include "strategy/Strategy.h"
 #include "teams/Teams.h"
 #include "ui/Dialogs.h"
@@ -147,8 +148,9 @@ void newGameState(Game& g) {
     g.StatsForm().unload();
     Discard_New(g);
     // The cards and their result cells as a game in play shows them: white,
-    // whatever colour a fresh program's empty cards have.
-    for (int i = 0; i < 20; ++i) {
+    // whatever colour a fresh program's empty cards have; the name cells
+    // keep the colour of their design, as "Next Up..." leaves them.
+    for (int i = 1; i < 20; ++i) {
         M.Text1(i).setBackColor(colours::White);
         M.Text2(i).setBackColor(colours::White);
     }
@@ -242,6 +244,60 @@ void showTeamNames(Game& g) {
     P.lbl_HomeTeam2.setCaption(M.lbl_HomeTeam.caption());
 }
 
+// Saving reads the runner list and the lists of the charged runners, the
+// benches and the pitchers by selecting each item in turn, as clicks, and
+// their click reactions run (the pitcher lists' look-ups skipped): the
+// saving program is left with the last item of each selected and with what
+// those clicks wrote (the player looked up, his row highlighted in the team
+// grid, the editor's note of the list clicked). The loaded game is left so
+// too, by being read once more as a save reads it.
+void asSavingLeftIt(Game& g) {
+    g.PlayerDataForm().tb_SaveGameInitiated.setText("1");
+    GameFile readAgain;
+    WalkSavedGame(g, readAgain);
+}
+
+// A pitcher who has left the mound during the game is marked in red in
+// his team grid, on his pitching line: he cannot pitch again. The box
+// score names every pitcher who took the mound, and gives innings to those
+// who left it during the game (a pitcher changed before the first batter
+// has none).
+void markReplacedPitchers(Grid& team, const Grid& stats, const std::string& onTheMound) {
+    for (int s = 1; s < stats.rows(); ++s) {
+        const std::string& pitcher = stats.textMatrix(s, statcol::Pitcher);
+        if (pitcher.empty() || pitcher == onTheMound || stats.textMatrix(s, statcol::IP).empty()) continue;
+        for (int r = 1; r < team.rows(); ++r)
+            if (team.textMatrix(r, 1) == pitcher && team.textMatrix(r, 3) == "P")
+                for (int c = 0; c < team.cols(); ++c) team.setCellBackColor(r, c, colours::Red);
+    }
+}
+
+// What the game derives from the state it holds, as play would have left
+// it: the file holds the state, not these.
+void derivedState(Game& g) {
+    auto& M = g.Main();
+    auto& P = g.PlayerDataForm();
+    auto& S = g.StatsForm();
+    const bool batterUp = CurrentPlayPhase(g) == PlayPhase::BatterUp;
+    // "Next Up..." takes the editor from the user and hides the last
+    // result; the end of the batter's play gives both back. A play told
+    // takes the batter's name off the field; a play undone leaves it there
+    // and the result hidden.
+    P.windowEnabled = !batterUp;
+    M.lbl_Result.setVisible(!batterUp && M.lbl_Batter.caption().empty());
+    // A game in progress began with both starting pitchers on the mounds.
+    P.tb_Initialize.setText("1");
+    // The pitching grids are titled with the teams' names, as loading the
+    // teams titled them.
+    S.lbl_VisTeamPitch.setCaption(S.lbl_VisTeam.caption());
+    S.lbl_HomeTeamPitch.setCaption(S.lbl_HomeTeam.caption());
+    markReplacedPitchers(P.MSFlexGrid1, S.grd_VisStats, P.lbl_VisPitcher.caption());
+    markReplacedPitchers(P.MSFlexGrid2, S.grd_HomeStats, P.lbl_HomePitcher.caption());
+    // The strategy buttons as the game's poller sets them from the bases,
+    // the batter in the box and the play chosen for him.
+    EnableStrategyButtons(g);
+}
+
 // A game saved in a park whose layout cannot be read here (a photograph
 // loaded during the game, a layout since moved or changed) goes on in the
 // park on the screen; the user is told which park is missing.
@@ -309,6 +365,8 @@ void LoadSettings(Game& g, const std::string& fileName) {
         // afresh at the swing.
         CloseStrategyDialogs(g);
         ShowChosenPlay(g);
+        derivedState(g);
+        asSavingLeftIt(g);
         // The editor left open over the load (a new game's set-up) closes
         // when the loaded game has a batter in the box: it is never usable
         // while a play can start.

@@ -83,8 +83,10 @@ void mnu_SaveGame_Click(Game& g) {
                                     "Save Game");
             return;
         }
+        // The bunt dialog stays open beside the game: a file holds no open
+        // dialog, so the game is saved once it is closed.
         for (const char* name :
-             {"DiscardGameForm", "frmAbout", "OptionsForm", "PlayerDataForm", "StatsForm", "StealForm"})
+             {"DiscardGameForm", "frmAbout", "OptionsForm", "PlayerDataForm", "StatsForm", "StealForm", "Bunt"})
             if (windowShown(g, name)) return;
         SaveSettings(g);
     });

@@ -45,17 +45,6 @@ std::filesystem::path copyProgramFolder(std::uint64_t seed) {
     return path;
 }
 
-// What a fresh program of the same folder says as it loads a saved game:
-// nothing, when it takes it.
-std::string refusalOf(const std::filesystem::path& folder, const std::filesystem::path& file) {
-    TestGame fresh;
-    fresh.platform.folder = folder;
-    fresh.start();
-    fresh.platform.openAnswers.push_back(file);
-    fresh.g().Main().mnu_LoadGame.Click();
-    return fresh.platform.messages.empty() ? "" : fresh.platform.messages[0].text;
-}
-
 }  // namespace
 
 RandomUser::RandomUser(std::uint64_t s, bool all)
@@ -226,8 +215,7 @@ void RandomUser::afterSaveOrLoad() {
         pendingSave.reset();
         if (std::filesystem::exists(saved, ec)) {
             proof.saved(saved.string());
-            if (std::string refused = refusalOf(t.platform.folder, saved); !refused.empty())
-                fail("saved game refused", saved.filename().string() + ": " + refused);
+            compareLoadedGame(saved);
         }
     }
     if (pendingLoad) {

@@ -77,6 +77,9 @@ public:
     // Games discarded, by the moment each discard met ("during the flight",
     // "after GAME OVER").
     std::map<std::string, int> discards;
+    // Games saved, loaded in a fresh program and found whole the game
+    // saved, then played on to the same end as the saving program.
+    int loadsCompared = 0;
 
 private:
     struct Choice {
@@ -213,6 +216,9 @@ private:
     std::optional<std::filesystem::path> pendingSave, pendingLoad;
     int depth = 0;
     void afterSaveOrLoad();
+    // Every game saved, loaded in a fresh program (RandomUserLoad.cpp).
+    void compareLoadedGame(const std::filesystem::path& saved);
+    void playBothOn(TestGame& loaded, const std::string& name);
     // The last play cut short: how, and at which step.
     void cutShort(const std::string& how);
     std::string lastCut;

@@ -27,7 +27,7 @@ int envNumber(const char* name, int fallback) {
 }
 
 struct Tally {
-    int games = 0, steps = 0, pitches = 0, proofLost = 0, undosChecked = 0, keyUndosChecked = 0;
+    int games = 0, steps = 0, pitches = 0, proofLost = 0, undosChecked = 0, keyUndosChecked = 0, loadsCompared = 0;
     std::map<std::string, int> cuts, discards;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
@@ -41,6 +41,7 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.proofLost += user.proofLost;
     tally.undosChecked += user.undosChecked;
     tally.keyUndosChecked += user.keyUndosChecked;
+    tally.loadsCompared += user.loadsCompared;
     for (const auto& [how, n] : user.cuts) tally.cuts[how] += n;
     for (const auto& [when, n] : user.discards) tally.discards[when] += n;
     if (ok) return;
@@ -88,6 +89,8 @@ TEST(RandomUser, LongRunOrReplay) {
     for (const auto& [when, n] : tally.discards) discards += n;
     std::cout << "\n  " << discards << " games discarded, each compared whole with a fresh program:";
     for (const auto& [when, n] : tally.discards) std::cout << " " << when << " " << n << ";";
+    std::cout << "\n  " << tally.loadsCompared
+              << " games saved, loaded in a fresh program and compared whole, then played on to the same end";
     std::cout << "\n  " << tally.proofLost << " games whose load gave back another game than the one saved\n";
     for (const auto& [kind, seeds] : tally.failures) {
         std::cout << "  " << seeds.size() << " x " << kind << ", seeds";

@@ -1,7 +1,8 @@
 // Whole seeded games saved at every moment a save is allowed: each save,
-// loaded into a fresh run of the program that goes on with the same draws,
-// ends the game exactly as the game that was never saved; and saving the
-// loaded game again writes the same file.
+// loaded into a fresh run of the program, is the saving program whole
+// (WholeState, but for what the file does not hold and nobody meets
+// later); goes on with the same draws to end the game exactly as the game
+// that was never saved; and saves again as the saving program does.
 //
 // QLB_SAVE_ANYWHERE_GAMES sets the number of games (a few by default) and
 // QLB_SAVE_ANYWHERE_FIRST_SEED the first seed, so that a long run can be
@@ -13,7 +14,9 @@
 #include <functional>
 #include <random>
 
+#include "LoadedGame.h"
 #include "SavegameFixture.h"
+#include "WholeState.h"
 #include "SampleGame.h"
 #include "core/CustMsgBoxStretch.h"
 #include "core/DiscardGameForm.h"
@@ -238,6 +241,9 @@ struct SavedGamesGoOn {
             const std::string where = "seed " + std::to_string(seed) + " save " + std::to_string(++n) + " (inning " +
                                       M.tb_INN.text() + M.tb_INN_status.text() + ", " +
                                       (M.lbl_Command1.enabled() ? "batter up" : "between batters") + ")";
+            // Nobody saves within the millisecond of a click: the game's
+            // poller, which sets the strategy buttons, has ticked by then.
+            saving.t.clock().advance(1);
             // The guard against two saves of an unchanged game is the
             // user's; every moment is saved here.
             M.lbl_SaveGame.setCaption("0");
@@ -251,8 +257,22 @@ struct SavedGamesGoOn {
             loaded.draws() = saving.draws();
             loaded.answers = saving.answers;
             loadGame(loaded.t, file);
+            const std::string differ =
+                qlb::differences(asSavedGameGivesIt(wholeState(saving.t.g())),
+                                 asSavedGameGivesIt(wholeState(loaded.t.g())));
+            if (!differ.empty()) faults.push_back(where + ": loaded, not the game saved:\n" + differ);
+            // No play is cut short here: the last result shows exactly
+            // where the saving program shows it.
+            if (loaded.M().lbl_Result.visible() != M.lbl_Result.visible())
+                faults.push_back(where + ": the last result shown otherwise");
+            // Saving is itself a moment of the game (it reads its lists by
+            // selecting their items): the loaded game saves as the saving
+            // program saves once more.
+            const fs::path savedAgain = folder / "saved-again.qlb";
+            M.lbl_SaveGame.setCaption("0");
+            saveGame(saving.t, savedAgain);
             saveGame(loaded.t, again);
-            for (auto& d : differences(readFile(file), readFile(again))) faults.push_back(where + ": " + d);
+            for (auto& d : differences(readFile(savedAgain), readFile(again))) faults.push_back(where + ": " + d);
             // Now and then the loaded game is played on to a hit, thrown
             // away, and the save loaded again into the same program: nothing
             // of the game discarded may reach the one loaded.

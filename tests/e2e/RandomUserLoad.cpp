@@ -1,0 +1,177 @@
+// Every game the user saves, loaded into a fresh program of the same
+// folder: the same game, whole, as the saving program holds it; and both,
+// played on by a sensible user with the same draws and the same answers to
+// "GAME OVER", end the same, whole. His own game then goes on from the save
+// as if the play-on had never been.
+#include <algorithm>
+
+#include "LoadedGame.h"
+#include "RandomUser.h"
+#include "core/CustMsgBoxStretch.h"
+#include "core/Main.h"
+#include "core/MessageBoxes.h"
+#include "forms/Timer.h"
+#include "forms/Checkpoint.h"
+
+namespace qlb {
+namespace {
+
+// A play is over once nothing of it moves or waits and the game hands the
+// user "Next Up..." again, or "GAME OVER" shows and nothing lands after it.
+bool playIsOver(const Main& M) {
+    const bool settled = !M.Timer7.enabled() && !M.tmr_ERR_groundout.enabled() && !M.Timer1.enabled() &&
+                         !M.Timer2.enabled() && !M.Timer4.enabled() && !M.Timer6.enabled();
+    if (M.lbl_GameOver.visible()) return settled;
+    return settled && M.pbx_Controls.enabled() && M.lbl_Command3.enabled();
+}
+
+// Where a play stands that does not end: what still runs, and what is shown.
+std::string stuck(Game& g) {
+    const Main& M = g.Main();
+    std::string out = " (inning " + M.tb_INN.text() + M.tb_INN_status.text() + ", " + M.tb_OUTS.text() + " out";
+    const std::pair<const Timer*, const char*> timers[] = {{&M.Timer4, "pitch"},       {&M.Timer1, "flight"},
+                                                           {&M.Timer2, "roll"},        {&M.Timer6, "single"},
+                                                           {&M.Timer7, "stretch"},     {&M.tmr_ERR_groundout, "error wait"}};
+    for (const auto& [timer, what] : timers)
+        if (timer->enabled()) out += std::string(", the ") + what + " running";
+    if (!M.pbx_Controls.enabled()) out += ", the play panel off";
+    if (!M.lbl_Command3.enabled()) out += ", \"Next Up...\" off";
+    for (Form* f : g.forms())
+        if (f->isShown() && f != static_cast<Form*>(&g.Main())) out += ", " + f->name() + " shown";
+    const std::string& ticker = M.lb_ResultsTicker.text();
+    const std::size_t last = ticker.rfind("\r\n", ticker.size() > 2 ? ticker.size() - 3 : 0);
+    return out + "; the ticker ends: " + ticker.substr(last == std::string::npos ? 0 : last + 2) + ")";
+}
+
+// How a play-on ended: "GAME OVER", or where the game stopped it (a box
+// it showed, a batter "Next Up..." could not call); and what went wrong
+// that a sensible user never meets, or "".
+struct End {
+    std::string where, fault;
+};
+
+// Plays the game on as a sensible user: "Next Up..." when no batter is in
+// the box, "SWING", and the play waited out, until "GAME OVER" or a box
+// that stops the game (a blank cell on a card). A stretch offer is taken
+// or declined by `answers`, a play's message box closed.
+End playToTheEnd(TestGame& t, std::mt19937& answers) {
+    Game& g = t.g();
+    Main& M = g.Main();
+    End end;
+    t.platform.modalUser = [&](Form& f) {
+        if (auto* prompt = dynamic_cast<StretchPrompt*>(&f))
+            (answers() % 2 ? prompt->lbl_Yes : prompt->lbl_No).Click();
+        else if (&f == static_cast<Form*>(&g.CustMsgBox()))
+            g.CustMsgBox().Label2.Click();
+        else {
+            end.fault = "the window " + f.name() + " came up";
+            f.hide();
+        }
+    };
+    t.platform.whileShown = [&](const FakePlatform::Shown& box) {
+        const std::string said = "the box \"" + box.title + "\": " + box.text.substr(0, 160);
+        if (box.title == "Program Error")
+            end.fault = said;
+        else if (end.where.empty())
+            end.where = said;
+    };
+    const auto stopped = [&] { return !end.where.empty() || !end.fault.empty(); };
+    for (int plays = 0; !M.lbl_GameOver.visible() && !stopped(); ++plays) {
+        if (plays > 1000) {
+            end.fault = "no GAME OVER after 1000 plays";
+            break;
+        }
+        if (!M.lbl_Command1.enabled()) M.lbl_Command3.Click();
+        if (stopped()) break;
+        if (!M.lbl_Command1.enabled()) {
+            end.where = "\"Next Up...\" put no batter in the box";
+            break;
+        }
+        M.lbl_Command1.Click();
+        if (!t.clock().runUntil([&] { return playIsOver(M) || stopped(); }, 120'000)) {
+            end.fault = "play " + std::to_string(plays + 1) + " never ended" + stuck(g);
+            break;
+        }
+    }
+    t.clock().advance(10);  // the poller writes the final innings pitched
+    if (end.where.empty() && M.lbl_GameOver.visible()) end.where = "GAME OVER";
+    t.platform.modalUser = nullptr;
+    t.platform.whileShown = nullptr;
+    return end;
+}
+
+// The first few entries that differ, for a report line.
+std::string firstLines(const std::string& differences) {
+    std::string out;
+    std::size_t at = 0;
+    for (int lines = 0; lines < 12 && at < differences.size(); ++lines) {
+        const std::size_t end = std::min(differences.find('\n', at), differences.size());
+        std::string line = differences.substr(at, end - at);
+        if (line.size() > 400) line = line.substr(0, 400) + "...";
+        out += "\n    " + line;
+        at = end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
+    const std::string name = saved.filename().string();
+    TestGame loaded(std::make_unique<SeededRng>(0));
+    loaded.platform.folder = t.platform.folder;
+    loaded.platform.screenInfo = t.platform.screenInfo;
+    loaded.start();
+    loaded.g().Main().show();  // as the program does after loading it
+    loaded.platform.openAnswers.push_back(saved);
+    loaded.g().Main().mnu_LoadGame.Click();
+    if (!loaded.platform.messages.empty()) fail("saved game refused", name + ": " + loaded.platform.messages[0].text);
+    const std::string differ = differences(asSavedGameGivesIt(wholeState(g)), asSavedGameGivesIt(wholeState(loaded.g())));
+    if (!differ.empty()) fail("loaded game not the game saved", name + ":" + firstLines(differ));
+    ++loadsCompared;
+    note("  " + name + " loaded in a fresh program: the same game, whole; both played on");
+    playBothOn(loaded, name);
+}
+
+// Both programs played on from the save with the same draws and the same
+// answers; his game is then put back as it stood, draws and all, with
+// nobody watching the play-on.
+void RandomUser::playBothOn(TestGame& loaded, const std::string& name) {
+    const WholeState before = wholeState(g);
+    const Checkpoint atTheSave(g.forms());
+    SeededRng& draws = dynamic_cast<SeededRng&>(*t.rng);
+    const SeededRng drawsAtTheSave = draws;
+    dynamic_cast<SeededRng&>(*loaded.rng) = draws;
+    auto modalUser = std::move(t.platform.modalUser);
+    auto whileShown = std::move(t.platform.whileShown);
+    const std::size_t messages = t.platform.messages.size(), modalsShown = t.platform.modalsShown.size();
+    g.setObserver(nullptr);
+    // The box score's proof hooks the outs and the side at bat too: it
+    // counts nothing of the play-on, and its ledger comes back with the game.
+    const BoxScoreProof::Ledger ledger = proof.ledger();
+    proof.loading(true);
+
+    std::mt19937 mine(static_cast<std::uint32_t>(seed + steps)), theirs = mine;
+    const End saver = playToTheEnd(t, mine), fresh = playToTheEnd(loaded, theirs);
+    const std::string differ =
+        differences(asSavedGameGivesIt(wholeState(g)), asSavedGameGivesIt(wholeState(loaded.g())));
+
+    atTheSave.putBack();
+    draws = drawsAtTheSave;
+    t.platform.modalUser = std::move(modalUser);
+    t.platform.whileShown = std::move(whileShown);
+    t.platform.messages.resize(messages);
+    t.platform.modalsShown.resize(modalsShown);
+    g.setObserver(&observers);
+    proof.setLedger(ledger);
+    proof.loading(false);
+    if (!saver.fault.empty()) fail("saving program not played on", name + ": " + saver.fault);
+    if (!fresh.fault.empty()) fail("loaded game not played on", name + ": " + fresh.fault);
+    if (saver.where != fresh.where)
+        fail("loaded game played on ends otherwise", name + ": at " + fresh.where + ", the saving program at " + saver.where);
+    if (!differ.empty()) fail("loaded game played on ends otherwise", name + " (" + saver.where + "):" + firstLines(differ));
+    const std::string notBack = differences(before, wholeState(g));
+    if (!notBack.empty()) fail("his game not put back after the play-on", name + ":" + firstLines(notBack));
+}
+
+}  // namespace qlb

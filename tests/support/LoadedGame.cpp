@@ -1,0 +1,124 @@
+#include "LoadedGame.h"
+
+#include <regex>
+
+namespace qlb {
+namespace {
+
+bool startsWith(const std::string& key, const std::string& prefix) { return key.rfind(prefix, 0) == 0; }
+
+// Entries the file does not hold and nobody meets later, whole.
+bool leftOut(const std::string& key) {
+    // The ballpark comes from its layout file, picture and markers, as the
+    // load reads it: markers moved since the layout was saved are not kept.
+    if (parkKey(key)) return true;
+    static const char* const keys[] = {
+        // The hidden play log, which nothing reads.
+        "Main.tb_ResultsTracker",
+        // The guard against saving one moment twice: the loaded game saved
+        // at once writes the file it came from again.
+        "Main.lbl_SaveGame",
+        // The names the load found the team files by, read by the load alone.
+        "PlayerDataForm.lbl_VisitingTeam", "PlayerDataForm.lbl_HomeTeam",
+        // The pitcher a pitching change credits: the mound drop names him
+        // before the change reads him.
+        "PlayerDataForm.tb_VisPreviousPitcher", "PlayerDataForm.tb_HomePreviousPitcher",
+        // The last play's notes: its flight's numbers and timers, the pitched
+        // balls' places (held to a tenth of a twip), the straightedge's mark
+        // and the play's colour in the play mode field: "Next Up..." or the
+        // next "SWING" writes each before a play reads it (a play reads only
+        // the colours a play writes). And the last ball, which stays on the
+        // field when the user has it stick: the file holds its place, not
+        // its size nor whether it still shows; the next flight shows it anew.
+        "Main.tb_ItsaHit", "Main.tb_TestGenNum", "Main.tb_tval", "Main.tb_VertCriteria", "Main.tb_ToTi_Add",
+        "Main.tb_FlyoutType", "Main.tb_DeepFlyout", "Main.tb_PopoutType", "Main.tb_DeepHomer", "Main.lbl_HomerLoc",
+        "Main.lbl_ObSize", "Main.I_shape@place", "Main.cmd_PrepLaunch", "Main.Timer1", "Main.Timer2",
+        "Main.Shape2@place", "Main.Shape4@place", "Main.lbl_NormalField", "Main.tb_HitNRun", "Main.Ob",
+        "Main.Ob@place", "Main.Ob2@place",
+        // The time of the last box score report, which the next report
+        // writes anew.
+        "StatsForm.tb_TimeStamp",
+        // The one second of the "PLAY BALL!" banner after the first batter.
+        "Main.tmr_PlayBall", "Main.lbl_PlayBall",
+        // The editor's notes of the player pressed and dropped and of the
+        // lineup entry last read: every press, drop and putting of a side
+        // on the field writes them before they are read.
+        "PlayerDataForm.tb_SwapGuy", "PlayerDataForm.tb_SwapExt", "PlayerDataForm.tb_dropped",
+        "PlayerDataForm.tb_ExtDropped", "PlayerDataForm.tb_ListSelected",
+        // The editor's note of the list last pressed, and what the lineups'
+        // click reactions last wrote (the player looked up, the lineup entry
+        // validated; the file holds these two). Putting a side on the field
+        // selects its lineup's entries, and whether their click reactions
+        // run depends on that note, which the file does not hold.
+        "PlayerDataForm.tb_Player_LB_Selected", "Main.tb_FindSelection", "PlayerDataForm.tb_Team1PlayersValidate",
+        "PlayerDataForm.tb_Team2PlayersValidate",
+        // Not yet given back: the marks the last at-bat left on the cards
+        // (hit, out, the result cells, an error's light), which show until
+        // "Next Up..." clears them. The file holds the result and the card
+        // that decided it, not the marks.
+        "Main.lbl_HitStatus", "Main.lbl_HitStatus2", "Main.lbl_Out", "Main.lbl_Out2", "Main.tb_P_2B2",
+        "Main.tb_P_3B2", "Main.tb_P_HR2", "Main.tb_P_S2", "Main.lbl_TestFire"};
+    for (const char* cells : {"Main.tb_Text1(", "Main.tb_Text2("})
+        if (startsWith(key, cells) && key.find('@') == std::string::npos) return true;
+    for (const char* k : keys)
+        if (key == k) return true;
+    return false;
+}
+
+// Where the user and the game last selected, which the file does not hold:
+// the entries selected in the lineups and the batting order, the option
+// chosen in the option selector, the team grids' selected cells, their
+// highlighting and their titles (batting or pitching, as the last player
+// looked up), the editor's focus and place (it is placed at the main
+// window's corner as it shows). A press, a choice, a look-up or the putting
+// of a side on the field selects afresh.
+std::string withoutSelection(const std::string& key, std::string value) {
+    static const std::regex list(" entry=-?[0-9]+"), option(" text=.* entry=-?[0-9]+"),
+        grid(" cell=\\S+ sel=\\S+ topRow=\\S+ highLight=\\S+"), titles("(rows=[0-9]+)\n[^\n]*"),
+        window(" at \\S+ (\\S+ state=.*) focus=.*"), visible("^visible=[01] "),
+        blanks(" +(\\r?\\n|$)"), places(" sel=[0-9]+\\+[0-9]+ runs=.*$");
+    if (key == "PlayerDataForm.lb_Team1Players" || key == "PlayerDataForm.lb_Team2Players" ||
+        key == "Main.lb_NowBatting")
+        return std::regex_replace(value, list, "");
+    if (key == "Main.cmb_SelectOption") return std::regex_replace(value, option, "");
+    if (key == "PlayerDataForm.MSFlexGrid1" || key == "PlayerDataForm.MSFlexGrid2")
+        return std::regex_replace(std::regex_replace(value, grid, ""), titles, "$1");
+    if (key == "PlayerDataForm") return std::regex_replace(value, window, " $1");
+    // Whether the last result shows between batters: a play told takes the
+    // batter's name off the field, one that Ctrl+F12 cut short hides the
+    // result; until that undo puts the name back as it stood at "SWING",
+    // the file cannot tell the two apart.
+    if (key == "Main.lbl_Result") return std::regex_replace(value, visible, "");
+    // The ticker's lines without the blanks at their ends, which the load
+    // takes off (they do not show), and so its selection and colour runs
+    // without their places.
+    if (key == "Main.lb_ResultsTicker")
+        return std::regex_replace(std::regex_replace(value, places, ""), blanks, "$1");
+    return value;
+}
+
+// Dialogs and boxes loaded and hidden in one program and not loaded in the
+// other (the main, player data, statistics and options windows live as
+// long as the program): the strategy dialogs hold the figures of a play
+// over, and each opens afresh ("Next Up..." unloads the bunt, hit-and-run
+// and squeeze dialogs, the steal button its own) or shows fixed texts (the
+// intentional walk, the team loading, the discard question, the About
+// box); a box shows the text it is given as it comes up.
+bool hiddenDialog(const WholeState& whole, const std::string& key) {
+    const std::string window = key.substr(0, key.find_first_of(".#"));
+    for (const char* lasting : {"Main", "PlayerDataForm", "StatsForm", "OptionsForm"})
+        if (window == lasting) return false;
+    const auto it = whole.find(window);
+    return it == whole.end() || !startsWith(it->second, "shown=1");
+}
+
+}  // namespace
+
+WholeState asSavedGameGivesIt(const WholeState& whole) {
+    WholeState out;
+    for (const auto& [key, value] : whole)
+        if (!leftOut(key) && !hiddenDialog(whole, key)) out.emplace(key, withoutSelection(key, value));
+    return out;
+}
+
+}  // namespace qlb
