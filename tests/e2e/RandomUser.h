@@ -17,6 +17,9 @@
 
 namespace qlb {
 
+// The first few lines of a list of differences, for a report line.
+std::string firstLines(const std::string& differences);
+
 class Control;
 class Form;
 class Timer;

@@ -21,6 +21,8 @@ constexpr int kDiscardsPerGame = 2;
 // own, and the hidden play log, which no window shows and nothing reads.
 bool keptByTheReset(const std::string& key) { return parkKey(key) || key == "Main.tb_ResultsTracker"; }
 
+}  // namespace
+
 // The first few entries that differ, for a report line.
 std::string firstLines(const std::string& differences) {
     std::string out;
@@ -34,8 +36,6 @@ std::string firstLines(const std::string& differences) {
     }
     return out;
 }
-
-}  // namespace
 
 void RandomUser::watchDiscards() {
     discardsLeft = below(kDiscardsPerGame + 1);

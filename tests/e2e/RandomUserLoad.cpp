@@ -100,20 +100,6 @@ End playToTheEnd(TestGame& t, std::mt19937& answers) {
     return end;
 }
 
-// The first few entries that differ, for a report line.
-std::string firstLines(const std::string& differences) {
-    std::string out;
-    std::size_t at = 0;
-    for (int lines = 0; lines < 12 && at < differences.size(); ++lines) {
-        const std::size_t end = std::min(differences.find('\n', at), differences.size());
-        std::string line = differences.substr(at, end - at);
-        if (line.size() > 400) line = line.substr(0, 400) + "...";
-        out += "\n    " + line;
-        at = end + 1;
-    }
-    return out;
-}
-
 }  // namespace
 
 void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
