@@ -45,13 +45,10 @@ bool leftOut(const std::string& key) {
         // on the field writes them before they are read.
         "PlayerDataForm.tb_SwapGuy", "PlayerDataForm.tb_SwapExt", "PlayerDataForm.tb_dropped",
         "PlayerDataForm.tb_ExtDropped", "PlayerDataForm.tb_ListSelected",
-        // The editor's note of the list last pressed, and what the lineups'
-        // click reactions last wrote (the player looked up, the lineup entry
-        // validated; the file holds these two). Putting a side on the field
-        // selects its lineup's entries, and whether their click reactions
-        // run depends on that note, which the file does not hold.
-        "PlayerDataForm.tb_Player_LB_Selected", "Main.tb_FindSelection", "PlayerDataForm.tb_Team1PlayersValidate",
-        "PlayerDataForm.tb_Team2PlayersValidate",
+        // The editor's note of the list last pressed: every press writes it
+        // before a drop reads it; only a selection the user moves by the
+        // keyboard, without a press, reads the note left from before.
+        "PlayerDataForm.tb_Player_LB_Selected",
         // Not yet given back: the marks the last at-bat left on the cards
         // (hit, out, the result cells, an error's light), which show until
         // "Next Up..." clears them. The file holds the result and the card
