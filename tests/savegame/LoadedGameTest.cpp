@@ -326,3 +326,29 @@ TEST(LoadedGame, TheNextBatterLeavesTheGameAsInTheSavingProgram) {
                       "");
         }
 }
+
+// A loaded game is the moment just saved: saved again at once, it is
+// refused as the program that saved it refuses it, in a fresh program and
+// in one whose guard an earlier game left lifted; the next batter lifts it.
+TEST(LoadedGame, IsSavedAgainOnlyOnceSomethingChanged) {
+    TempFolder tmp;
+    auto t = gameInProgress(3, 2);
+    saveGame(*t, tmp.path / "game.qlb");
+    auto lifted = gameInProgress(4, 1);
+    discardGame(*lifted);
+    TestGame fresh;
+    fresh.start();
+    const char* const refusal = "Cannot save exact state of interface back-to-back; something must change.";
+    for (TestGame* game : {t.get(), &fresh, lifted.get()}) {
+        if (game != t.get()) loadGame(*game, tmp.path / "game.qlb");
+        game->platform.messages.clear();
+        saveGame(*game, tmp.path / "again.qlb");
+        ASSERT_EQ(game->platform.messages.size(), 1u);
+        EXPECT_EQ(game->platform.messages[0].text, refusal);
+        game->g().Main().lbl_Command3.Click();
+        game->platform.messages.clear();
+        saveGame(*game, tmp.path / "again.qlb");
+        ASSERT_EQ(game->platform.messages.size(), 1u);
+        EXPECT_EQ(game->platform.messages[0].text, "Game has been saved");
+    }
+}

@@ -15,9 +15,6 @@ bool leftOut(const std::string& key) {
     static const char* const keys[] = {
         // The hidden play log, which nothing reads.
         "Main.tb_ResultsTracker",
-        // The guard against saving one moment twice: the loaded game saved
-        // at once writes the file it came from again.
-        "Main.lbl_SaveGame",
         // The names the load found the team files by, read by the load alone.
         "PlayerDataForm.lbl_VisitingTeam", "PlayerDataForm.lbl_HomeTeam",
         // The pitcher a pitching change credits: the mound drop names him
