@@ -35,7 +35,8 @@ bool leftOut(const std::string& key) {
         // The time of the last box score report, which the next report
         // writes anew.
         "StatsForm.tb_TimeStamp",
-        // The one second of the "PLAY BALL!" banner after the first batter.
+        // The one second of the "PLAY BALL!" banner after the first batter
+        // is called: the file does not hold how long ago that was.
         "Main.tmr_PlayBall", "Main.lbl_PlayBall",
         // The editor's notes of the player pressed and dropped and of the
         // lineup entry last read: every press, drop and putting of a side
@@ -46,10 +47,18 @@ bool leftOut(const std::string& key) {
         // before a drop reads it; only a selection the user moves by the
         // keyboard, without a press, reads the note left from before.
         "PlayerDataForm.tb_Player_LB_Selected",
-        // Not yet given back: the marks the last at-bat left on the cards
-        // (hit, out, the result cells, an error's light), which show until
-        // "Next Up..." clears them. The file holds the result and the card
-        // that decided it, not the marks.
+        // The marks the last at-bat left on the cards, which show between
+        // batters until "Next Up..." clears them (with a batter up they are
+        // cleared and compare whole). The file holds which card decided
+        // (its blue name mark), the number set, the result and the bases
+        // after the play, not the marks: a single's cell is green or blue
+        // and a double's green or yellow by how far the runners were sent,
+        // a draw the file does not hold and the bases after the play do not
+        // tell (the bases before it are not saved); the hit and out marks
+        // and the error light follow the play's path (hit decision, bunt,
+        // squeeze, hit-and-run, intentional walk, an error of the ground
+        // ball, the fly or the hit-and-run) through values "Next Up..."
+        // does not clear or the file does not hold.
         "Main.lbl_HitStatus", "Main.lbl_HitStatus2", "Main.lbl_Out", "Main.lbl_Out2", "Main.tb_P_2B2",
         "Main.tb_P_3B2", "Main.tb_P_HR2", "Main.tb_P_S2", "Main.lbl_TestFire"};
     for (const char* cells : {"Main.tb_Text1(", "Main.tb_Text2("})
