@@ -218,7 +218,7 @@ void lbl_Command3_Click(Game& g) {
         M.tb_lb_IP_Visitor_ALL_count.setText(numberText(M.lb_IP_Visitor_ALL.listCount()));
         // An empty bench has no entry to select; nothing later reads it.
         for (ListBox* l : {&P.lb_Team1Players, &P.lb_Team2Players, &P.lb_Team1Roster, &P.lb_Team2Roster})
-            if (l->listCount() > 0) l->setListIndex(0);
+            if (l->listCount() > 0) selectToRead(*l, 0);
         if (Val(M.tb_GameInProgress.text()) != 1 && !P.lbl_HomePitcher.caption().empty() &&
             !P.lbl_VisPitcher.caption().empty()) {
             M.tb_GameInProgress.setText("999");

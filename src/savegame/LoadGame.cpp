@@ -285,6 +285,11 @@ void derivedState(Game& g) {
     // and the result hidden.
     P.windowEnabled = !batterUp;
     M.lbl_Result.setVisible(!batterUp && M.lbl_Batter.caption().empty());
+    // The game as the file holds it is the moment just saved: saving it
+    // again before anything changes is the save twice that the guard
+    // refuses in the program that saved it, whatever an earlier save or a
+    // fresh start left in the guard here. "Next Up..." lifts it.
+    M.lbl_SaveGame.setCaption("1");
     // A game in progress began with both starting pitchers on the mounds.
     P.tb_Initialize.setText("1");
     // The pitching grids are titled with the teams' names, as loading the

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "core/Game.h"
@@ -41,14 +42,14 @@ void putOnField(Game& g, const Side& side) {
                                                         {"_LF", &M.lbl_LF},  {"_CF", &M.lbl_CF},
                                                         {"_RF", &M.lbl_RF}};
     for (int i = 0; i <= 8; ++i) {
-        side.lineup.setListIndex(i);
+        selectToRead(side.lineup, i);
         const std::string entry = side.lineup.list(side.lineup.listIndex());
         P.tb_ListSelected.setText(lastChars(entry, 3));
         for (auto [ending, label] : threeChar)
             if (P.tb_ListSelected.text() == ending) label->setCaption(entry.substr(0, entry.size() - 3));
     }
     for (int i = 0; i <= 8; ++i) {
-        side.lineup.setListIndex(i);
+        selectToRead(side.lineup, i);
         const std::string entry = side.lineup.list(side.lineup.listIndex());
         P.tb_ListSelected.setText(lastChars(entry, 2));
         if (P.tb_ListSelected.text() == "_C") M.lbl_Catch.setCaption(entry.substr(0, entry.size() - 2));
@@ -73,6 +74,17 @@ void putOnField(Game& g, const Side& side) {
 }
 
 }  // namespace
+
+void selectToRead(ListBox& list, int index) {
+    auto click = std::move(list.Click);
+    list.Click = nullptr;
+    struct Restore {
+        ListBox& list;
+        std::function<void()>& click;
+        ~Restore() { list.Click = std::move(click); }
+    } restore{list, click};
+    list.setListIndex(index);
+}
 
 void Home_Defense(Game& g) {
     guarded(g, "[ErrQLB001F-132]", [&] {

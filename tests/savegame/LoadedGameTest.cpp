@@ -2,7 +2,9 @@
 // the file carries comes back, what it does not is as a new game has it.
 #include <gtest/gtest.h>
 
+#include "LoadedGame.h"
 #include "SavegameFixture.h"
+#include "WholeState.h"
 #include "core/BBForm.h"
 #include "core/Bunt.h"
 #include "core/DiscardGameForm.h"
@@ -14,6 +16,7 @@
 #include "core/StealForm.h"
 #include "core/StatsForm.h"
 #include "forms/Grid.h"
+#include "lineup/Lineup.h"
 
 using namespace qlb;
 using namespace qlb::savegametest;
@@ -288,4 +291,64 @@ TEST(LoadedGame, TheFlyoutPlaceIsWrittenAndAnEmptyOneLoads) {
     EXPECT_TRUE(fresh.platform.messages.empty());
     EXPECT_EQ(fresh.g().Main().tb_GameInProgress.text(), "1");
     EXPECT_EQ(fresh.g().Main().lbl_Flyout_Loc.caption(), "");
+}
+
+// The next batter called in a loaded game leaves the game as he leaves it
+// in the program that saved it, whichever player list the user pressed
+// last there (the editor's note of it is not saved): putting the fielding
+// side on the field reads its lineup, and the player looked up and the
+// lineup entry checked, which the next save writes, stay as they were.
+TEST(LoadedGame, TheNextBatterLeavesTheGameAsInTheSavingProgram) {
+    const struct {
+        const char* pressed;
+        ListBox PlayerDataForm::*list;
+    } lists[] = {{"visitors' bench", &PlayerDataForm::lb_Team1Roster},
+                 {"visitors' lineup", &PlayerDataForm::lb_Team1Players},
+                 {"home lineup", &PlayerDataForm::lb_Team2Players},
+                 {"home bench", &PlayerDataForm::lb_Team2Roster}};
+    for (const auto& [pressed, list] : lists)
+        for (int plays : {3, 4}) {  // the home side fields, then the visitors
+            SCOPED_TRACE(std::string(pressed) + " pressed, " + std::to_string(plays) + " plays");
+            TempFolder tmp;
+            auto t = gameInProgress(7, plays);
+            pressListEntry(t->g().PlayerDataForm().*list, 1);
+            saveGame(*t, tmp.path / "game.qlb");
+
+            TestGame loaded(std::make_unique<SeededRng>(0));
+            loaded.start();
+            loadGame(loaded, tmp.path / "game.qlb");
+            dynamic_cast<SeededRng&>(*loaded.rng) = dynamic_cast<SeededRng&>(*t->rng);
+            for (TestGame* game : {t.get(), &loaded}) {
+                game->g().Main().lbl_Command3.Click();
+                game->clock().advance(1);
+            }
+            EXPECT_EQ(differences(asSavedGameGivesIt(wholeState(t->g())), asSavedGameGivesIt(wholeState(loaded.g()))),
+                      "");
+        }
+}
+
+// A loaded game is the moment just saved: saved again at once, it is
+// refused as the program that saved it refuses it, in a fresh program and
+// in one whose guard an earlier game left lifted; the next batter lifts it.
+TEST(LoadedGame, IsSavedAgainOnlyOnceSomethingChanged) {
+    TempFolder tmp;
+    auto t = gameInProgress(3, 2);
+    saveGame(*t, tmp.path / "game.qlb");
+    auto lifted = gameInProgress(4, 1);
+    discardGame(*lifted);
+    TestGame fresh;
+    fresh.start();
+    const char* const refusal = "Cannot save exact state of interface back-to-back; something must change.";
+    for (TestGame* game : {t.get(), &fresh, lifted.get()}) {
+        if (game != t.get()) loadGame(*game, tmp.path / "game.qlb");
+        game->platform.messages.clear();
+        saveGame(*game, tmp.path / "again.qlb");
+        ASSERT_EQ(game->platform.messages.size(), 1u);
+        EXPECT_EQ(game->platform.messages[0].text, refusal);
+        game->g().Main().lbl_Command3.Click();
+        game->platform.messages.clear();
+        saveGame(*game, tmp.path / "again.qlb");
+        ASSERT_EQ(game->platform.messages.size(), 1u);
+        EXPECT_EQ(game->platform.messages[0].text, "Game has been saved");
+    }
 }

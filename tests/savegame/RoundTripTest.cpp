@@ -40,7 +40,10 @@ TEST_F(RoundTrip, ALoadedGameSavesTheSameFile) {
     TestGame fresh;
     fresh.start();
     loadGame(fresh, tmp.path / "saved.qlb");
+    // Both hold the moment just saved; the guard against saving it twice
+    // is lifted in both, as if something had changed.
     M.lbl_SaveGame.setCaption("0");
+    fresh.g().Main().lbl_SaveGame.setCaption("0");
     saveGame(*played, tmp.path / "first.qlb");
     saveGame(fresh, tmp.path / "second.qlb");
     ASSERT_EQ(fresh.platform.messageTexts(), std::vector<std::string>{"Game has been saved"});

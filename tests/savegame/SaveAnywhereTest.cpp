@@ -270,6 +270,7 @@ struct SavedGamesGoOn {
             // program saves once more.
             const fs::path savedAgain = folder / "saved-again.qlb";
             M.lbl_SaveGame.setCaption("0");
+            loaded.M().lbl_SaveGame.setCaption("0");
             saveGame(saving.t, savedAgain);
             saveGame(loaded.t, again);
             for (auto& d : differences(readFile(savedAgain), readFile(again))) faults.push_back(where + ": " + d);

@@ -15,9 +15,6 @@ bool leftOut(const std::string& key) {
     static const char* const keys[] = {
         // The hidden play log, which nothing reads.
         "Main.tb_ResultsTracker",
-        // The guard against saving one moment twice: the loaded game saved
-        // at once writes the file it came from again.
-        "Main.lbl_SaveGame",
         // The names the load found the team files by, read by the load alone.
         "PlayerDataForm.lbl_VisitingTeam", "PlayerDataForm.lbl_HomeTeam",
         // The pitcher a pitching change credits: the mound drop names him
@@ -38,24 +35,30 @@ bool leftOut(const std::string& key) {
         // The time of the last box score report, which the next report
         // writes anew.
         "StatsForm.tb_TimeStamp",
-        // The one second of the "PLAY BALL!" banner after the first batter.
+        // The one second of the "PLAY BALL!" banner after the first batter
+        // is called: the file does not hold how long ago that was.
         "Main.tmr_PlayBall", "Main.lbl_PlayBall",
         // The editor's notes of the player pressed and dropped and of the
         // lineup entry last read: every press, drop and putting of a side
         // on the field writes them before they are read.
         "PlayerDataForm.tb_SwapGuy", "PlayerDataForm.tb_SwapExt", "PlayerDataForm.tb_dropped",
         "PlayerDataForm.tb_ExtDropped", "PlayerDataForm.tb_ListSelected",
-        // The editor's note of the list last pressed, and what the lineups'
-        // click reactions last wrote (the player looked up, the lineup entry
-        // validated; the file holds these two). Putting a side on the field
-        // selects its lineup's entries, and whether their click reactions
-        // run depends on that note, which the file does not hold.
-        "PlayerDataForm.tb_Player_LB_Selected", "Main.tb_FindSelection", "PlayerDataForm.tb_Team1PlayersValidate",
-        "PlayerDataForm.tb_Team2PlayersValidate",
-        // Not yet given back: the marks the last at-bat left on the cards
-        // (hit, out, the result cells, an error's light), which show until
-        // "Next Up..." clears them. The file holds the result and the card
-        // that decided it, not the marks.
+        // The editor's note of the list last pressed: every press writes it
+        // before a drop reads it; only a selection the user moves by the
+        // keyboard, without a press, reads the note left from before.
+        "PlayerDataForm.tb_Player_LB_Selected",
+        // The marks the last at-bat left on the cards, which show between
+        // batters until "Next Up..." clears them (with a batter up they are
+        // cleared and compare whole). The file holds which card decided
+        // (its blue name mark), the number set, the result and the bases
+        // after the play, not the marks: a single's cell is green or blue
+        // and a double's green or yellow by how far the runners were sent,
+        // a draw the file does not hold and the bases after the play do not
+        // tell (the bases before it are not saved); the hit and out marks
+        // and the error light follow the play's path (hit decision, bunt,
+        // squeeze, hit-and-run, intentional walk, an error of the ground
+        // ball, the fly or the hit-and-run) through values "Next Up..."
+        // does not clear or the file does not hold.
         "Main.lbl_HitStatus", "Main.lbl_HitStatus2", "Main.lbl_Out", "Main.lbl_Out2", "Main.tb_P_2B2",
         "Main.tb_P_3B2", "Main.tb_P_HR2", "Main.tb_P_S2", "Main.lbl_TestFire"};
     for (const char* cells : {"Main.tb_Text1(", "Main.tb_Text2("})
@@ -75,7 +78,7 @@ bool leftOut(const std::string& key) {
 std::string withoutSelection(const std::string& key, std::string value) {
     static const std::regex list(" entry=-?[0-9]+"), option(" text=.* entry=-?[0-9]+"),
         grid(" cell=\\S+ sel=\\S+ topRow=\\S+ highLight=\\S+"), titles("(rows=[0-9]+)\n[^\n]*"),
-        window(" at \\S+ (\\S+ state=.*) focus=.*"), visible("^visible=[01] "),
+        window(" at \\S+ (\\S+ state=.*) focus=.*"),
         blanks(" +(\\r?\\n|$)"), places(" sel=[0-9]+\\+[0-9]+ runs=.*$");
     if (key == "PlayerDataForm.lb_Team1Players" || key == "PlayerDataForm.lb_Team2Players" ||
         key == "Main.lb_NowBatting")
@@ -84,11 +87,6 @@ std::string withoutSelection(const std::string& key, std::string value) {
     if (key == "PlayerDataForm.MSFlexGrid1" || key == "PlayerDataForm.MSFlexGrid2")
         return std::regex_replace(std::regex_replace(value, grid, ""), titles, "$1");
     if (key == "PlayerDataForm") return std::regex_replace(value, window, " $1");
-    // Whether the last result shows between batters: a play told takes the
-    // batter's name off the field, one that Ctrl+F12 cut short hides the
-    // result; until that undo puts the name back as it stood at "SWING",
-    // the file cannot tell the two apart.
-    if (key == "Main.lbl_Result") return std::regex_replace(value, visible, "");
     // The ticker's lines without the blanks at their ends, which the load
     // takes off (they do not show), and so its selection and colour runs
     // without their places.
