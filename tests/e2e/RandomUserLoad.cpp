@@ -112,6 +112,12 @@ void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
     loaded.platform.openAnswers.push_back(saved);
     loaded.g().Main().mnu_LoadGame.Click();
     if (!loaded.platform.messages.empty()) fail("saved game refused", name + ": " + loaded.platform.messages[0].text);
+    // The strategy buttons follow the game at the poller's next tick: a
+    // save in the very millisecond a play was handed back finds them as the
+    // play left them, where the load derives them. Both are compared once
+    // their pollers have run.
+    t.clock().advance(1);
+    loaded.clock().advance(1);
     const std::string differ = differences(asSavedGameGivesIt(wholeState(g)), asSavedGameGivesIt(wholeState(loaded.g())));
     if (!differ.empty()) fail("loaded game not the game saved", name + ":" + firstLines(differ));
     ++loadsCompared;
