@@ -153,14 +153,20 @@ void ListBox::setTopIndex(int i) {
     if (topIndex_ != was) changed(property::Selection);
 }
 
-void ListBox::setListIndex(int i) {
+bool ListBox::select(int i) {
     touch();
     if (i < -1 || i >= static_cast<int>(items_.size())) throw errors::invalidCall();
-    if (listIndex_ == i) return;
+    if (listIndex_ == i) return false;
     listIndex_ = i;
     changed(property::Selection);
-    if (Click) Click();
+    return true;
 }
+
+void ListBox::setListIndex(int i) {
+    if (select(i) && Click) Click();
+}
+
+void ListBox::selectWithoutClick(int i) { select(i); }
 
 void ComboBox::setText(std::string v) {
     touch();

@@ -227,6 +227,9 @@ public:
     void clear();
     int listIndex() const { touch(); return listIndex_; }
     void setListIndex(int i);
+    // Selects an entry without the list's click reaction: the press that
+    // the view hands on as its own events, or the game reading an entry.
+    void selectWithoutClick(int i);
     const std::vector<std::string>& items() const { touch(); return items_; }
     // The entry shown first, the list scrolled past those before it: the
     // user's scrolling moves it, emptying the list puts it back to the top.
@@ -263,6 +266,8 @@ protected:
     void takeOwn(const std::any& from, Properties properties, int part) override;
 
 private:
+    // False when the entry was selected already.
+    bool select(int i);
     void keepTopInList() { topIndex_ = std::min(topIndex_, std::max(0, static_cast<int>(items_.size()) - 1)); }
     std::vector<std::string> items_, dItems_;
     int listIndex_ = -1, dIndex_ = -1;

@@ -121,16 +121,7 @@ bool FormView::mouseEvent(QObject* watched, QMouseEvent* event) {
             platform_.call([&] {
                 auto& list = static_cast<ListBox&>(*target->control);
                 bool changed = list.listIndex() != index.row();
-                {
-                    auto click = std::move(list.Click);
-                    list.Click = nullptr;
-                    struct Restore {
-                        ListBox& list;
-                        std::function<void()>& click;
-                        ~Restore() { list.Click = std::move(click); }
-                    } restore{list, click};
-                    list.setListIndex(index.row());
-                }
+                list.selectWithoutClick(index.row());
                 if (*down) (*down)(buttonCode(event->button()), shift, x, y);
                 if (changed && list.Click) list.Click();
             });

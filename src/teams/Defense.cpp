@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <functional>
 #include <string>
 
 #include "core/Game.h"
@@ -41,15 +40,17 @@ void putOnField(Game& g, const Side& side) {
                                                         {"_3B", &M.lbl_3rd}, {"_SS", &M.lbl_SS},
                                                         {"_LF", &M.lbl_LF},  {"_CF", &M.lbl_CF},
                                                         {"_RF", &M.lbl_RF}};
+    // The entries are read, not clicked: the lineup's click reactions are
+    // the user's (see "Next Up...").
     for (int i = 0; i <= 8; ++i) {
-        selectToRead(side.lineup, i);
+        side.lineup.selectWithoutClick(i);
         const std::string entry = side.lineup.list(side.lineup.listIndex());
         P.tb_ListSelected.setText(lastChars(entry, 3));
         for (auto [ending, label] : threeChar)
             if (P.tb_ListSelected.text() == ending) label->setCaption(entry.substr(0, entry.size() - 3));
     }
     for (int i = 0; i <= 8; ++i) {
-        selectToRead(side.lineup, i);
+        side.lineup.selectWithoutClick(i);
         const std::string entry = side.lineup.list(side.lineup.listIndex());
         P.tb_ListSelected.setText(lastChars(entry, 2));
         if (P.tb_ListSelected.text() == "_C") M.lbl_Catch.setCaption(entry.substr(0, entry.size() - 2));
@@ -74,17 +75,6 @@ void putOnField(Game& g, const Side& side) {
 }
 
 }  // namespace
-
-void selectToRead(ListBox& list, int index) {
-    auto click = std::move(list.Click);
-    list.Click = nullptr;
-    struct Restore {
-        ListBox& list;
-        std::function<void()>& click;
-        ~Restore() { list.Click = std::move(click); }
-    } restore{list, click};
-    list.setListIndex(index);
-}
 
 void Home_Defense(Game& g) {
     guarded(g, "[ErrQLB001F-132]", [&] {

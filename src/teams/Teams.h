@@ -12,7 +12,6 @@ namespace qlb {
 
 class Game;
 class Grid;
-class ListBox;
 
 // --- Master data files ---------------------------------------------------------
 // One player line: the twenty fields of a master data file line (name, team,
@@ -106,12 +105,6 @@ void Text1_Change(Game& g, int index);
 void Text2_Change(Game& g, int index);
 
 // --- The fielding team --------------------------------------------------------
-// The game selects a lineup or bench entry to read it (the next batter,
-// the fielders): the list's click reactions are the user's, and do not run.
-// Whether they ran would hang on the editor's note of the list the user
-// last pressed, which a saved game does not hold, so a loaded game and the
-// program that saved it would look up, check and save different players.
-void selectToRead(ListBox& list, int index);
 void Home_Defense(Game& g);
 void Visitor_Defense(Game& g);
 void Clear_Defense(Game& g);
