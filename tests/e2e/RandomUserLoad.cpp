@@ -134,6 +134,12 @@ void RandomUser::playBothOn(TestGame& loaded, const std::string& name) {
     SeededRng& draws = dynamic_cast<SeededRng&>(*t.rng);
     const SeededRng drawsAtTheSave = draws;
     dynamic_cast<SeededRng&>(*loaded.rng) = draws;
+    // The same hands on the keys: a Ctrl+F12 still held (or tapped and not
+    // yet read) as he saved reaches both programs' first play alike.
+    loaded.platform.ctrlF12 = t.platform.ctrlF12;
+    loaded.platform.ctrlF12Tapped = t.platform.ctrlF12Tapped;
+    if (t.platform.ctrlF12Until > t.clock().now())
+        loaded.platform.ctrlF12Until = loaded.clock().now() + (t.platform.ctrlF12Until - t.clock().now());
     auto modalUser = std::move(t.platform.modalUser);
     auto whileShown = std::move(t.platform.whileShown);
     const std::size_t messages = t.platform.messages.size(), modalsShown = t.platform.modalsShown.size();
