@@ -111,7 +111,16 @@ void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
     loaded.g().Main().show();  // as the program does after loading it
     loaded.platform.openAnswers.push_back(saved);
     loaded.g().Main().mnu_LoadGame.Click();
-    if (!loaded.platform.messages.empty()) fail("saved game refused", name + ": " + loaded.platform.messages[0].text);
+    // A game saved before its first play is told holds no ticker line; in
+    // a park whose layout cannot be read (a photograph loaded during the
+    // game) the load then ends by saying so in the program's error box,
+    // the game put back whole.
+    const auto parkUnread = [&](const FakePlatform::Shown& box) {
+        return g.Main().lb_ResultsTicker.text().empty() && box.text.rfind("[ErrQLB001F-169]", 0) == 0 &&
+               box.text.find("the name of a ballpark layout in the ballparks folder was expected") != std::string::npos;
+    };
+    if (!loaded.platform.messages.empty() && !(loaded.platform.messages.size() == 1 && parkUnread(loaded.platform.messages[0])))
+        fail("saved game refused", name + ": " + loaded.platform.messages[0].text);
     // The strategy buttons follow the game at the poller's next tick: a
     // save in the very millisecond a play was handed back finds them as the
     // play left them, where the load derives them. Both are compared once
