@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "forms/Colour.h"
+
 namespace qlb {
 namespace {
 
@@ -46,23 +48,7 @@ bool leftOut(const std::string& key) {
         // The editor's note of the list last pressed: every press writes it
         // before a drop reads it; only a selection the user moves by the
         // keyboard, without a press, reads the note left from before.
-        "PlayerDataForm.tb_Player_LB_Selected",
-        // The marks the last at-bat left on the cards, which show between
-        // batters until "Next Up..." clears them (with a batter up they are
-        // cleared and compare whole). The file holds which card decided
-        // (its blue name mark), the number set, the result and the bases
-        // after the play, not the marks: a single's cell is green or blue
-        // and a double's green or yellow by how far the runners were sent,
-        // a draw the file does not hold and the bases after the play do not
-        // tell (the bases before it are not saved); the hit and out marks
-        // and the error light follow the play's path (hit decision, bunt,
-        // squeeze, hit-and-run, intentional walk, an error of the ground
-        // ball, the fly or the hit-and-run) through values "Next Up..."
-        // does not clear or the file does not hold.
-        "Main.lbl_HitStatus", "Main.lbl_HitStatus2", "Main.lbl_Out", "Main.lbl_Out2", "Main.tb_P_2B2",
-        "Main.tb_P_3B2", "Main.tb_P_HR2", "Main.tb_P_S2", "Main.lbl_TestFire"};
-    for (const char* cells : {"Main.tb_Text1(", "Main.tb_Text2("})
-        if (startsWith(key, cells) && key.find('@') == std::string::npos) return true;
+        "PlayerDataForm.tb_Player_LB_Selected"};
     for (const char* k : keys)
         if (key == k) return true;
     return false;
@@ -87,6 +73,16 @@ std::string withoutSelection(const std::string& key, std::string value) {
     if (key == "PlayerDataForm.MSFlexGrid1" || key == "PlayerDataForm.MSFlexGrid2")
         return std::regex_replace(std::regex_replace(value, grid, ""), titles, "$1");
     if (key == "PlayerDataForm") return std::regex_replace(value, window, " $1");
+    // How far a single or a double sent the runners, which its cell tells
+    // (a single's green or blue, a double's green or yellow) between
+    // batters: a draw the file does not hold, nor do the bases after the
+    // play tell it. The load paints the first; the other compares as it.
+    if (key == "Main.tb_Text1(0)" || key == "Main.tb_Text2(0)")
+        return std::regex_replace(value, std::regex(" back=" + std::to_string(colours::Blue) + " "),
+                                  " back=" + std::to_string(colours::Green) + " ");
+    if (key == "Main.tb_Text1(1)" || key == "Main.tb_Text2(1)")
+        return std::regex_replace(value, std::regex(" back=" + std::to_string(colours::Yellow) + " "),
+                                  " back=" + std::to_string(colours::Green) + " ");
     // Whether the last result shows between batters: the load shows it
     // when the batter's name is off the field, as a play told leaves it.
     // A failed squeeze that makes the third out changes sides with the
@@ -116,12 +112,40 @@ bool hiddenDialog(const WholeState& whole, const std::string& key) {
     return it == whole.end() || !startsWith(it->second, "shown=1");
 }
 
+bool has(const WholeState& whole, const std::string& key, const std::string& part) {
+    const auto it = whole.find(key);
+    return it != whole.end() && it->second.find(part) != std::string::npos;
+}
+
+// The marks of the last at-bat that the file cannot tell, between batters.
+// A pitcher card's single to left or right field is marked in the air and
+// not on the ground, and which it was is not saved. The steal button,
+// usable between batters with a lone runner on first or second, whitens
+// the result cells as its dialog closes, whether the runner went or not:
+// with one runner or none left on the bases the cells may have lost the
+// play's marks.
+std::string withoutUntoldMarks(const WholeState& whole, const std::string& key, std::string value) {
+    if (!has(whole, "Main.lbl_Command3", " enabled=1 ")) return value;
+    static const std::regex back(" back=-?[0-9]+ ");
+    const std::string zone = " caption=";
+    if (key == "Main.tb_P_S2" &&
+        (has(whole, "Main.lbl_Hit_Loc", zone + "LF") || has(whole, "Main.lbl_Hit_Loc", zone + "RF")))
+        return std::regex_replace(value, back, " ");
+    const std::string green = " back=" + std::to_string(colours::Green) + " ";
+    int runners = 0;
+    for (const char* base : {"Main.lbl_1B", "Main.lbl_2B", "Main.lbl_3B"}) runners += has(whole, base, green);
+    if (runners <= 1 && (startsWith(key, "Main.tb_Text1(") || startsWith(key, "Main.tb_Text2(")) &&
+        key.find('@') == std::string::npos)
+        return std::regex_replace(value, back, " ");
+    return value;
+}
+
 }  // namespace
 
 WholeState asSavedGameGivesIt(const WholeState& whole) {
     WholeState out;
     for (const auto& [key, value] : whole)
-        if (!leftOut(key) && !hiddenDialog(whole, key)) out.emplace(key, withoutSelection(key, value));
+        if (!leftOut(key) && !hiddenDialog(whole, key)) out.emplace(key, withoutUntoldMarks(whole, key, withoutSelection(key, value)));
     return out;
 }
 
