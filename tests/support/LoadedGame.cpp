@@ -73,16 +73,6 @@ std::string withoutSelection(const std::string& key, std::string value) {
     if (key == "PlayerDataForm.MSFlexGrid1" || key == "PlayerDataForm.MSFlexGrid2")
         return std::regex_replace(std::regex_replace(value, grid, ""), titles, "$1");
     if (key == "PlayerDataForm") return std::regex_replace(value, window, " $1");
-    // How far a single or a double sent the runners, which its cell tells
-    // (a single's green or blue, a double's green or yellow) between
-    // batters: a draw the file does not hold, nor do the bases after the
-    // play tell it. The load paints the first; the other compares as it.
-    if (key == "Main.tb_Text1(0)" || key == "Main.tb_Text2(0)")
-        return std::regex_replace(value, std::regex(" back=" + std::to_string(colours::Blue) + " "),
-                                  " back=" + std::to_string(colours::Green) + " ");
-    if (key == "Main.tb_Text1(1)" || key == "Main.tb_Text2(1)")
-        return std::regex_replace(value, std::regex(" back=" + std::to_string(colours::Yellow) + " "),
-                                  " back=" + std::to_string(colours::Green) + " ");
     // Whether the last result shows between batters: the load shows it
     // when the batter's name is off the field, as a play told leaves it.
     // A failed squeeze that makes the third out changes sides with the
@@ -117,23 +107,34 @@ bool has(const WholeState& whole, const std::string& key, const std::string& par
     return it != whole.end() && it->second.find(part) != std::string::npos;
 }
 
-// The marks of the last at-bat that the file cannot tell, between batters.
-// A pitcher card's single to left or right field is marked in the air and
-// not on the ground, and which it was is not saved. The steal button,
-// usable between batters with a lone runner on first or second, whitens
-// the result cells as its dialog closes, whether the runner went or not:
-// with one runner or none left on the bases the cells may have lost the
-// play's marks.
+// The marks of the last at-bat that the file cannot tell, between batters
+// (with a batter up they are cleared and compare whole).
 std::string withoutUntoldMarks(const WholeState& whole, const std::string& key, std::string value) {
     if (!has(whole, "Main.lbl_Command3", " enabled=1 ")) return value;
+    const auto backOf = [](Colour c) { return " back=" + std::to_string(c) + " "; };
+    // How far a single or a double sent the runners, which its cell tells
+    // (a single's green or blue, a double's green or yellow): a draw the
+    // file does not hold, nor do the bases after the play tell it. The
+    // load paints the first; the other compares as it.
+    if (key == "Main.tb_Text1(0)" || key == "Main.tb_Text2(0)")
+        value = std::regex_replace(value, std::regex(backOf(colours::Blue)), backOf(colours::Green));
+    if (key == "Main.tb_Text1(1)" || key == "Main.tb_Text2(1)")
+        value = std::regex_replace(value, std::regex(backOf(colours::Yellow)), backOf(colours::Green));
+    // A pitcher card's single is marked when it flew, not when it rolled;
+    // to left or right field it may have done either, and the file does
+    // not say which.
     static const std::regex back(" back=-?[0-9]+ ");
-    const std::string zone = " caption=";
     if (key == "Main.tb_P_S2" &&
-        (has(whole, "Main.lbl_Hit_Loc", zone + "LF") || has(whole, "Main.lbl_Hit_Loc", zone + "RF")))
+        (has(whole, "Main.lbl_Hit_Loc", " caption=LF") || has(whole, "Main.lbl_Hit_Loc", " caption=RF")))
         return std::regex_replace(value, back, " ");
-    const std::string green = " back=" + std::to_string(colours::Green) + " ";
+    // The steal button, usable between batters with a lone runner on first
+    // or second, whitens the result cells as its dialog closes, whether
+    // the runner went or not, and nothing saved tells it was pressed: with
+    // one runner or none left on the bases the cells may have lost the
+    // play's marks.
     int runners = 0;
-    for (const char* base : {"Main.lbl_1B", "Main.lbl_2B", "Main.lbl_3B"}) runners += has(whole, base, green);
+    for (const char* base : {"Main.lbl_1B", "Main.lbl_2B", "Main.lbl_3B"})
+        runners += has(whole, base, backOf(colours::Green));
     if (runners <= 1 && (startsWith(key, "Main.tb_Text1(") || startsWith(key, "Main.tb_Text2(")) &&
         key.find('@') == std::string::npos)
         return std::regex_replace(value, back, " ");
@@ -145,7 +146,8 @@ std::string withoutUntoldMarks(const WholeState& whole, const std::string& key, 
 WholeState asSavedGameGivesIt(const WholeState& whole) {
     WholeState out;
     for (const auto& [key, value] : whole)
-        if (!leftOut(key) && !hiddenDialog(whole, key)) out.emplace(key, withoutUntoldMarks(whole, key, withoutSelection(key, value)));
+        if (!leftOut(key) && !hiddenDialog(whole, key))
+            out.emplace(key, withoutUntoldMarks(whole, key, withoutSelection(key, value)));
     return out;
 }
 
