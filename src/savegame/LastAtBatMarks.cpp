@@ -17,8 +17,8 @@ namespace {
 // The play codes of the hit-and-run, the bunt and the squeeze.
 constexpr double kHitAndRun = 1, kBunt = 777, kSqueeze = 555;
 
-// The result cell of each hit on its card (single, double, triple, home
-// run) and the colour a hit paints it.
+// The result cell of each hit on its card: single, double, triple, home
+// run.
 struct HitMark {
     const char* word;
     int cell;
@@ -58,8 +58,8 @@ bool inTheAir(const Main& M) {
     return zone != "LF" && zone != "CF" && zone != "RF";
 }
 
-// A successful bunt's call: the sacrifice's words (either card's), or the
-// single's.
+// A successful bunt's call tells the sacrifice (in either card's words)
+// from the single.
 bool sacrificeCall(const Main& M) {
     const std::string& call = M.lbl_Result_2.caption();
     for (const char* tail : {" gets it done...perfect bunt! ", " laid down a beauty. "})
