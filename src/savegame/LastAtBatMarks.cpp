@@ -38,11 +38,11 @@ const HitMark* hitOf(const Main& M) {
 
 // A single sends the runners one base (green) or two (blue), a double two
 // (green) or three (yellow), by a draw the file does not hold. The runners
-// after the play do not tell it either: the list, [left, third, second,
-// first], is one that either draw leaves from some bases before the hit,
-// and those are not saved. The cell is painted as the first draw paints
-// it; only a hit-and-run tells, as it always sends the runners the
-// further way.
+// after the play, [left, third, second, first], can rule out the further
+// way (a runner on second after a single, on third after a double came
+// from first) but never the first: the bases before the hit, which would,
+// are not saved. The cell is painted as the first way paints it; only a
+// hit-and-run tells the further way, as it always takes it.
 Colour variantColour(const Main& M, int cell) {
     if (Val(M.tb_HitNRun.text()) != kHitAndRun) return colours::Green;
     return cell == 0 ? colours::Blue : colours::Yellow;
