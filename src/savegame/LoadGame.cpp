@@ -301,6 +301,7 @@ void derivedState(Game& g) {
     // The strategy buttons as the game's poller sets them from the bases,
     // the batter in the box and the play chosen for him.
     EnableStrategyButtons(g);
+    LastAtBatMarks(g);
 }
 
 // A game saved in a park whose layout cannot be read here (a photograph

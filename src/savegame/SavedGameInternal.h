@@ -32,6 +32,10 @@ bool ShowsOnTheScoreboard(double count);
 // runner stands on one base at a time.
 void CheckRunners(Game& g, const GameFile& f, const TeamFiles& teams);
 
+// Between batters: the marks the last at-bat left on the cards, painted
+// from the play the loaded game holds.
+void LastAtBatMarks(Game& g);
+
 // Puts a team's checked master data into its grid (the re-readers).
 void ReLoad_Visitor(Game& g, const std::vector<PlayerLine>& team);
 void ReLoad_Home(Game& g, const std::vector<PlayerLine>& team);

@@ -73,13 +73,9 @@ std::string controlState(const Control& c) {
     return s;
 }
 
-}  // namespace
-
-void playOne(TestGame& t) {
+// Time until the play is over: handed back, nothing of it still moving.
+void untilPlayOver(TestGame& t) {
     auto& M = t.g().Main();
-    answerModals(t);
-    M.lbl_Command3.Click();
-    M.lbl_Command1.Click();
     t.clock().runUntil(
         [&] {
             return M.lbl_GameOver.visible() ||
@@ -88,6 +84,27 @@ void playOne(TestGame& t) {
                     !M.tmr_ERR_groundout.enabled());
         },
         120'000);
+}
+
+}  // namespace
+
+void playOne(TestGame& t) {
+    auto& M = t.g().Main();
+    answerModals(t);
+    M.lbl_Command3.Click();
+    M.lbl_Command1.Click();
+    untilPlayOver(t);
+}
+
+void playOneWith(TestGame& t, const std::function<void(TestGame&)>& choose) {
+    auto& M = t.g().Main();
+    M.lbl_Command3.Click();
+    // The play's own dialog is answered first, the boxes of the play after.
+    t.platform.modalResponders.clear();
+    choose(t);
+    answerModals(t);
+    M.lbl_Command1.Click();
+    untilPlayOver(t);
 }
 
 std::unique_ptr<TestGame> gameInProgress(std::uint64_t seed, int plays) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ namespace fs = std::filesystem;
 std::unique_ptr<TestGame> gameInProgress(std::uint64_t seed, int plays);
 // One plate appearance: "Next Up...", "SWING", and time until it is over.
 void playOne(TestGame& t);
+// The same with a play chosen for the batter by `choose` before "SWING".
+void playOneWith(TestGame& t, const std::function<void(TestGame&)>& choose);
 
 // Every value of the main, player data, statistics and options windows, by
 // control: texts, captions, colours, places, states, list items, grid cells.

@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "forms/Colour.h"
+
 namespace qlb {
 namespace {
 
@@ -46,23 +48,7 @@ bool leftOut(const std::string& key) {
         // The editor's note of the list last pressed: every press writes it
         // before a drop reads it; only a selection the user moves by the
         // keyboard, without a press, reads the note left from before.
-        "PlayerDataForm.tb_Player_LB_Selected",
-        // The marks the last at-bat left on the cards, which show between
-        // batters until "Next Up..." clears them (with a batter up they are
-        // cleared and compare whole). The file holds which card decided
-        // (its blue name mark), the number set, the result and the bases
-        // after the play, not the marks: a single's cell is green or blue
-        // and a double's green or yellow by how far the runners were sent,
-        // a draw the file does not hold and the bases after the play do not
-        // tell (the bases before it are not saved); the hit and out marks
-        // and the error light follow the play's path (hit decision, bunt,
-        // squeeze, hit-and-run, intentional walk, an error of the ground
-        // ball, the fly or the hit-and-run) through values "Next Up..."
-        // does not clear or the file does not hold.
-        "Main.lbl_HitStatus", "Main.lbl_HitStatus2", "Main.lbl_Out", "Main.lbl_Out2", "Main.tb_P_2B2",
-        "Main.tb_P_3B2", "Main.tb_P_HR2", "Main.tb_P_S2", "Main.lbl_TestFire"};
-    for (const char* cells : {"Main.tb_Text1(", "Main.tb_Text2("})
-        if (startsWith(key, cells) && key.find('@') == std::string::npos) return true;
+        "PlayerDataForm.tb_Player_LB_Selected"};
     for (const char* k : keys)
         if (key == k) return true;
     return false;
@@ -116,12 +102,52 @@ bool hiddenDialog(const WholeState& whole, const std::string& key) {
     return it == whole.end() || !startsWith(it->second, "shown=1");
 }
 
+bool has(const WholeState& whole, const std::string& key, const std::string& part) {
+    const auto it = whole.find(key);
+    return it != whole.end() && it->second.find(part) != std::string::npos;
+}
+
+// The marks of the last at-bat that the file cannot tell, between batters
+// (with a batter up they are cleared and compare whole).
+std::string withoutUntoldMarks(const WholeState& whole, const std::string& key, std::string value) {
+    if (!has(whole, "Main.lbl_Command3", " enabled=1 ")) return value;
+    const auto backOf = [](Colour c) { return " back=" + std::to_string(c) + " "; };
+    // How far a single or a double sent the runners, which its cell tells
+    // (a single's green or blue, a double's green or yellow): a draw the
+    // file does not hold, nor do the bases after the play tell it. The
+    // load paints the first; the other compares as it.
+    if (key == "Main.tb_Text1(0)" || key == "Main.tb_Text2(0)")
+        value = std::regex_replace(value, std::regex(backOf(colours::Blue)), backOf(colours::Green));
+    if (key == "Main.tb_Text1(1)" || key == "Main.tb_Text2(1)")
+        value = std::regex_replace(value, std::regex(backOf(colours::Yellow)), backOf(colours::Green));
+    // A pitcher card's single is marked when it flew, not when it rolled;
+    // to left or right field it may have done either, and the file does
+    // not say which.
+    static const std::regex back(" back=-?[0-9]+ ");
+    if (key == "Main.tb_P_S2" &&
+        (has(whole, "Main.lbl_Hit_Loc", " caption=LF") || has(whole, "Main.lbl_Hit_Loc", " caption=RF")))
+        return std::regex_replace(value, back, " ");
+    // The steal button, usable between batters with a lone runner on first
+    // or second, whitens the result cells as its dialog closes, whether
+    // the runner went or not, and nothing saved tells it was pressed: with
+    // one runner or none left on the bases the cells may have lost the
+    // play's marks.
+    int runners = 0;
+    for (const char* base : {"Main.lbl_1B", "Main.lbl_2B", "Main.lbl_3B"})
+        runners += has(whole, base, backOf(colours::Green));
+    if (runners <= 1 && (startsWith(key, "Main.tb_Text1(") || startsWith(key, "Main.tb_Text2(")) &&
+        key.find('@') == std::string::npos)
+        return std::regex_replace(value, back, " ");
+    return value;
+}
+
 }  // namespace
 
 WholeState asSavedGameGivesIt(const WholeState& whole) {
     WholeState out;
     for (const auto& [key, value] : whole)
-        if (!leftOut(key) && !hiddenDialog(whole, key)) out.emplace(key, withoutSelection(key, value));
+        if (!leftOut(key) && !hiddenDialog(whole, key))
+            out.emplace(key, withoutUntoldMarks(whole, key, withoutSelection(key, value)));
     return out;
 }
 

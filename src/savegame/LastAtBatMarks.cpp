@@ -1,0 +1,129 @@
+// The marks the last at-bat left on the cards, which show between batters
+// until "Next Up..." clears them. A saved game holds the play they tell
+// (the card that decided, the play chosen, the result, the error, the
+// runners after the play), not the marks: the load paints them from it.
+#include <string>
+
+#include "core/Game.h"
+#include "core/Main.h"
+#include "engine/CardSide.h"
+#include "engine/Fields.h"
+#include "forms/NumberText.h"
+#include "savegame/SavedGameInternal.h"
+
+namespace qlb {
+namespace {
+
+// The play codes of the hit-and-run, the bunt and the squeeze.
+constexpr double kHitAndRun = 1, kBunt = 777, kSqueeze = 555;
+
+// The result cell of each hit on its card: single, double, triple, home
+// run.
+struct HitMark {
+    const char* word;
+    int cell;
+};
+constexpr HitMark kHits[] = {{"Single", 0}, {"Double", 1}, {"Triple", 2}, {"HOME RUN!", 3}};
+
+// The hit a hit call tells: "Single-RF" and the like. A stretch changes the
+// result word, not the call, and the cell is the hit's as it landed.
+const HitMark* hitOf(const Main& M) {
+    const std::string& call = M.lbl_Result.caption();
+    for (const HitMark& hit : kHits) {
+        const std::string word = hit.word;
+        if (call.rfind(word + "-", 0) == 0 || M.lbl_PureResult.caption() == word) return &hit;
+    }
+    return nullptr;
+}
+
+// A single sends the runners one base (green) or two (blue), a double two
+// (green) or three (yellow), by a draw the file does not hold. The runners
+// after the play, [left, third, second, first], can rule out the further
+// way (a runner on second after a single, on third after a double came
+// from first) but never the first: the bases before the hit, which would,
+// are not saved. The cell is painted as the first way paints it; only a
+// hit-and-run tells the further way, as it always takes it.
+Colour variantColour(const Main& M, int cell) {
+    if (Val(M.tb_HitNRun.text()) != kHitAndRun) return colours::Green;
+    return cell == 0 ? colours::Blue : colours::Yellow;
+}
+
+// The pitcher card marks a single in the air, not one on the ground. A
+// single on the ground rolls to left, centre or right field; one in the
+// air to any zone. Which of the two reached left or right field is a draw
+// the file does not hold: the ground, which reaches each of them more
+// often, is taken.
+bool inTheAir(const Main& M) {
+    const std::string& zone = M.lbl_Hit_Loc.caption();
+    return zone != "LF" && zone != "CF" && zone != "RF";
+}
+
+// A successful bunt's call tells the sacrifice (in either card's words)
+// from the single.
+bool sacrificeCall(const Main& M) {
+    const std::string& call = M.lbl_Result_2.caption();
+    for (const char* tail : {" gets it done...perfect bunt! ", " laid down a beauty. "})
+        if (call.find(tail) != std::string::npos) return true;
+    return false;
+}
+
+// A ground ball a fielder did not handle: the call names the error.
+bool groundBallError(const Main& M) {
+    return M.lbl_PureResult.caption() == "Groundball" && M.lbl_Groundout_Loc.caption().rfind("E", 0) == 0;
+}
+
+}  // namespace
+
+void LastAtBatMarks(Game& g) {
+    auto& M = g.Main();
+    if (!M.lbl_Command3.enabled()) return;
+    const bool groundError = groundBallError(M);
+    if (Val(M.tb_ERR.text()) == 1 || groundError) M.lbl_TestFire.setBackColor(colours::Red);
+    if (groundError) M.tb_Text1(4).setBackColor(colours::Blue);
+    const bool pitcherCard = M.lbl_PitcherStats.backColor() == colours::CardMarkBlue;
+    const bool batterCard = M.lbl_BatterStats.backColor() == colours::CardMarkBlue;
+    const std::string& word = M.lbl_PureResult.caption();
+    if (!pitcherCard && !batterCard) {
+        // No card was drawn: the intentional walk.
+        if (word == "BB") M.tb_Text1(4).setBackColor(colours::Yellow);
+        return;
+    }
+    const CardSide s = pitcherCard ? pitcherSide(M) : batterSide(M);
+    const double mode = Val(M.tb_HitNRun.text());
+    if (mode == kBunt || mode == kSqueeze) {
+        // A bunt or a squeeze takes no hit decision: the card shows a hit.
+        // A strikeout on the bunt rests the batter card's light; a single
+        // marks the batter card's cell, unless it was the sacrifice with
+        // nobody to sacrifice for, which its call line tells.
+        s.hitStatus.setBackColor(colours::Green);
+        if (word == "K") M.lbl_HitStatus.setBackColor(kMarkResting);
+        if (word == "Single" && !sacrificeCall(M)) M.tb_Text1(0).setBackColor(colours::Green);
+        return;
+    }
+    const HitMark* hit = hitOf(M);
+    if (mode == kHitAndRun && !hit) {
+        // The hit-and-run failed at the hit decision and played the ball
+        // its own way; a strikeout on it rests the batter card's light.
+        s.hitStatus.setBackColor(colours::Yellow);
+        if (word == "K") M.lbl_HitStatus.setBackColor(kMarkResting);
+        return;
+    }
+    if (hit) {
+        s.hitStatus.setBackColor(colours::Green);
+        TextBox& cell = *s.hitCells[static_cast<std::size_t>(hit->cell)];
+        cell.setBackColor(hit->cell <= 1 ? variantColour(M, hit->cell) : colours::Green);
+        if (s.pitcherCard && hit->cell == 1) s.P_2B.setBackColor(colours::Green);
+        if (s.pitcherCard && hit->cell == 0 && inTheAir(M)) s.P_S.setBackColor(colours::Green);
+        return;
+    }
+    if (word == "K") {
+        s.strikeoutCell.setBackColor(colours::Red);
+    } else if (word == "BB") {
+        s.walkCell.setBackColor(colours::Yellow);
+    } else if (!word.empty()) {
+        s.hitStatus.setBackColor(colours::Yellow);
+        s.outMark.setBackColor(colours::Red);
+    }
+}
+
+}  // namespace qlb

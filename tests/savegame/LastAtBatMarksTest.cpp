@@ -1,0 +1,176 @@
+// A game saved between batters loads with the marks the last at-bat left on
+// the cards, as the program that saved it shows them.
+#include <gtest/gtest.h>
+
+#include "SavegameFixture.h"
+#include "WholeState.h"
+#include "core/BBForm.h"
+#include "core/Bunt.h"
+#include "core/HitNRun.h"
+#include "core/SqueezeBunt.h"
+#include "core/Main.h"
+
+using namespace qlb;
+using namespace qlb::savegametest;
+
+namespace {
+
+bool blueCard(const Label& mark) { return mark.backColor() == colours::CardMarkBlue; }
+
+// A last play of one kind, told and left between batters.
+struct LastPlay {
+    const char* name;
+    bool (*happened)(Main& M);
+};
+
+const LastPlay kLastPlays[] = {
+    {"batter card strikeout", [](Main& M) { return M.lbl_PureResult.caption() == "K" && blueCard(M.lbl_BatterStats); }},
+    {"pitcher card strikeout",
+     [](Main& M) { return M.lbl_PureResult.caption() == "K" && blueCard(M.lbl_PitcherStats); }},
+    {"batter card walk", [](Main& M) { return M.lbl_PureResult.caption() == "BB" && blueCard(M.lbl_BatterStats); }},
+    {"pitcher card walk", [](Main& M) { return M.lbl_PureResult.caption() == "BB" && blueCard(M.lbl_PitcherStats); }},
+    {"fly ball caught", [](Main& M) { return M.lbl_PureResult.caption() == "Flyball" && M.tb_ERR.text() == "0"; }},
+    {"ground ball handled",
+     [](Main& M) { return M.lbl_PureResult.caption() == "Groundball" && M.lbl_TestFire.backColor() != colours::Red; }},
+    {"ground ball error",
+     [](Main& M) { return M.lbl_PureResult.caption() == "Groundball" && M.lbl_TestFire.backColor() == colours::Red; }},
+    {"ball in the air dropped", [](Main& M) { return M.tb_ERR.text() == "1"; }},
+    // The first of a single's two ways of moving the runners, which a
+    // saved game does not tell apart.
+    {"single", [](Main& M) { return M.lbl_PureResult.caption() == "Single" && M.tb_Text1(0).backColor() == colours::Green; }},
+    {"pitcher card double", [](Main& M) {
+         return M.lbl_PureResult.caption() == "Double" && M.tb_Text2(1).backColor() == colours::Green;
+     }},
+    {"triple", [](Main& M) { return M.lbl_PureResult.caption() == "Triple"; }},
+    {"home run", [](Main& M) { return M.lbl_PureResult.caption() == "HOME RUN!"; }},
+};
+
+// The marks between batters, each with its colour.
+std::string marks(Main& M) {
+    std::string out;
+    const auto add = [&](const char* name, Colour c) { out += std::string(name) + "=" + std::to_string(c) + " "; };
+    add("hit", M.lbl_HitStatus.backColor());
+    add("hit2", M.lbl_HitStatus2.backColor());
+    add("out", M.lbl_Out.backColor());
+    add("out2", M.lbl_Out2.backColor());
+    add("error", M.lbl_TestFire.backColor());
+    // Whether a single to left or right field rolled there or flew there
+    // is not saved; the pitcher card marks only the one that flew.
+    const std::string& zone = M.lbl_Hit_Loc.caption();
+    if (zone != "LF" && zone != "RF") add("S2", M.tb_P_S2.backColor());
+    add("2B2", M.tb_P_2B2.backColor());
+    add("3B2", M.tb_P_3B2.backColor());
+    add("HR2", M.tb_P_HR2.backColor());
+    for (int i = 0; i < M.tb_Text1.count(); ++i) add("cell1", M.tb_Text1(i).backColor());
+    for (int i = 0; i < M.tb_Text2.count(); ++i) add("cell2", M.tb_Text2(i).backColor());
+    for (int i = 1; i < 20; ++i) add("card1", M.Text1(i).backColor());
+    for (int i = 1; i < 20; ++i) add("card2", M.Text2(i).backColor());
+    return out;
+}
+
+// A game played until the play came, or null.
+std::unique_ptr<TestGame> gameUntil(const LastPlay& play) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        auto t = gameInProgress(seed, 0);
+        auto& M = t->g().Main();
+        while (!M.lbl_GameOver.visible()) {
+            playOne(*t);
+            if (play.happened(M) && M.lbl_Command3.enabled()) return t;
+        }
+    }
+    return nullptr;
+}
+
+// A play the user chooses for every batter its button allows.
+struct Strategy {
+    const char* name;
+    CommandButton Main::*button;
+    void (*choose)(TestGame& t);
+};
+
+const Strategy kStrategies[] = {
+    {"bunt", &Main::Command5,
+     [](TestGame& t) {
+         t.g().Main().Command5.Click();
+         t.g().Bunt().lbl_GoForIt.MouseDown(1, 0, 0, 0);
+     }},
+    {"hit-and-run", &Main::Command4,
+     [](TestGame& t) {
+         t.platform.modalResponders.push_back([&t](Form&) { t.g().HitNRun().lbl_GoForIt.MouseDown(1, 0, 0, 0); });
+         t.g().Main().Command4.Click();
+     }},
+    {"squeeze", &Main::Command6,
+     [](TestGame& t) {
+         t.platform.modalResponders.push_back(
+             [&t](Form&) { t.g().SqueezeBunt().lbl_GoForIt.MouseDown(1, 0, 0, 0); });
+         t.g().Main().Command6.Click();
+     }},
+};
+
+std::string marksAfterLoading(const fs::path& file) {
+    TestGame loaded(std::make_unique<SeededRng>(0));
+    loaded.start();
+    loadGame(loaded, file);
+    return marks(loaded.g().Main());
+}
+
+}  // namespace
+
+TEST(LastAtBatMarks, ComeBackAsTheSavingProgramShowsThem) {
+    for (const LastPlay& play : kLastPlays) {
+        SCOPED_TRACE(play.name);
+        TempFolder tmp;
+        auto t = gameUntil(play);
+        ASSERT_TRUE(t) << "never came";
+        auto& M = t->g().Main();
+        saveGame(*t, tmp.path / "game.qlb");
+        EXPECT_EQ(marksAfterLoading(tmp.path / "game.qlb"), marks(M));
+    }
+}
+
+// An intentional walk draws no card: only the walk cell of the batter card
+// is marked.
+TEST(LastAtBatMarks, ComeBackAfterAnIntentionalWalk) {
+    TempFolder tmp;
+    auto t = gameInProgress(5, 2);
+    auto& M = t->g().Main();
+    M.lbl_Command3.Click();
+    t->platform.modalResponders.push_back([&t](Form&) { t->g().BBForm().lbl_GoForIt.Click(); });
+    M.cmd_IntBB.Click();
+    ASSERT_EQ(M.lbl_PureResult.caption(), "BB");
+    ASSERT_TRUE(M.lbl_Command3.enabled());
+    saveGame(*t, tmp.path / "game.qlb");
+    EXPECT_EQ(marksAfterLoading(tmp.path / "game.qlb"), marks(M));
+}
+
+// Every play chosen and played in a few games, saved as it is told: its
+// marks come back whatever the play did (hit, out, strikeout, sacrifice,
+// error). A pitcher card's single to left or right field aside (see marks).
+TEST(LastAtBatMarks, ComeBackAfterEveryChosenPlay) {
+    for (const Strategy& strategy : kStrategies) {
+        SCOPED_TRACE(strategy.name);
+        TempFolder tmp;
+        int played = 0;
+        for (std::uint64_t seed : {9, 10, 11}) {
+            auto t = gameInProgress(seed, 0);
+            auto& M = t->g().Main();
+            while (!M.lbl_GameOver.visible()) {
+                bool chosen = false;
+                playOneWith(*t, [&](TestGame& game) {
+                    game.clock().advance(1);  // the poller offers the plays the bases allow
+                    chosen = (game.g().Main().*strategy.button).enabled();
+                    if (chosen) strategy.choose(game);
+                });
+                // The play that ends the game leaves nothing to save.
+                if (!chosen || !M.lbl_Command3.enabled() || M.tb_HitNRun.text() == "0" || M.lbl_GameOver.visible())
+                    continue;
+                ++played;
+                SCOPED_TRACE(M.lbl_PureResult.caption() + " " + M.lbl_Result_2.caption());
+                const fs::path file = tmp.path / ("play" + std::to_string(played) + ".qlb");
+                saveGame(*t, file);
+                EXPECT_EQ(marksAfterLoading(file), marks(M));
+            }
+        }
+        EXPECT_GE(played, 10);
+    }
+}
