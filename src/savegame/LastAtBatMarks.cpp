@@ -77,9 +77,9 @@ bool groundBallError(const Main& M) {
 void LastAtBatMarks(Game& g) {
     auto& M = g.Main();
     if (!M.lbl_Command3.enabled()) return;
-    const bool groundError = groundBallError(M);
-    if (Val(M.tb_ERR.text()) == 1 || groundError) M.lbl_TestFire.setBackColor(colours::Red);
-    if (groundError) M.tb_Text1(4).setBackColor(colours::Blue);
+    // The error light is not among them: a load puts it out, whatever the
+    // last play dropped.
+    if (groundBallError(M)) M.tb_Text1(4).setBackColor(colours::Blue);
     const bool pitcherCard = M.lbl_PitcherStats.backColor() == colours::CardMarkBlue;
     const bool batterCard = M.lbl_BatterStats.backColor() == colours::CardMarkBlue;
     const std::string& word = M.lbl_PureResult.caption();

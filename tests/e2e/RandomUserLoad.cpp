@@ -127,7 +127,7 @@ void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
     // their pollers have run.
     t.clock().advance(1);
     loaded.clock().advance(1);
-    const std::string differ = differences(asSavedGameGivesIt(wholeState(g)), asSavedGameGivesIt(wholeState(loaded.g())));
+    const std::string differ = loadedGameDifferences(wholeState(g), wholeState(loaded.g()));
     if (!differ.empty()) fail("loaded game not the game saved", name + ":" + firstLines(differ));
     ++loadsCompared;
     note("  " + name + " loaded in a fresh program: the same game, whole; both played on");
@@ -160,8 +160,7 @@ void RandomUser::playBothOn(TestGame& loaded, const std::string& name) {
 
     std::mt19937 mine(static_cast<std::uint32_t>(seed + steps)), theirs = mine;
     const End saver = playToTheEnd(t, mine), fresh = playToTheEnd(loaded, theirs);
-    const std::string differ =
-        differences(asSavedGameGivesIt(wholeState(g)), asSavedGameGivesIt(wholeState(loaded.g())));
+    const std::string differ = loadedGameDifferences(wholeState(g), wholeState(loaded.g()));
 
     atTheSave.putBack();
     draws = drawsAtTheSave;

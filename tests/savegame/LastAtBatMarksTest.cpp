@@ -53,7 +53,6 @@ std::string marks(Main& M) {
     add("hit2", M.lbl_HitStatus2.backColor());
     add("out", M.lbl_Out.backColor());
     add("out2", M.lbl_Out2.backColor());
-    add("error", M.lbl_TestFire.backColor());
     // Whether a single to left or right field rolled there or flew there
     // is not saved; the pitcher card marks only the one that flew.
     const std::string& zone = M.lbl_Hit_Loc.caption();
@@ -111,6 +110,8 @@ std::string marksAfterLoading(const fs::path& file) {
     TestGame loaded(std::make_unique<SeededRng>(0));
     loaded.start();
     loadGame(loaded, file);
+    // The error light is put out by every load, whatever the last play did.
+    EXPECT_EQ(loaded.g().Main().lbl_TestFire.backColor(), colours::DarkGrey);
     return marks(loaded.g().Main());
 }
 

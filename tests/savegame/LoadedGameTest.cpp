@@ -322,7 +322,7 @@ TEST(LoadedGame, TheNextBatterLeavesTheGameAsInTheSavingProgram) {
                 game->g().Main().lbl_Command3.Click();
                 game->clock().advance(1);
             }
-            EXPECT_EQ(differences(asSavedGameGivesIt(wholeState(t->g())), asSavedGameGivesIt(wholeState(loaded.g()))),
+            EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(loaded.g())),
                       "");
         }
 }

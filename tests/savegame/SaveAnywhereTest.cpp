@@ -257,9 +257,7 @@ struct SavedGamesGoOn {
             loaded.draws() = saving.draws();
             loaded.answers = saving.answers;
             loadGame(loaded.t, file);
-            const std::string differ =
-                qlb::differences(asSavedGameGivesIt(wholeState(saving.t.g())),
-                                 asSavedGameGivesIt(wholeState(loaded.t.g())));
+            const std::string differ = loadedGameDifferences(wholeState(saving.t.g()), wholeState(loaded.t.g()));
             if (!differ.empty()) faults.push_back(where + ": loaded, not the game saved:\n" + differ);
             // No play is cut short here: the last result shows exactly
             // where the saving program shows it.

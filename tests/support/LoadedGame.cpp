@@ -48,7 +48,10 @@ bool leftOut(const std::string& key) {
         // The editor's note of the list last pressed: every press writes it
         // before a drop reads it; only a selection the user moves by the
         // keyboard, without a press, reads the note left from before.
-        "PlayerDataForm.tb_Player_LB_Selected"};
+        "PlayerDataForm.tb_Player_LB_Selected",
+        // The error light, which a load puts out whatever the last play
+        // dropped, and "Next Up..." in the saving program.
+        "Main.lbl_TestFire"};
     for (const char* k : keys)
         if (key == k) return true;
     return false;
@@ -102,6 +105,10 @@ bool hiddenDialog(const WholeState& whole, const std::string& key) {
     return it == whole.end() || !startsWith(it->second, "shown=1");
 }
 
+bool resultCell(const std::string& key) {
+    return (startsWith(key, "Main.tb_Text1(") || startsWith(key, "Main.tb_Text2(")) && key.find('@') == std::string::npos;
+}
+
 bool has(const WholeState& whole, const std::string& key, const std::string& part) {
     const auto it = whole.find(key);
     return it != whole.end() && it->second.find(part) != std::string::npos;
@@ -127,28 +134,47 @@ std::string withoutUntoldMarks(const WholeState& whole, const std::string& key, 
     if (key == "Main.tb_P_S2" &&
         (has(whole, "Main.lbl_Hit_Loc", " caption=LF") || has(whole, "Main.lbl_Hit_Loc", " caption=RF")))
         return std::regex_replace(value, back, " ");
-    // The steal button, usable between batters with a lone runner on first
-    // or second, whitens the result cells as its dialog closes, whether
-    // the runner went or not, and nothing saved tells it was pressed: with
-    // one runner or none left on the bases the cells may have lost the
-    // play's marks.
-    int runners = 0;
-    for (const char* base : {"Main.lbl_1B", "Main.lbl_2B", "Main.lbl_3B"})
-        runners += has(whole, base, backOf(colours::Green));
-    if (runners <= 1 && (startsWith(key, "Main.tb_Text1(") || startsWith(key, "Main.tb_Text2(")) &&
-        key.find('@') == std::string::npos)
-        return std::regex_replace(value, back, " ");
     return value;
 }
 
-}  // namespace
+// The steal button, usable between batters with a lone runner on first or
+// second, whitens the result cells as its dialog closes, whether the runner
+// went or not, and nothing saved tells it was pressed. Where the saving
+// program shows them all white between batters with one runner or none on
+// the bases, they may have lost the play's marks that way.
+bool resultCellsWhitened(const WholeState& whole) {
+    if (!has(whole, "Main.lbl_Command3", " enabled=1 ")) return false;
+    const std::string green = " back=" + std::to_string(colours::Green) + " ";
+    int runners = 0;
+    for (const char* base : {"Main.lbl_1B", "Main.lbl_2B", "Main.lbl_3B"}) runners += has(whole, base, green);
+    if (runners > 1) return false;
+    const std::string white = " back=" + std::to_string(colours::White) + " ";
+    for (const auto& [key, value] : whole)
+        if (resultCell(key) && value.find(white) == std::string::npos) return false;
+    return true;
+}
 
+// A program's whole state as a game loaded from a saved game file gives it
+// back: without what the file does not hold and nobody meets later.
 WholeState asSavedGameGivesIt(const WholeState& whole) {
     WholeState out;
     for (const auto& [key, value] : whole)
         if (!leftOut(key) && !hiddenDialog(whole, key))
             out.emplace(key, withoutUntoldMarks(whole, key, withoutSelection(key, value)));
     return out;
+}
+
+}  // namespace
+
+std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded) {
+    WholeState expected = asSavedGameGivesIt(saving), actual = asSavedGameGivesIt(loaded);
+    if (resultCellsWhitened(saving)) {
+        static const std::regex back(" back=-?[0-9]+ ");
+        for (WholeState* state : {&expected, &actual})
+            for (auto& [key, value] : *state)
+                if (resultCell(key)) value = std::regex_replace(value, back, " ");
+    }
+    return differences(expected, actual);
 }
 
 }  // namespace qlb

@@ -3,9 +3,10 @@
 
 namespace qlb {
 
-// A program's whole state as a game loaded from a saved game file gives it
-// back: without what the file does not hold and nobody meets later, so that
-// a loaded game compares whole with the program that saved it.
-WholeState asSavedGameGivesIt(const WholeState& whole);
+// The differences of a loaded game from the program that saved it, whole,
+// less what the file does not hold and nobody meets later (each entry is
+// listed with why), and the result cells of the last at-bat where the
+// saving program's steal dialog whitened them.
+std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded);
 
 }  // namespace qlb
