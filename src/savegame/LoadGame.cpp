@@ -282,9 +282,14 @@ void derivedState(Game& g) {
     // "Next Up..." takes the editor from the user and hides the last
     // result; the end of the batter's play gives both back. A play told
     // takes the batter's name off the field; a play undone leaves it there
-    // and the result hidden.
+    // and the result hidden. A bunt or a squeeze (its play code stays
+    // until "Next Up...") posts no result unless the batter struck out: it
+    // stays hidden, also where its out ends the half and the name leaves
+    // the field.
+    const double mode = Val(M.tb_HitNRun.text());
+    const bool buntPosted = (mode != 777 && mode != 555) || M.lbl_PureResult.caption() == "K";
     P.windowEnabled = !batterUp;
-    M.lbl_Result.setVisible(!batterUp && M.lbl_Batter.caption().empty());
+    M.lbl_Result.setVisible(!batterUp && M.lbl_Batter.caption().empty() && buntPosted);
     // The game as the file holds it is the moment just saved: saving it
     // again before anything changes is the save twice that the guard
     // refuses in the program that saved it, whatever an earlier save or a

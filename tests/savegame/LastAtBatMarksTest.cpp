@@ -49,6 +49,9 @@ const LastPlay kLastPlays[] = {
 std::string marks(Main& M) {
     std::string out;
     const auto add = [&](const char* name, Colour c) { out += std::string(name) + "=" + std::to_string(c) + " "; };
+    // The result itself, shown or not: a squeeze that fails without a
+    // strikeout tells none, also where its out ends the half.
+    out += "result=" + std::string(M.lbl_Result.visible() ? "shown " : "hidden ");
     add("hit", M.lbl_HitStatus.backColor());
     add("hit2", M.lbl_HitStatus2.backColor());
     add("out", M.lbl_Out.backColor());

@@ -67,7 +67,7 @@ bool leftOut(const std::string& key) {
 std::string withoutSelection(const std::string& key, std::string value) {
     static const std::regex list(" entry=-?[0-9]+"), option(" text=.* entry=-?[0-9]+"),
         grid(" cell=\\S+ sel=\\S+ topRow=\\S+ highLight=\\S+"), titles("(rows=[0-9]+)\n[^\n]*"),
-        window(" at \\S+ (\\S+ state=.*) focus=.*"), visible("^visible=[01] "),
+        window(" at \\S+ (\\S+ state=.*) focus=.*"),
         blanks(" +(\\r?\\n|$)"), places(" sel=[0-9]+\\+[0-9]+ runs=.*$");
     if (key == "PlayerDataForm.lb_Team1Players" || key == "PlayerDataForm.lb_Team2Players" ||
         key == "Main.lb_NowBatting")
@@ -76,12 +76,6 @@ std::string withoutSelection(const std::string& key, std::string value) {
     if (key == "PlayerDataForm.MSFlexGrid1" || key == "PlayerDataForm.MSFlexGrid2")
         return std::regex_replace(std::regex_replace(value, grid, ""), titles, "$1");
     if (key == "PlayerDataForm") return std::regex_replace(value, window, " $1");
-    // Whether the last result shows between batters: the load shows it
-    // when the batter's name is off the field, as a play told leaves it.
-    // A failed squeeze that makes the third out changes sides with the
-    // result hidden and the name off the field too, and the file cannot
-    // tell the two apart.
-    if (key == "Main.lbl_Result") return std::regex_replace(value, visible, "");
     // The ticker's lines without the blanks at their ends, which the load
     // takes off (they do not show), and so its selection and colour runs
     // without their places.
