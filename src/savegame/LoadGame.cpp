@@ -287,9 +287,9 @@ void derivedState(Game& g) {
     // stays hidden, also where its out ends the half and the name leaves
     // the field.
     const double mode = Val(M.tb_HitNRun.text());
-    const bool buntPosted = (mode != 777 && mode != 555) || M.lbl_PureResult.caption() == "K";
+    const bool resultPosted = (mode != 777 && mode != 555) || M.lbl_PureResult.caption() == "K";
     P.windowEnabled = !batterUp;
-    M.lbl_Result.setVisible(!batterUp && M.lbl_Batter.caption().empty() && buntPosted);
+    M.lbl_Result.setVisible(!batterUp && M.lbl_Batter.caption().empty() && resultPosted);
     // The game as the file holds it is the moment just saved: saving it
     // again before anything changes is the save twice that the guard
     // refuses in the program that saved it, whatever an earlier save or a

@@ -119,8 +119,9 @@ void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
         return g.Main().lb_ResultsTicker.text().empty() && box.text.rfind("[ErrQLB001F-169]", 0) == 0 &&
                box.text.find("the name of a ballpark layout in the ballparks folder was expected") != std::string::npos;
     };
-    if (!loaded.platform.messages.empty() && !(loaded.platform.messages.size() == 1 && parkUnread(loaded.platform.messages[0])))
-        fail("saved game refused", name + ": " + loaded.platform.messages[0].text);
+    const auto& boxes = loaded.platform.messages;
+    if (!boxes.empty() && !(boxes.size() == 1 && parkUnread(boxes[0])))
+        fail("saved game refused", name + ": " + boxes[0].text);
     // The strategy buttons follow the game at the poller's next tick: a
     // save in the very millisecond a play was handed back finds them as the
     // play left them, where the load derives them. Both are compared once
