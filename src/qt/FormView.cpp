@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -26,6 +28,31 @@
 namespace qlb::qt {
 
 using Kind = Control::Kind;
+
+namespace {
+
+// Some styles open a combo box's list over the box, lined up on the entry
+// shown, so the entries sit elsewhere each time it opens. The game's
+// drop-down lists open below the box, the entries always in one place.
+class DropBelowStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+QStyle* dropBelowStyle() {
+    static QPointer<DropBelowStyle> style;
+    if (!style) {
+        style = new DropBelowStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+}  // namespace
 
 FormView::FormView(Form& form, QtPlatform& platform, QWidget* mainWindow) : form_(form), platform_(platform) {
     build(mainWindow);
@@ -146,6 +173,7 @@ void FormView::buildWidget(Entry& e) {
         // during a game never pick an option unseen.
         auto* combo = new QComboBox(parent);
         combo->setFocusPolicy(Qt::ClickFocus);
+        combo->setStyle(dropBelowStyle());
         connect(combo, &QComboBox::activated, this, [this, &e, combo](int index) {
             if (e.updating || index < 0) return;
             std::string text = ss(combo->itemText(index));
