@@ -175,7 +175,8 @@ AtThePlate sectionA(Game& g, GameFile& f) {
     constexpr std::pair<int, const char*> steals[] = {{14, "the batter's stolen bases (SB), 0 or more,"},
                                                       {15, "the batter's times caught stealing (CS), 0 or more,"}};
     for (const auto& [field, what] : steals)
-        if (f.reading() && Val(f.value(M.Text1(field))) < 0) throw f.errorAt(invalid(), f.lineOf(M.Text1(field)), what);
+        if (f.reading() && Val(f.value(M.Text1(field))) < 0)
+            throw f.errorAt(invalid(), f.lineOf(M.Text1(field)), what);
     for (int i = 0; i <= 19; ++i) f.text(M.Text2(i));
     f.numberText(M.tb_Innings);
     for (TextBox* t : {&M.tb_lb_IP_Home_count, &M.tb_lb_IP_Visitor_count}) f.text(*t);
