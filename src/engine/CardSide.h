@@ -31,9 +31,12 @@ struct GuardedFigures {
     int first;             // the guard covers this field to the last (19)
     int plateAppearances;  // AB or PA: the strikeout and walk rates' divisor
     int walks, strikeouts, average;
+    // H, and the extra-base hits the hits split by (2B to HR; HR alone on
+    // the pitching layout).
+    int hits, firstExtraBaseHits, lastExtraBaseHits;
 };
-inline constexpr GuardedFigures kBatterFigures{6, 4, 12, 13, 18};
-inline constexpr GuardedFigures kPitcherFigures{3, 10, 17, 18, 3};
+inline constexpr GuardedFigures kBatterFigures{6, 4, 12, 13, 18, 6, 7, 9};
+inline constexpr GuardedFigures kPitcherFigures{3, 10, 17, 18, 3, 12, 15, 15};
 
 // The stages both cards share, in the order the card procedures run them.
 // A count that reads 0 reads 1 on the card, which shows it.

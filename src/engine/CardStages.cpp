@@ -1,4 +1,6 @@
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Game.h"
 #include "core/HitNRun.h"
@@ -18,7 +20,15 @@ namespace qlb {
 // a certainty it stays 0: an average of 0 would make every swing a hit, and
 // without a plate appearance (the divisor then reads 1) a strikeout or walk
 // count of 1 would make every swing a strikeout or a walk.
+//
+// On a short record the extra-base hits' 1s would take the whole of H: a
+// batter with a hit or three, all singles, would never hit a single, a
+// pitcher who allowed one hit or none would give up only home runs. Where
+// the guarded extra-base hits reach the guarded H, they keep the record's
+// own counts, and the hits split as the record says.
 void zeroGuard(ControlArray<TextBox>& card, const GuardedFigures& f) {
+    std::vector<std::string> extraBaseHits;
+    for (int i = f.firstExtraBaseHits; i <= f.lastExtraBaseHits; ++i) extraBaseHits.push_back(card(i).text());
     const bool noPlateAppearance = num(card(f.plateAppearances)) == 0;
     if (noPlateAppearance) card(f.plateAppearances).setText("1");
     for (int i = f.first; i <= 19; ++i) {
@@ -26,6 +36,11 @@ void zeroGuard(ControlArray<TextBox>& card, const GuardedFigures& f) {
         if (noPlateAppearance && (i == f.walks || i == f.strikeouts)) continue;
         if (num(card(i)) == 0) card(i).setText("1");
     }
+    double guarded = 0;
+    for (int i = f.firstExtraBaseHits; i <= f.lastExtraBaseHits; ++i) guarded += num(card(i));
+    if (guarded < num(card(f.hits))) return;
+    for (int i = f.firstExtraBaseHits; i <= f.lastExtraBaseHits; ++i)
+        card(i).setText(extraBaseHits[static_cast<std::size_t>(i - f.firstExtraBaseHits)]);
 }
 
 void hitRollAndFatigue(Game& g, const CardSide& s) {

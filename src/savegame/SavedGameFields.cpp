@@ -2,6 +2,7 @@
 // a value is always read back from the line it was written to.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/Game.h"
 #include "core/Main.h"
@@ -169,6 +170,13 @@ AtThePlate sectionA(Game& g, GameFile& f) {
     // The cards: a blank cell is checked once the team files are read (a
     // cell the player's line leaves blank is blank on his card).
     for (int i = 0; i <= 19; ++i) f.text(M.Text1(i));
+    // The bunt dialog rates the batter by SB / (SB + CS), which a negative
+    // count can bring to a division by 0.
+    constexpr std::pair<int, const char*> steals[] = {{14, "the batter's stolen bases (SB), 0 or more,"},
+                                                      {15, "the batter's times caught stealing (CS), 0 or more,"}};
+    for (const auto& [field, what] : steals)
+        if (f.reading() && Val(f.value(M.Text1(field))) < 0)
+            throw f.errorAt(invalid(), f.lineOf(M.Text1(field)), what);
     for (int i = 0; i <= 19; ++i) f.text(M.Text2(i));
     f.numberText(M.tb_Innings);
     for (TextBox* t : {&M.tb_lb_IP_Home_count, &M.tb_lb_IP_Visitor_count}) f.text(*t);

@@ -4,6 +4,7 @@
 #include "forms/Grid.h"
 #include "forms/TextFile.h"
 #include "forms/LetterCase.h"
+#include "forms/NumberText.h"
 #include "teams/Teams.h"
 
 namespace qlb {
@@ -13,6 +14,7 @@ constexpr int kGridLines = 49;  // rows 1..49 of a team grid
 constexpr int kFields = 20;
 constexpr std::size_t kLineupLines = 9;     // the default batting order comes from lines 1 to 9
 constexpr std::size_t kLastBenchLine = 32;  // the bench from lines 10 to 32
+constexpr int kStolenBases = 14, kCaughtStealing = 15;  // SB and CS of the batting layout
 
 // Whether a line's player enters a list of the editor (a lineup, a bench or
 // a pitcher list), where he is his name, "_" and his position.
@@ -131,6 +133,11 @@ void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& na
                 throw fault(n, 0, "a batter other than the one on line " + std::to_string(earlier + 1) +
                                       " was expected: lines 1 to 9 make the batting order, where a player stands "
                                       "once (names are compared regardless of letter case)");
+        // The strategy dialogs rate a runner by his steals: a negative
+        // count can make SB + CS 0, which no rate is made of.
+        for (int i : {kStolenBases, kCaughtStealing})
+            if (position != "P" && Val(line[static_cast<std::size_t>(i)]) < 0)
+                throw fault(n, i, "a count of 0 or more was expected: a runner's steal rate is SB / (SB + CS)");
         pitcher = pitcher || position == "P";
     }
     if (!pitcher)

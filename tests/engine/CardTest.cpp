@@ -2,6 +2,7 @@
 #include "core/HitNRun.h"
 #include "core/MessageBoxes.h"
 #include "engine/Engine.h"
+#include "engine/Fields.h"
 
 using namespace qlb;
 
@@ -191,7 +192,8 @@ TEST_F(BatterCard, WhatEachHitSets) {
 // figures stay 0, where a 1 would make something certain: an average of 0
 // (as 0, as text, or a roll the penalty brings down to 0 against it) gives
 // no hit, and without an at-bat no strikeouts or walks stay none, while AB
-// reads 1 so nothing divides by zero. G and R are not guarded.
+// reads 1 so nothing divides by zero. G and R are not guarded. On a short
+// record the extra-base hits keep their counts (the test that follows).
 TEST_F(BatterCard, ZeroGuardReadsEveryZeroAsOneButNoAverageAndNoAtBat) {
     M().tb_GameInProgress.setText("1");    // the card shows its rates formatted
     M().tb_HomeFatigueCounter.setText("2");
@@ -216,7 +218,7 @@ TEST_F(BatterCard, ZeroGuardReadsEveryZeroAsOneButNoAverageAndNoAtBat) {
         {"average 0 against a roll of 0", {{18, "0"}}, 25, 0, 0, {}, {{&Main::randnum, "0"}}, "K"},
         {"a pitcher's batting line without an at-bat",
          {{4, "0"}, {6, "0"}, {7, "0"}, {8, "0"}, {9, "0"}, {12, "0"}, {13, "0"}, {18, "0"}},
-         1, 0, 0, {{4, "1"}, {6, "1"}, {7, "1"}, {9, "1"}, {12, "0"}, {13, "0"}, {18, ".000"}},
+         1, 0, 0, {{4, "1"}, {6, "1"}, {7, "0"}, {9, "0"}, {12, "0"}, {13, "0"}, {18, ".000"}},
          {{&Main::tb_SO_range, "0"}, {&Main::tb_BB_range, "0"}, {&Main::tb_Out_range, "1000"}}, kInPlay},
         {"no at-bat, yet strikeouts and walks: the counts are the rates", {{4, "0"}}, 999, 0, 0.0f, {{4, "1"}},
          {{&Main::tb_SO, "100.000000"}, {&Main::tb_BB, "50.000000"}}, "K"},
@@ -242,6 +244,69 @@ TEST_F(BatterCard, NoHitsMakeTheSharesTheCounts) {
     EXPECT_EQ(M().tb_P_3B.text(), "5.000000");
     EXPECT_EQ(M().tb_P_HR.text(), "20.000000");
     EXPECT_EQ(M().tb_HR_range.text(), "20000");
+}
+
+namespace {
+
+// Whether every hit-type roll 1..999 meets one of the tests, by the bounds
+// the card wrote.
+bool everyRollMeetsATest(TextBox& range2B, TextBox& sum1, TextBox& sum2, TextBox& sum3) {
+    for (int r = 1; r <= 999; ++r) {
+        const bool single = num(sum2) <= r && r <= num(sum3), double_ = r <= num(range2B),
+                   triple = num(range2B) <= r && r <= num(sum1), homer = num(sum1) <= r && r <= num(sum2);
+        if (!single && !double_ && !triple && !homer) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// On a short record the guard's 1s for doubles, triples and home runs would
+// take the whole of H (or more): a batter with a hit or three, all singles,
+// would never hit a single. Where the guarded extra-base hits reach the
+// guarded H, they keep what the record says; above that the guard stays.
+TEST_F(BatterCard, OnAShortRecordTheGuardLeavesTheSinglesTheirShare) {
+    const struct {
+        const char* what;
+        const char *ab, *h, *d, *tr, *hr, *avg;
+        const char* mode;  // "1": a hit-and-run, which a card without an average needs for a hit
+        const char *cardH, *card2B, *card3B, *cardHR, *share2B, *shareS;
+        int typeRoll;
+        const char* result;
+    } cases[] = {
+        {"one hit, a single", "20", "1", "0", "0", "0", ".050", "0", "1", "0", "0", "0", ".000000", "1.000000", 1,
+         "Single"},
+        {"two hits, both singles (a reliever batting)", "9", "2", "0", "0", "0", ".222", "0", "2", "0", "0", "0",
+         ".000000", "1.000000", 1, "Single"},
+        {"three singles", "30", "3", "0", "0", "0", ".100", "0", "3", "0", "0", "0", ".000000", "1.000000", 500,
+         "Single"},
+        {"no hit yet", "12", "0", "0", "0", "0", ".300", "0", "1", "0", "0", "0", ".000000", "1.000000", 999,
+         "Single"},
+        {"no record at all, on a hit-and-run", "0", "0", "0", "0", "0", ".000", "1", "1", "0", "0", "0",
+         ".000000", "1.000000", 500, "Single"},
+        {"three hits, one a double: the record's own shares", "30", "3", "1", "0", "0", ".100", "0", "3", "1", "0",
+         "0", ".333333", ".666667", 300, "Double"},
+        {"four hits, all singles: the guard stays", "40", "4", "0", "0", "0", ".100", "0", "4", "1", "1", "1",
+         ".250000", ".250000", 999, "Single"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetPlateAppearance();
+        setBatter(c.ab, c.h, c.d, c.tr, c.hr, "0", "0", c.avg);
+        M().tb_HitNRun.setText(c.mode);
+        t.g().HitNRun().lbl_SuccessPctRaw.setCaption("999");
+        rng().plan(999, {1, c.typeRoll});
+        Batter_Stats(t.g());
+        EXPECT_EQ(M().Text1(6).text(), c.cardH);
+        EXPECT_EQ(M().Text1(7).text(), c.card2B);
+        EXPECT_EQ(M().Text1(8).text(), c.card3B);
+        EXPECT_EQ(M().Text1(9).text(), c.cardHR);
+        EXPECT_EQ(M().tb_P_2B.text(), c.share2B);
+        EXPECT_EQ(M().tb_P_S.text(), c.shareS);
+        EXPECT_NEAR(num(M().tb_P_2B) + num(M().tb_P_3B) + num(M().tb_P_HR) + num(M().tb_P_S), 1, 1e-6);
+        EXPECT_TRUE(everyRollMeetsATest(M().tb_2B_range, M().tb_Sum1, M().tb_Sum2, M().tb_Sum3));
+        EXPECT_EQ(M().lbl_PureResult.caption(), c.result);
+    }
 }
 
 TEST_F(BatterCard, EmptyFieldAbandonsThePlateAppearanceButTheGameGoesOn) {
@@ -394,7 +459,7 @@ TEST_F(PitcherCard, ZeroGuardReadsEveryZeroAsOneButNoAverageAndNoPlateAppearance
         {"average 0", {{3, "0"}}, 1, 0, 0, {{3, ".000"}}, {{&Main::tb_Hit_Upper_Range2, "0"}}, "K"},
         {"a pitcher without a plate appearance",
          {{3, ""}, {10, "0"}, {12, "0"}, {15, "0"}, {17, "0"}, {18, "0"}},
-         1, 0, 0, {{3, ".000"}, {10, "1"}, {12, "1"}, {15, "1"}, {17, "0"}, {18, "0"}},
+         1, 0, 0, {{3, ".000"}, {10, "1"}, {12, "1"}, {15, "0"}, {17, "0"}, {18, "0"}},
          {{&Main::tb_SO_range2, "0"}, {&Main::tb_BB_range2, "0"}}, kInPlay},
         {"no plate appearance, yet strikeouts and walks: the counts are the rates", {{10, "0"}}, 999, 0, 0.0f,
          {{10, "1"}}, {{&Main::tb_SO2, "150.000000"}, {&Main::tb_BB2, "60.000000"}}, "K"},
@@ -407,6 +472,35 @@ TEST_F(PitcherCard, ZeroGuardReadsEveryZeroAsOneButNoAverageAndNoPlateAppearance
         plan(c);
         Pitcher_Stats(t.g());
         check(c, M().Text2, M().lbl_HitStatus2, M().lbl_Out2);
+    }
+}
+
+// A pitcher who allowed a hit or none would give up only home runs: where
+// the guarded HR reaches the guarded H, HR keeps what the record says.
+TEST_F(PitcherCard, OnAShortRecordTheGuardLeavesTheOtherHitsTheirShare) {
+    const struct {
+        const char *h, *hr;
+        const char *cardH, *cardHR, *shareHR, *rangeHR;
+        int typeRoll;
+        const char* result;
+    } cases[] = {
+        {"0", "0", "1", "0", ".00", "0", 999, "Single"},
+        {"1", "0", "1", "0", ".00", "0", 300, "Double"},
+        {"1", "1", "1", "1", "1.00", "1000", 500, "HOME RUN!"},  // his one hit a home run
+        {"2", "0", "2", "1", ".50", "500", 999, "Single"},       // the guard stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("H ") + c.h + ", HR " + c.hr);
+        resetPlateAppearance();
+        setPitcher(".262", "8", c.h, c.hr, "1", "2");
+        rng().plan(999, {1, c.typeRoll});
+        Pitcher_Stats(t.g());
+        EXPECT_EQ(M().Text2(12).text(), c.cardH);
+        EXPECT_EQ(M().Text2(15).text(), c.cardHR);
+        EXPECT_EQ(M().tb_P_HR2.text(), c.shareHR);
+        EXPECT_EQ(M().tb_HR_range2.text(), c.rangeHR);
+        EXPECT_TRUE(everyRollMeetsATest(M().tb_2B_range2, M().tb_Sum1_2, M().tb_Sum2_2, M().tb_Sum3_2));
+        EXPECT_EQ(M().lbl_PureResult.caption(), c.result);
     }
 }
 

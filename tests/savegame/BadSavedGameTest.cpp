@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 
 #include "SavegameFixture.h"
 #include "core/Main.h"
@@ -206,6 +207,16 @@ struct BadSavedGame : ::testing::Test {
         files.push_back({"a blank cell of the pitcher's card", with(80, ""), invalid,
                          line(80) + "a value of the pitcher's card, blank only where his team file leaves it blank, "
                                     "was expected"});
+        // A steal record no rate is made of: the bunt dialog divides by SB + CS.
+        for (const auto& [sb, cs, index, what] :
+             {std::tuple{"-1", "1", 69, "the batter's stolen bases (SB), 0 or more,"},
+              std::tuple{"1", "-1", 70, "the batter's times caught stealing (CS), 0 or more,"}}) {
+            SavedLines c = saved;
+            c.lines[69] = sb;
+            c.lines[70] = cs;
+            files.push_back({std::string("the batter's card with SB ") + sb + " and CS " + cs, c.bytes(), invalid,
+                             line(index) + what + " was expected"});
+        }
         files.push_back({"no answer whether pitchers bat", with(saved.c1 + 9, "False"), invalid,
                          line(saved.c1 + 9) + "True here or on the line before (whether pitchers bat) was expected"});
         // A value of 10 MB, copied into the play-by-play: three plays later

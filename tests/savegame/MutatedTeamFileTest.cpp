@@ -15,6 +15,7 @@
 #include "SavegameFixture.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
+#include "forms/NumberText.h"
 #include "forms/TextFile.h"
 #include "teams/Teams.h"
 
@@ -110,8 +111,10 @@ TEST(MutatedTeamFile, ChangesNothingOrPlaysOn) {
                     // The dialog closed, the teams are as before.
                     run.checkRefusal(t, what, "changed.csv, line " + std::to_string(line + 1), untouched);
                     // A statistic is read whatever it holds, unless it is
-                    // longer than any value the game shows.
-                    if (field > 2 && value.size() <= kLongestField)
+                    // longer than any value the game shows, or a batter's
+                    // negative SB or CS (no steal rate is made of it).
+                    const bool negativeSteal = line != starter && (field == 14 || field == 15) && Val(value) < 0;
+                    if (field > 2 && value.size() <= kLongestField && !negativeSteal)
                         run.faults.push_back(what + ": a statistic refused: " + t.platform.messages[0].text);
                     break;
                 }

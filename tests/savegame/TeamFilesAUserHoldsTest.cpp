@@ -45,10 +45,10 @@ TEST(TeamFilesAUserHolds, LoadPlayAndLoadAgainFromTheirSavedGames) {
 // Teams before their first game, as a statistics program exports them: every
 // batting and pitching count 0 and every such rate blank; only the fielding
 // percentages are known. The cards' zero guard reads their other counts as
-// 1, but a card without an average gives no hit and one without a plate
-// appearance no strikeout and no walk, so every plate appearance puts the
-// ball in play, and the fielders' errors alone score the runs that end the
-// game.
+// 1, save the extra-base hits, which would take the whole of H; a card
+// without an average gives no hit and one without a plate appearance no
+// strikeout and no walk, so every plate appearance puts the ball in play,
+// and the fielders' errors alone score the runs that end the game.
 TEST(TeamFilesAUserHolds, TeamsWithoutARecordPlayToGameOver) {
     ProgramFolder program;
     const fs::path teams = program.path / "teams";
@@ -78,9 +78,12 @@ TEST(TeamFilesAUserHolds, TeamsWithoutARecordPlayToGameOver) {
     const std::string& ticker = M.lb_ResultsTicker.text();
     EXPECT_EQ(ticker.find("* K."), std::string::npos);
     EXPECT_EQ(ticker.find("* BB."), std::string::npos);
-    // The card that decided the last play shows its guarded counts: the
-    // batter's doubles or the pitcher's home runs read 1.
-    EXPECT_TRUE(M.Text1(7).text() == "1" || M.Text2(15).text() == "1") << M.Text1(7).text() << M.Text2(15).text();
+    // The card that decided the last play shows its guarded counts: H reads
+    // 1, while the doubles or the home runs allowed, which would take the
+    // whole of that one hit, keep their 0.
+    EXPECT_TRUE((M.Text1(6).text() == "1" && M.Text1(7).text() == "0") ||
+                (M.Text2(12).text() == "1" && M.Text2(15).text() == "0"))
+        << M.Text1(6).text() << M.Text1(7).text() << M.Text2(12).text() << M.Text2(15).text();
     std::cout << "GAME OVER in the inning " << M.tb_INN.text() << ", " << M.lbl_VisitorScore.caption() << "-"
               << M.lbl_HomeScore.caption() << ", errors " << M.lbl_VisitorErrors.caption() << " and "
               << M.lbl_HomeErrors.caption() << "\n";

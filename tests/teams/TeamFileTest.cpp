@@ -123,6 +123,13 @@ TEST_F(TeamFile, AFileTheGameCannotPlayWithIsRefusedNamingTheLine) {
     }
     std::ofstream(dir / "wide.csv", std::ios::binary) << wide;
     std::filesystem::create_directories(dir / "folder.csv");
+    // A steal record with SB + CS at 0 gives no rate: the dialogs divide by it.
+    const auto steals = [](const std::string& name, const std::string& sb, const std::string& cs) {
+        return name + ",Reds,LF,1,2,3,4,5,6,7,8,9,10,11," + sb + "," + cs + ",.300,.400,.285,.950";
+    };
+    Items benchSteals = team("s");
+    benchSteals.push_back(steals("Ada Vance", "1", "-1"));  // line 11
+    const std::string negative = "a count of 0 or more was expected: a runner's steal rate is SB / (SB + CS))";
     const struct {
         std::filesystem::path file;
         std::string where;
@@ -172,6 +179,9 @@ TEST_F(TeamFile, AFileTheGameCannotPlayWithIsRefusedNamingTheLine) {
          "(bytes.csv, line 1, field 2 (Team): the team's name was expected, which names its file: at most 251 bytes, "
          "not 252, so that with \".csv\" it fits the 255 bytes of a file's name (a character beyond plain ASCII, "
          "such as \xC3\xA9, takes 2 to 4))"},
+        {file("sb.csv", with(5, steals("sLF", "-1", "1"))), "(sb.csv, line 6, field 15 (SB): " + negative},
+        {file("cs.csv", with(5, steals("sLF", "1", "-1"))), "(cs.csv, line 6, field 16 (CS): " + negative},
+        {file("benchcs.csv", benchSteals), "(benchcs.csv, line 11, field 16 (CS): " + negative},
         {dir / "wide.csv", "(wide.csv: UTF-16 text without a byte-order mark"},
         {dir / "folder.csv", "75, Path/File access error: \"" + (dir / "folder.csv").string() + "\" is a folder"},
     };
@@ -192,7 +202,8 @@ TEST_F(TeamFile, AFileTheGameCannotPlayWithIsRefusedNamingTheLine) {
 // A name holding "_" stays readable where it names nobody in a list (a
 // line without a position, a coach's line), a name may stand both in the
 // batting order and on the bench or in the pitcher list, two batters may
-// share a position, and a team's name may fill a file name's 255 bytes.
+// share a position, a steal record may be 0 or large, and a team's name may
+// fill a file name's 255 bytes.
 TEST_F(TeamFile, WhatNoListTripsOverLoadsAsItStands) {
     std::string name;
     for (int i = 0; i < 83; ++i) name += "\xE9\x87\x8E";
@@ -201,6 +212,8 @@ TEST_F(TeamFile, WhatNoListTripsOverLoadsAsItStands) {
     lines[0] = line("sC", "C", ".950", name);
     lines[4] = line("sSS", "C");              // a second catcher
     lines[8] = line("sStarter", "Pi");        // the starter bats
+    lines[1] = "s1B,Reds,1B,1,2,3,4,5,6,7,8,9,10,11,0,0,.300,.400,.285,.950";         // never ran
+    lines[2] = "s2B,Reds,2B,1,2,3,4,5,6,7,8,9,10,11,900,99999,.300,.400,.285,.950";  // ran a lot
     lines.push_back(line("sC", "C"));         // line 11: the catcher on the bench too
     lines.push_back(line("Totals_All", ""));  // line 12: no position, no list
     while (lines.size() < 32) lines.push_back("");
