@@ -85,7 +85,8 @@ void mnu_SaveGame_Click(Game& g) {
         }
         // The bunt dialog, open beside the game, does not stop a save: the
         // game loads with it closed, as no window is shown by a load.
-        for (const char* name : {"DiscardGameForm", "frmAbout", "OptionsForm", "PlayerDataForm", "StatsForm", "StealForm"})
+        for (const char* name :
+             {"DiscardGameForm", "frmAbout", "OptionsForm", "PlayerDataForm", "StatsForm", "StealForm"})
             if (windowShown(g, name)) return;
         SaveSettings(g);
     });

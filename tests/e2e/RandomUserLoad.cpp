@@ -130,11 +130,13 @@ void RandomUser::saveAgainAtOnce(const std::filesystem::path& saved) {
     again.g().Main().mnu_SaveGame.Click();
     const std::vector<std::string> said = again.platform.messageTexts();
     if (said.empty() || said.back() != "Game has been saved")
-        fail("loaded game not saved at once", name + ": " + (said.empty() ? "nothing said" : said.back().substr(0, 160)));
+        fail("loaded game not saved at once",
+             name + ": " + (said.empty() ? "nothing said" : said.back().substr(0, 160)));
     const std::vector<std::string> differ = savedAgainDifferences(bytesOf(saved), bytesOf(file));
     if (!differ.empty())
         fail("loaded game saved at once, not the file loaded",
-             name + ": " + differ.front() + (differ.size() > 1 ? " and " + std::to_string(differ.size() - 1) + " more" : ""));
+             name + ": " + differ.front() +
+                 (differ.size() > 1 ? " and " + std::to_string(differ.size() - 1) + " more" : ""));
     ++savesSavedAgain;
 }
 
