@@ -248,13 +248,19 @@ void showTeamNames(Game& g) {
 // benches and the pitchers by selecting each item in turn, as clicks, and
 // their click reactions run (the pitcher lists' look-ups skipped): the
 // saving program is left with the last item of each selected and with what
-// those clicks wrote (the player looked up, his row highlighted in the team
-// grid, the editor's note of the list clicked). The loaded game is left so
-// too, by being read once more as a save reads it.
+// those clicks wrote (the rows they highlighted in the team grids, the
+// editor's note of the list clicked). The loaded game is left so too, by
+// being read once more as a save reads it; but the player looked up stays
+// the one the file holds, as the save wrote him before its clicks looked up
+// others: saved at once, the loaded game writes him again. Every look-up
+// names its player before it reads him.
 void asSavingLeftIt(Game& g) {
     g.PlayerDataForm().tb_SaveGameInitiated.setText("1");
+    TextBox& lookedUp = g.Main().tb_FindSelection;
+    const std::string saved = lookedUp.text();
     GameFile readAgain;
     WalkSavedGame(g, readAgain);
+    lookedUp.setText(saved);
 }
 
 // A pitcher who has left the mound during the game is marked in red in
@@ -290,11 +296,6 @@ void derivedState(Game& g) {
     const bool resultPosted = (mode != 777 && mode != 555) || M.lbl_PureResult.caption() == "K";
     P.windowEnabled = !batterUp;
     M.lbl_Result.setVisible(!batterUp && M.lbl_Batter.caption().empty() && resultPosted);
-    // The game as the file holds it is the moment just saved: saving it
-    // again before anything changes is the save twice that the guard
-    // refuses in the program that saved it, whatever an earlier save or a
-    // fresh start left in the guard here. "Next Up..." lifts it.
-    M.lbl_SaveGame.setCaption("1");
     // A game in progress began with both starting pitchers on the mounds.
     P.tb_Initialize.setText("1");
     // The pitching grids are titled with the teams' names, as loading the
@@ -303,9 +304,12 @@ void derivedState(Game& g) {
     S.lbl_HomeTeamPitch.setCaption(S.lbl_HomeTeam.caption());
     markReplacedPitchers(P.MSFlexGrid1, S.grd_VisStats, P.lbl_VisPitcher.caption());
     markReplacedPitchers(P.MSFlexGrid2, S.grd_HomeStats, P.lbl_HomePitcher.caption());
-    // The strategy buttons as the game's poller sets them from the bases,
-    // the batter in the box and the play chosen for him.
-    EnableStrategyButtons(g);
+    // The bunt and squeeze buttons as the game's poller sets them from the
+    // bases, the batter in the box and the play chosen for him. The file
+    // holds the other strategy buttons, which stay as saved: a save in the
+    // millisecond before the poller's tick holds them as the play left
+    // them, and the loaded game saves them so again.
+    EnableBuntButtons(g);
     LastAtBatMarks(g);
 }
 

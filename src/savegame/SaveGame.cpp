@@ -83,10 +83,10 @@ void mnu_SaveGame_Click(Game& g) {
                                     "Save Game");
             return;
         }
-        // The bunt dialog stays open beside the game: a file holds no open
-        // dialog, so the game is saved once it is closed.
+        // The bunt dialog, open beside the game, does not stop a save: the
+        // game loads with it closed, as no window is shown by a load.
         for (const char* name :
-             {"DiscardGameForm", "frmAbout", "OptionsForm", "PlayerDataForm", "StatsForm", "StealForm", "Bunt"})
+             {"DiscardGameForm", "frmAbout", "OptionsForm", "PlayerDataForm", "StatsForm", "StealForm"})
             if (windowShown(g, name)) return;
         SaveSettings(g);
     });

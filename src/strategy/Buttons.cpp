@@ -104,6 +104,11 @@ void EnableStrategyButtons(Game& g) {
     // The steal dialog keeps its own button off while it is open.
     M.Command1.setEnabled(StealMayOpen(g) && !g.StealForm().isShown());
     M.Command4.setEnabled(HitNRunMayOpen(g));
+    EnableBuntButtons(g);
+}
+
+void EnableBuntButtons(Game& g) {
+    auto& M = g.Main();
     M.Command5.setEnabled(BuntMayOpen(g));
     M.Command6.setEnabled(SqueezeMayOpen(g));
 }

@@ -21,6 +21,8 @@ void Command6_Click(Game& g);    // "Sqz"
 // not fit, outside the plate appearance its play needs, or another play
 // chosen for the batter. A chosen play keeps its colour through the grey.
 void EnableStrategyButtons(Game& g);
+// The bunt and squeeze buttons alone, the same way.
+void EnableBuntButtons(Game& g);
 
 // Closes every strategy dialog. The hit-and-run, bunt and squeeze dialogs
 // keep their figures for the swing while loaded; closed, they work them

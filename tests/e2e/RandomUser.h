@@ -81,8 +81,12 @@ public:
     // "after GAME OVER").
     std::map<std::string, int> discards;
     // Games saved, loaded in a fresh program and found whole the game
-    // saved, then played on to the same end as the saving program.
-    int loadsCompared = 0;
+    // saved, then played on to the same end as the saving program; of them,
+    // those saved with the bunt dialog open.
+    int loadsCompared = 0, loadsWithBuntOpen = 0;
+    // Games saved, loaded in a fresh program and saved there at once, each
+    // the file it was loaded from.
+    int savesSavedAgain = 0;
 
 private:
     struct Choice {
@@ -221,6 +225,7 @@ private:
     void afterSaveOrLoad();
     // Every game saved, loaded in a fresh program (RandomUserLoad.cpp).
     void compareLoadedGame(const std::filesystem::path& saved);
+    void saveAgainAtOnce(const std::filesystem::path& saved);
     void playBothOn(TestGame& loaded, const std::string& name);
     // The last play cut short: how, and at which step.
     void cutShort(const std::string& how);

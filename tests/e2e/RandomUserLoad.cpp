@@ -2,11 +2,16 @@
 // folder: the same game, whole, as the saving program holds it; and both,
 // played on by a sensible user with the same draws and the same answers to
 // "GAME OVER", end the same, whole. His own game then goes on from the save
-// as if the play-on had never been.
+// as if the play-on had never been. Loaded into another fresh program and
+// saved there at once, the game writes the file it was loaded from.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "LoadedGame.h"
 #include "RandomUser.h"
+#include "SavedAgain.h"
+#include "core/Bunt.h"
 #include "core/CustMsgBoxStretch.h"
 #include "core/Main.h"
 #include "core/MessageBoxes.h"
@@ -100,10 +105,44 @@ End playToTheEnd(TestGame& t, std::mt19937& answers) {
     return end;
 }
 
+std::string bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
+
+// Nothing happens between the load and the save: the file written is the
+// file loaded, but for the batter label's place, which the ballpark layout
+// read at the end of the load sets.
+void RandomUser::saveAgainAtOnce(const std::filesystem::path& saved) {
+    const std::string name = saved.filename().string();
+    TestGame again(std::make_unique<SeededRng>(0));
+    again.platform.folder = t.platform.folder;
+    again.platform.screenInfo = t.platform.screenInfo;
+    again.start();
+    again.g().Main().show();
+    again.platform.openAnswers.push_back(saved);
+    again.g().Main().mnu_LoadGame.Click();
+    const std::filesystem::path file = t.platform.folder / "saved-again" / name;
+    std::filesystem::create_directories(file.parent_path());
+    again.platform.saveAnswers.push_back(file);
+    again.g().Main().mnu_SaveGame.Click();
+    const std::vector<std::string> said = again.platform.messageTexts();
+    if (said.empty() || said.back() != "Game has been saved")
+        fail("loaded game not saved at once",
+             name + ": " + (said.empty() ? "nothing said" : said.back().substr(0, 160)));
+    const std::vector<std::string> differ = savedAgainDifferences(bytesOf(saved), bytesOf(file));
+    if (!differ.empty())
+        fail("loaded game saved at once, not the file loaded",
+             name + ": " + differ.front() +
+                 (differ.size() > 1 ? " and " + std::to_string(differ.size() - 1) + " more" : ""));
+    ++savesSavedAgain;
+}
 
 void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
     const std::string name = saved.filename().string();
+    saveAgainAtOnce(saved);
     TestGame loaded(std::make_unique<SeededRng>(0));
     loaded.platform.folder = t.platform.folder;
     loaded.platform.screenInfo = t.platform.screenInfo;
@@ -131,6 +170,7 @@ void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
     const std::string differ = loadedGameDifferences(wholeState(g), wholeState(loaded.g()));
     if (!differ.empty()) fail("loaded game not the game saved", name + ":" + firstLines(differ));
     ++loadsCompared;
+    if (g.Bunt().isShown()) ++loadsWithBuntOpen;
     note("  " + name + " loaded in a fresh program: the same game, whole; both played on");
     playBothOn(loaded, name);
 }

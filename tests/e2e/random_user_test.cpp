@@ -27,7 +27,8 @@ int envNumber(const char* name, int fallback) {
 }
 
 struct Tally {
-    int games = 0, steps = 0, pitches = 0, proofLost = 0, undosChecked = 0, keyUndosChecked = 0, loadsCompared = 0;
+    int games = 0, steps = 0, pitches = 0, proofLost = 0, undosChecked = 0, keyUndosChecked = 0, loadsCompared = 0,
+        loadsWithBuntOpen = 0, savesSavedAgain = 0;
     std::map<std::string, int> cuts, discards;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
@@ -42,6 +43,8 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.undosChecked += user.undosChecked;
     tally.keyUndosChecked += user.keyUndosChecked;
     tally.loadsCompared += user.loadsCompared;
+    tally.loadsWithBuntOpen += user.loadsWithBuntOpen;
+    tally.savesSavedAgain += user.savesSavedAgain;
     for (const auto& [how, n] : user.cuts) tally.cuts[how] += n;
     for (const auto& [when, n] : user.discards) tally.discards[when] += n;
     if (ok) return;
@@ -90,7 +93,10 @@ TEST(RandomUser, LongRunOrReplay) {
     std::cout << "\n  " << discards << " games discarded, each compared whole with a fresh program:";
     for (const auto& [when, n] : tally.discards) std::cout << " " << when << " " << n << ";";
     std::cout << "\n  " << tally.loadsCompared
-              << " games saved, loaded in a fresh program and compared whole, then played on to the same end";
+              << " games saved, loaded in a fresh program and compared whole, then played on to the same end ("
+              << tally.loadsWithBuntOpen << " saved with the bunt dialog open)";
+    std::cout << "\n  " << tally.savesSavedAgain
+              << " games saved, loaded in a fresh program and saved there at once: the file loaded";
     std::cout << "\n  " << tally.proofLost << " games whose load gave back another game than the one saved\n";
     for (const auto& [kind, seeds] : tally.failures) {
         std::cout << "  " << seeds.size() << " x " << kind << ", seeds";

@@ -298,6 +298,8 @@ TEST(LoadedGame, TheFlyoutPlaceIsWrittenAndAnEmptyOneLoads) {
 // last there (the editor's note of it is not saved): putting the fielding
 // side on the field reads its lineup, and the player looked up and the
 // lineup entry checked, which the next save writes, stay as they were.
+// (The player looked up is the one the file holds in the loaded game, and
+// the one its save's reading looked up last in the saving program.)
 TEST(LoadedGame, TheNextBatterLeavesTheGameAsInTheSavingProgram) {
     const struct {
         const char* pressed;
@@ -319,18 +321,21 @@ TEST(LoadedGame, TheNextBatterLeavesTheGameAsInTheSavingProgram) {
             loadGame(loaded, tmp.path / "game.qlb");
             dynamic_cast<SeededRng&>(*loaded.rng) = dynamic_cast<SeededRng&>(*t->rng);
             for (TestGame* game : {t.get(), &loaded}) {
+                const std::string lookedUp = game->g().Main().tb_FindSelection.text();
                 game->g().Main().lbl_Command3.Click();
                 game->clock().advance(1);
+                EXPECT_EQ(game->g().Main().tb_FindSelection.text(), lookedUp);
             }
             EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(loaded.g())),
                       "");
         }
 }
 
-// A loaded game is the moment just saved: saved again at once, it is
-// refused as the program that saved it refuses it, in a fresh program and
-// in one whose guard an earlier game left lifted; the next batter lifts it.
-TEST(LoadedGame, IsSavedAgainOnlyOnceSomethingChanged) {
+// The guard against saving twice is the program's, and a load leaves it
+// as it finds it: the program that saved the game refuses to save it again
+// until the next batter; a fresh program, and one whose guard an earlier
+// game left lifted, save the loaded game at once.
+TEST(LoadedGame, LeavesTheSaveGuardAsItFindsIt) {
     TempFolder tmp;
     auto t = gameInProgress(3, 2);
     saveGame(*t, tmp.path / "game.qlb");
@@ -344,7 +349,7 @@ TEST(LoadedGame, IsSavedAgainOnlyOnceSomethingChanged) {
         game->platform.messages.clear();
         saveGame(*game, tmp.path / "again.qlb");
         ASSERT_EQ(game->platform.messages.size(), 1u);
-        EXPECT_EQ(game->platform.messages[0].text, refusal);
+        EXPECT_EQ(game->platform.messages[0].text, game == t.get() ? refusal : "Game has been saved");
         game->g().Main().lbl_Command3.Click();
         game->platform.messages.clear();
         saveGame(*game, tmp.path / "again.qlb");

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "SavedAgain.h"
 #include "SavegameFixture.h"
 #include "core/Bunt.h"
 #include "core/DiscardGameForm.h"
@@ -25,26 +26,35 @@ struct RoundTrip : ::testing::Test {
     PlayerDataForm& P = played->g().PlayerDataForm();
 };
 
+
+// A game with one runner, on first or on second, between batters: the
+// steal is the user's, and the bunt.
+std::unique_ptr<TestGame> gameWithALoneRunner() {
+    auto t = gameInProgress(7, 0);
+    auto& M = t->g().Main();
+    const auto on = [&](const Label& base) { return base.backColor() == colours::Green; };
+    for (int i = 0; i < 200 && !M.lbl_GameOver.visible(); ++i) {
+        if ((on(M.lbl_1B) != on(M.lbl_2B)) && !on(M.lbl_3B) && Val(M.tb_OUTS.text()) < 2) break;
+        playOne(*t);
+    }
+    t->platform.modalResponders.clear();
+    return t;
+}
+
 }  // namespace
 
-// Saved, loaded into a fresh run of the program and saved again: the second
-// file is the one the saving program writes when it saves once more (a
-// save reads its lists by selecting their items, and their clicks look a
-// player up: line 125), line for line. Only the batter label's place
-// differs, which the ballpark layout re-read at the end of a load sets. The
-// ticker comes back as the game held it, with no line break behind its
-// last line.
+// Saved, loaded into a fresh run of the program and saved there at once:
+// the second file is the first, line for line. Only the batter label's
+// place differs, which the ballpark layout re-read at the end of a load
+// sets. The ticker comes back as the game held it, with no line break
+// behind its last line. A fresh program's guard against saving twice
+// stands as start-up left it: a load does not touch it.
 TEST_F(RoundTrip, ALoadedGameSavesTheSameFile) {
-    saveGame(*played, tmp.path / "saved.qlb");
+    saveGame(*played, tmp.path / "first.qlb");
     ASSERT_TRUE(played->platform.messages.size() == 1);
     TestGame fresh;
     fresh.start();
-    loadGame(fresh, tmp.path / "saved.qlb");
-    // Both hold the moment just saved; the guard against saving it twice
-    // is lifted in both, as if something had changed.
-    M.lbl_SaveGame.setCaption("0");
-    fresh.g().Main().lbl_SaveGame.setCaption("0");
-    saveGame(*played, tmp.path / "first.qlb");
+    loadGame(fresh, tmp.path / "first.qlb");
     saveGame(fresh, tmp.path / "second.qlb");
     ASSERT_EQ(fresh.platform.messageTexts(), std::vector<std::string>{"Game has been saved"});
 
@@ -60,6 +70,40 @@ TEST_F(RoundTrip, ALoadedGameSavesTheSameFile) {
     EXPECT_EQ(second.lines[batterLeft], "6480");
     EXPECT_EQ(second.lines[batterTop], "11520");
     EXPECT_EQ(fresh.g().Main().lb_ResultsTicker.text(), M.lb_ResultsTicker.text());
+}
+
+// The same at other moments a user may save: the loaded game saves at once
+// the file it was loaded from.
+TEST(SavedAgainAtOnce, GivesTheSameFile) {
+    const std::pair<const char*, std::function<void(TestGame&)>> moments[] = {
+        // The steal button is still as the last play left it: the poller
+        // sets it for the batter at its next tick.
+        {"in the millisecond of \"Next Up...\"", [](TestGame& t) { t.g().Main().lbl_Command3.Click(); }},
+        {"with the bunt dialog open",
+         [](TestGame& t) {
+             t.g().Main().lbl_Command3.Click();
+             t.clock().advance(1);
+             t.g().Main().Command5.Click();
+             ASSERT_TRUE(t.g().Bunt().isShown());
+         }},
+    };
+    for (const auto& [moment, reach] : moments) {
+        TempFolder tmp;
+        auto played = gameWithALoneRunner();
+        reach(*played);
+        saveGame(*played, tmp.path / "saved.qlb");
+        EXPECT_EQ(played->platform.messageTexts(), std::vector<std::string>{"Game has been saved"}) << moment;
+        TestGame fresh;
+        fresh.start();
+        loadGame(fresh, tmp.path / "saved.qlb");
+        // No window is shown by a load: the bunt dialog is not either.
+        EXPECT_FALSE(fresh.g().Bunt().isShown()) << moment;
+        saveGame(fresh, tmp.path / "again.qlb");
+        EXPECT_EQ(fresh.platform.messageTexts(), std::vector<std::string>{"Game has been saved"}) << moment;
+        EXPECT_EQ(savedAgainDifferences(readFile(tmp.path / "saved.qlb"), readFile(tmp.path / "again.qlb")),
+                  std::vector<std::string>{})
+            << moment;
+    }
 }
 
 // The state a user sees after the load is the saved game's, and the game
@@ -206,8 +250,6 @@ TEST(SaveRefused, WhenTheGameIsNotInPlayOrAnotherWindowIsOpen) {
         {"discard dialog", [](Game& g) { g.DiscardGameForm().show(); }},
         {"About box", [](Game& g) { g.frmAbout().show(); }},
         {"steal dialog", [](Game& g) { g.StealForm().show(); }},
-        // The bunt dialog stays open beside the game, which no file holds.
-        {"bunt dialog", [](Game& g) { g.Bunt().show(); }},
     };
     for (const auto& [what, setUp] : cases) {
         auto t = gameInProgress(7, 2);

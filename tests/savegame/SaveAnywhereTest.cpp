@@ -1,8 +1,9 @@
 // Whole seeded games saved at every moment a save is allowed: each save,
 // loaded into a fresh run of the program, is the saving program whole
 // (WholeState, but for what the file does not hold and nobody meets
-// later); goes on with the same draws to end the game exactly as the game
-// that was never saved; and saves again as the saving program does.
+// later); saved there at once, writes the file it was loaded from; and goes
+// on with the same draws to end the game exactly as the game that was
+// never saved.
 //
 // QLB_SAVE_ANYWHERE_GAMES sets the number of games (a few by default) and
 // QLB_SAVE_ANYWHERE_FIRST_SEED the first seed, so that a long run can be
@@ -15,6 +16,7 @@
 #include <random>
 
 #include "LoadedGame.h"
+#include "SavedAgain.h"
 #include "SavegameFixture.h"
 #include "WholeState.h"
 #include "SampleGame.h"
@@ -198,25 +200,6 @@ std::string whereTheyPart(const std::string& a, const std::string& b) {
     return oneLine(a.substr(from, 160)) + " / " + oneLine(b.substr(from, 160));
 }
 
-// The lines of a second save that may differ from the first, as the load
-// changes them: the batter label's place (C53, C54), which the layout read
-// at the end of a load sets; and the trailing blanks of ticker lines, which
-// the load removes.
-std::vector<std::string> differences(const std::string& first, const std::string& second) {
-    SavedLines a(first), b(second);
-    std::vector<std::string> out;
-    if (a.c1 < 0 || b.c1 != a.c1) return {"the files' sections do not line up"};
-    if (b.lines.size() != a.lines.size()) out.push_back("the second file has other lines than the first");
-    const std::size_t batterLeft = a.c1 + 52, batterTop = a.c1 + 53, ticker = a.c1 + 105;
-    for (std::size_t i = 0; i < a.lines.size() && i < b.lines.size(); ++i) {
-        if (i == batterLeft || i == batterTop) continue;
-        const std::string was = i >= ticker ? withoutTrailingBlanks(a.lines[i]) : a.lines[i];
-        if (was != b.lines[i])
-            out.push_back("line " + std::to_string(i + 1) + ": '" + a.lines[i] + "' then '" + b.lines[i] + "'");
-    }
-    return out;
-}
-
 struct SavedGamesGoOn {
     int games = 0, saves = 0, savesInPlay = 0, afterDiscard = 0;
     std::vector<std::string> faults;
@@ -263,15 +246,11 @@ struct SavedGamesGoOn {
             // where the saving program shows it.
             if (loaded.M().lbl_Result.visible() != M.lbl_Result.visible())
                 faults.push_back(where + ": the last result shown otherwise");
-            // Saving is itself a moment of the game (it reads its lists by
-            // selecting their items): the loaded game saves as the saving
-            // program saves once more.
-            const fs::path savedAgain = folder / "saved-again.qlb";
-            M.lbl_SaveGame.setCaption("0");
-            loaded.M().lbl_SaveGame.setCaption("0");
-            saveGame(saving.t, savedAgain);
+            // Saved at once, the loaded game writes the file it was loaded
+            // from.
+            fs::remove(again);
             saveGame(loaded.t, again);
-            for (auto& d : differences(readFile(savedAgain), readFile(again))) faults.push_back(where + ": " + d);
+            for (auto& d : savedAgainDifferences(readFile(file), readFile(again))) faults.push_back(where + ": " + d);
             // Now and then the loaded game is played on to a hit, thrown
             // away, and the save loaded again into the same program: nothing
             // of the game discarded may reach the one loaded.

@@ -51,7 +51,17 @@ bool leftOut(const std::string& key) {
         "PlayerDataForm.tb_Player_LB_Selected",
         // The error light, which a load puts out whatever the last play
         // dropped, and "Next Up..." in the saving program.
-        "Main.lbl_TestFire"};
+        "Main.lbl_TestFire",
+        // The guard against saving twice, which is the program's: the
+        // save set it in the saving program, the load leaves it as it
+        // finds it. Both programs lift it at "Next Up...".
+        "Main.lbl_SaveGame",
+        // The player last looked up, which the file holds as the save
+        // wrote him: its reading of the pitcher lists looks up their last
+        // entries after that, in the saving program alone. Every look-up
+        // names its player before it reads him; the next save of each
+        // program writes the one it holds.
+        "Main.tb_FindSelection"};
     for (const char* k : keys)
         if (key == k) return true;
     return false;
@@ -148,6 +158,21 @@ bool resultCellsWhitened(const WholeState& whole) {
     return true;
 }
 
+// A game saved with the bunt dialog open beside it: the file holds no open
+// dialog, and the game loads with it closed. With it go the bunt button's
+// yellow and the other strategy buttons it held off, which the poller
+// gives back in the loaded game (the file holds them off, as they were).
+bool buntDialogKey(const std::string& key) {
+    static const char* const keys[] = {"Main.Command5", "Main.Command1", "Main.cmd_IntBB", "Main.Command4",
+                                       "Main.Command6"};
+    if (startsWith(key, "Bunt")) return key == "Bunt" || key[4] == '.' || key[4] == '#';
+    for (const char* k : keys)
+        if (key == k) return true;
+    return false;
+}
+
+bool buntDialogOpen(const WholeState& whole) { return has(whole, "Bunt", "shown=1"); }
+
 // A program's whole state as a game loaded from a saved game file gives it
 // back: without what the file does not hold and nobody meets later.
 WholeState asSavedGameGivesIt(const WholeState& whole) {
@@ -162,6 +187,9 @@ WholeState asSavedGameGivesIt(const WholeState& whole) {
 
 std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded) {
     WholeState expected = asSavedGameGivesIt(saving), actual = asSavedGameGivesIt(loaded);
+    if (buntDialogOpen(saving))
+        for (WholeState* state : {&expected, &actual})
+            std::erase_if(*state, [](const auto& entry) { return buntDialogKey(entry.first); });
     if (resultCellsWhitened(saving)) {
         static const std::regex back(" back=-?[0-9]+ ");
         for (WholeState* state : {&expected, &actual})

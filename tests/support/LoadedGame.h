@@ -5,8 +5,9 @@ namespace qlb {
 
 // The differences of a loaded game from the program that saved it, whole,
 // less what the file does not hold and nobody meets later (each entry is
-// listed with why), and the result cells of the last at-bat where the
-// saving program's steal dialog whitened them.
+// listed with why), the result cells of the last at-bat where the saving
+// program's steal dialog whitened them, and a bunt dialog open at the save
+// with the buttons it held.
 std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded);
 
 }  // namespace qlb

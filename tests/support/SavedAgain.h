@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace qlb {
+
+// Where a saved game file, loaded into a fresh program and saved there
+// again at once, differs from the file it was loaded from: one line per
+// difference ("line n: 'first' then 'second'"), none when they are the same
+// file. Two kinds of lines may differ as the load changes them: the batter
+// label's place, which the ballpark layout read at the end of a load sets,
+// and the blanks at the end of ticker lines, which the load takes off.
+std::vector<std::string> savedAgainDifferences(const std::string& first, const std::string& second);
+
+}  // namespace qlb
