@@ -15,12 +15,16 @@ namespace qlb {
 // not, outlives it. What the user chose for the program stays: the options
 // window, and the park as he laid it out with the options' look of it (its
 // picture is no control's state). The main window stays where he put it.
+// The back-to-back save guard is the program's, not the game's: a game
+// saved, discarded and loaded again is saved again once "Next Up..." has
+// put a new batter up, as in the program that saved it.
 void Discard_New(Game& g) {
     guarded(g, "[ErrQLB001F-097]", [&] {
         auto& M = g.Main();
         const LaidOutField field = FieldAsLaidOut(g);
         // The hidden play log keeps the plays of earlier games.
         const std::string playLog = M.tb_ResultsTracker.text();
+        const std::string saveGuard = M.lbl_SaveGame.caption();
         // An event of the old play still waiting on a window of its own
         // ends when that window goes.
         g.startOver();
@@ -39,6 +43,7 @@ void Discard_New(Game& g) {
         }
         LayOutField(g, field);
         M.tb_ResultsTracker.setText(playLog);
+        M.lbl_SaveGame.setCaption(saveGuard);
     });
 }
 

@@ -18,8 +18,11 @@ namespace {
 constexpr int kDiscardsPerGame = 2;
 
 // What the reset keeps: the park as the user laid it out, checked on its
-// own, and the hidden play log, which no window shows and nothing reads.
-bool keptByTheReset(const std::string& key) { return parkKey(key) || key == "Main.tb_ResultsTracker"; }
+// own, the hidden play log, which no window shows and nothing reads, and
+// the save guard, which "Next Up..." alone lifts.
+bool keptByTheReset(const std::string& key) {
+    return parkKey(key) || key == "Main.tb_ResultsTracker" || key == "Main.lbl_SaveGame";
+}
 
 }  // namespace
 

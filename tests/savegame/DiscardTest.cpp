@@ -90,8 +90,11 @@ void expectAFreshBoard(TestGame& t) {
 }
 
 // What the reset keeps: the ballpark as the user has it laid out (its own
-// check), and the hidden play log, which no window shows and nothing reads.
-bool kept(const std::string& key) { return parkKey(key) || key == "Main.tb_ResultsTracker"; }
+// check), the hidden play log, which no window shows and nothing reads,
+// and the save guard, which "Next Up..." alone lifts.
+bool kept(const std::string& key) {
+    return parkKey(key) || key == "Main.tb_ResultsTracker" || key == "Main.lbl_SaveGame";
+}
 
 // Every window of a program started as the program starts, with the field
 // options `choose` sets, after `ms` of time.

@@ -341,15 +341,21 @@ TEST(LoadedGame, LeavesTheSaveGuardAsItFindsIt) {
     saveGame(*t, tmp.path / "game.qlb");
     auto lifted = gameInProgress(4, 1);
     discardGame(*lifted);
+    // Saved, discarded and loaded in one program: the guard the save set
+    // outlives the discard and the load.
+    auto again = gameInProgress(3, 2);
+    saveGame(*again, tmp.path / "other.qlb");
+    discardGame(*again);
     TestGame fresh;
     fresh.start();
     const char* const refusal = "Cannot save exact state of interface back-to-back; something must change.";
-    for (TestGame* game : {t.get(), &fresh, lifted.get()}) {
+    for (TestGame* game : {t.get(), &fresh, lifted.get(), again.get()}) {
+        const bool refused = game == t.get() || game == again.get();
         if (game != t.get()) loadGame(*game, tmp.path / "game.qlb");
         game->platform.messages.clear();
         saveGame(*game, tmp.path / "again.qlb");
         ASSERT_EQ(game->platform.messages.size(), 1u);
-        EXPECT_EQ(game->platform.messages[0].text, game == t.get() ? refusal : "Game has been saved");
+        EXPECT_EQ(game->platform.messages[0].text, refused ? refusal : "Game has been saved");
         game->g().Main().lbl_Command3.Click();
         game->platform.messages.clear();
         saveGame(*game, tmp.path / "again.qlb");
