@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace qlb {
 
 class Game;
@@ -25,6 +27,9 @@ void Hit_Loc(Game& g);
 void Flyout_Loc(Game& g);
 // Ground-ball fielder and the clean-or-error test.
 void Groundout_Location(Game& g);
+// The fielder (1..6) of the ground ball a ground-ball text tells (the one
+// Groundout_Location writes, clean or an error), or 0.
+int GroundBallFielder(const std::string& told);
 // Pop-up fielder, launch values and launch.
 void Coordinates_Popout(Game& g);
 // "G-Out reset": ground-ball fielder back to the pitcher, ball marker size.

@@ -29,6 +29,15 @@ constexpr std::array<GroundFielder, 6> kFielders = {{
 
 }  // namespace
 
+int GroundBallFielder(const std::string& told) {
+    for (std::size_t i = 0; i < kFielders.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        const std::string clean = std::string(kFielders[i].cleanPrefix) + ".", error = "E" + std::to_string(n) + "--";
+        if (told.rfind(clean, 0) == 0 || told.rfind(error, 0) == 0) return n;
+    }
+    return 0;
+}
+
 void Groundout_Location(Game& g) {
     guarded(g, "[ErrQLB001F-088]", [&] {
         auto& M = g.Main();

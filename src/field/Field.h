@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ void Coordinates_Triple(Game& g);
 void Coordinates_Groundout(Game& g);  // values only, no launch
 void Coordinates_Homer(Game& g);
 void Coordinates_Flyout(Game& g);
+// The launch elevations, as text, a hit to the zone in lbl_Hit_Loc may have
+// flown at: a single's, a double's and a triple's from the wall there, and
+// a home run's (which draws its own). A hit clears its elevation once
+// launched.
+std::vector<std::string> HitElevations(Game& g);
 
 // --- Flight -----------------------------------------------------------------
 void cmd_Launch_Click(Game& g);
@@ -27,6 +33,18 @@ void Toggle_Flight_Timer(Game& g);
 void Timer1_Timer(Game& g);
 void VerMotion(Game& g);
 void MotionEnd(Game& g);
+// "SWING" sizes the ball and its shadow to this many pixels of the screen.
+inline constexpr float kBallPixels = 7;
+// The ball (Ob) and its shadow (Ob2) are sized together.
+struct BallSize {
+    float width, height;
+};
+// The shadow's size after the flight of the last play, which shrank it tick
+// by tick from its size at "SWING": found by flying the launch values again
+// (a hit's elevation among those it may have had) until the ball stands
+// where the flight left it. Nothing when the ball stands where no tick of
+// such a flight puts it (it did not fly).
+std::optional<BallSize> ShadowAfterFlight(Game& g, BallSize atSwing);
 // Stops every field animation (flight, pitch, ground ball, ground single)
 // and zeroes the flight clock: the new-game reset, loading a game and
 // "Next Up..." call it so a leftover timer cannot run into the next play.
@@ -41,6 +59,9 @@ void Pitch_Anchor(Game& g);
 
 // --- Ground ball and ground single ------------------------------------------
 void Timer2_Timer(Game& g);
+// The interval a roll to the fielder (1..6) sets on Timer2 as it ticks;
+// 0 for any other code, which sets none.
+int RollInterval(double fielder);
 void Tally_Out(Game& g);
 void single_GroundLocation(Game& g);
 void Timer6_Timer(Game& g);

@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "field/Field.h"
 #include "field/FieldInternal.h"
@@ -131,6 +135,48 @@ bool moveByKind(Game& g) {
     return false;
 }
 
+// The flight the launch values give: its speeds, time, range and height,
+// and the scale of the height gauge.
+struct FlightShape {
+    double launchSpeed = 0;
+    short launchElevation = 0;
+    float elevationRad = 0;
+    double speedUp = 0, speedOut = 0, flightTime = 0, flightRange = 0, peakHeight = 0, heightScale = 0;
+};
+
+FlightShape shapeOf(const std::string& speed, const std::string& elevationText) {
+    FlightShape f;
+    f.launchSpeed = std::floor(Val(speed));
+    double elevation = std::floor(Val(elevationText));
+    if (elevation < -32768 || elevation > 32767) throw errors::overflow();
+    f.launchElevation = short(elevation);
+    f.elevationRad = float(f.launchElevation * double(3.1415927f) / double(180.0f));
+    f.speedUp = round3(f.launchSpeed * std::sin(double(f.elevationRad)));
+    f.speedOut = round3(f.launchSpeed * std::cos(double(f.elevationRad)));
+    f.flightTime = f.speedUp * 2 / 10;
+    f.flightRange = f.flightTime * f.speedOut;
+    f.peakHeight = f.speedUp * f.speedUp / 20;
+    if (f.peakHeight < 1) f.peakHeight = 1;
+    f.heightScale = 6000 / f.peakHeight;
+    if (f.flightRange * f.heightScale > 14000) f.heightScale = 14000 / f.flightRange;
+    return f;
+}
+
+// The ball's height at a time of the flight, and the gauge's place for it
+// below the batter's label.
+double ballHeight(double speedUp, double clock) { return speedUp * clock - 10 * clock * clock / 3; }
+float gaugeTop(const Main& M, double height, double heightScale) {
+    return float(Val(M.tb_BatterLabelTop.text()) - height * heightScale);
+}
+
+// The ball rides on the gauge, its middle at the gauge's top.
+float ballTopOnGauge(float gauge, float ballHeight) { return float(double(gauge) - double(ballHeight) / 2); }
+
+// The floor both markers keep as they shrink in the air.
+void keepFloor(float& size) {
+    if (size < 50) size = 49;
+}
+
 }  // namespace
 
 void cmd_Launch_Click(Game& g) {
@@ -147,19 +193,16 @@ void cmd_Launch_Click(Game& g) {
 void MotionStart(Game& g) {
     guarded(g, "[ErrQLB001F-149]", [&] {
         auto& M = g.Main();
-        M.LaunchSpeed = std::floor(Val(M.stv.text()));
-        double elevation = std::floor(Val(M.sta.text()));
-        if (elevation < -32768 || elevation > 32767) throw errors::overflow();
-        M.LaunchElevation = short(elevation);
-        M.ElevationRad = float(M.LaunchElevation * double(3.1415927f) / double(180.0f));
-        M.SpeedUp = round3(M.LaunchSpeed * std::sin(double(M.ElevationRad)));
-        M.SpeedOut = round3(M.LaunchSpeed * std::cos(double(M.ElevationRad)));
-        M.FlightTime = M.SpeedUp * 2 / 10;
-        M.FlightRange = M.FlightTime * M.SpeedOut;
-        M.PeakHeight = M.SpeedUp * M.SpeedUp / 20;
-        if (M.PeakHeight < 1) M.PeakHeight = 1;
-        M.HeightScale = 6000 / M.PeakHeight;
-        if (M.FlightRange * M.HeightScale > 14000) M.HeightScale = 14000 / M.FlightRange;
+        const FlightShape f = shapeOf(M.stv.text(), M.sta.text());
+        M.LaunchSpeed = f.launchSpeed;
+        M.LaunchElevation = f.launchElevation;
+        M.ElevationRad = f.elevationRad;
+        M.SpeedUp = f.speedUp;
+        M.SpeedOut = f.speedOut;
+        M.FlightTime = f.flightTime;
+        M.FlightRange = f.flightRange;
+        M.PeakHeight = f.peakHeight;
+        M.HeightScale = f.heightScale;
         M.Timer1.setEnabled(true);
     });
 }
@@ -178,7 +221,7 @@ void Timer1_Timer(Game& g) {
         VerMotion(g);
         // The ball rides on the gauge VerMotion has just placed, and both
         // markers drift sideways and shrink as the ball goes away.
-        M.Ob.setTop(float(double(M.I_shape.top()) - double(M.Ob.height()) / 2));
+        M.Ob.setTop(ballTopOnGauge(M.I_shape.top(), M.Ob.height()));
         double sideways = 2 * Val(M.tb_L_R.text());
         M.Ob.setLeft(float(double(M.Ob.left()) + sideways));
         M.Ob2.setLeft(float(double(M.Ob2.left()) + sideways));
@@ -196,8 +239,8 @@ void Timer1_Timer(Game& g) {
 void VerMotion(Game& g) {
     auto& M = g.Main();
     timerTick(g, M.Timer1, "[ErrQLB001F-177]", [&] {
-        M.BallHeight = M.SpeedUp * M.FlightClock - 10 * M.FlightClock * M.FlightClock / 3;
-        M.I_shape.setTop(float(Val(M.tb_BatterLabelTop.text()) - M.BallHeight * M.HeightScale));
+        M.BallHeight = ballHeight(M.SpeedUp, M.FlightClock);
+        M.I_shape.setTop(gaugeTop(M, M.BallHeight, M.HeightScale));
         M.tb_tval.setText(numberTextSingle(M.I_shape.top()));
         M.tb_tval.setText(FormatText(M.tb_tval.text(), ".000"));
         if (float(Val(M.tb_tval.text())) < M.lbl_BottomWall(7).top()) M.tb_VertCriteria.setText("1");
@@ -237,6 +280,58 @@ void VerMotion(Game& g) {
             }
         }
     });
+}
+
+namespace {
+
+// The shadow after the flight of the shape given, if one of its ticks left
+// the ball at `ballTop`: a place as a saved game holds it, to seven
+// figures.
+std::optional<BallSize> shadowAfter(const Main& M, const FlightShape& f, BallSize atSwing, float ballTop) {
+    const std::string place = numberTextSingle(ballTop);
+    const bool popUp = Val(M.tb_GoFo.text()) == 6;
+    const auto shrunk = [](BallSize b) { return BallSize{float(double(b.width) - 0.55), float(double(b.height) - 0.55)}; };
+    BallSize ball = atSwing, shadow = atSwing;
+    double clock = 0;
+    // Every kind of flight ends within two seconds of its flight time.
+    const double lastTick = (std::max(f.flightTime, 0.0) + 2) / kTick + 1;
+    for (int tick = 1; tick <= lastTick; ++tick) {
+        if (popUp) {
+            ball = shrunk(ball);
+            for (float* size : {&ball.width, &ball.height})
+                if (*size < 66) *size = 65;
+            shadow = shrunk(shadow);
+        }
+        clock += kTick;
+        const float top = ballTopOnGauge(gaugeTop(M, ballHeight(f.speedUp, clock), f.heightScale), ball.height);
+        if (!popUp) {
+            ball = shrunk(ball);
+            shadow = shrunk(shadow);
+        }
+        for (float* size : {&ball.width, &ball.height, &shadow.width, &shadow.height}) keepFloor(*size);
+        // A pop-up ends by its time, in a tick that shrinks it once more.
+        if (std::fabs(double(top) - double(ballTop)) < 1 && numberTextSingle(top) == place)
+            return popUp ? shrunk(shadow) : shadow;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<BallSize> ShadowAfterFlight(Game& g, BallSize atSwing) {
+    const auto& M = g.Main();
+    const std::vector<std::string> elevations =
+        M.sta.text().empty() ? HitElevations(g) : std::vector<std::string>{M.sta.text()};
+    for (const std::string& elevation : elevations) {
+        FlightShape f;
+        try {
+            f = shapeOf(M.stv.text(), elevation);
+        } catch (const RuntimeError&) {
+            continue;
+        }
+        if (auto shadow = shadowAfter(M, f, atSwing, M.Ob.top())) return shadow;
+    }
+    return std::nullopt;
 }
 
 void StopFieldAnimations(Game& g) {

@@ -49,6 +49,12 @@ const SingleRow kSingleRows[3] = {{95, &Main::lbl_RF, "RF"}, {0, &Main::lbl_CF, 
 
 }  // namespace
 
+int RollInterval(double fielder) {
+    for (int i = 0; i < 6; ++i)
+        if (fielder == i + 1) return kGroundRows[i].interval;
+    return 0;
+}
+
 void Timer2_Timer(Game& g) {
     auto& M = g.Main();
     timerTick(g, M.Timer2, "[ErrQLB001F-179]", [&] {

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "field/Field.h"
 #include "field/FieldInternal.h"
 #include "forms/NumberText.h"
@@ -21,10 +24,12 @@ constexpr Band kDeepFlyoutXrf{14, 39};
 
 // The elevation of a ball whose zone's wall stands at the given distance.
 // "xRF" keeps the product in single precision, as its text shows.
-void writeElevation(Game& g, int zone, double factor) {
+std::string elevationText(Game& g, int zone, double factor) {
     double e = wallDistance(g, zone) * factor;
-    g.Main().sta.setText(std::string(kZones[zone].name) == "xRF" ? numberTextSingle(float(e)) : numberText(e));
+    return std::string(kZones[zone].name) == "xRF" ? numberTextSingle(float(e)) : numberText(e);
 }
+
+void writeElevation(Game& g, int zone, double factor) { g.Main().sta.setText(elevationText(g, zone, factor)); }
 
 void launchHit(Game& g, const char* code, const double (&factors)[7]) {
     guarded(g, code, [&] {
@@ -49,6 +54,17 @@ void writeDeepFlight(Game& g, int interval, int speed, double extraTime) {
 }
 
 }  // namespace
+
+std::vector<std::string> HitElevations(Game& g) {
+    std::vector<std::string> out;
+    const int zone = zoneIndex(g.Main().lbl_Hit_Loc.caption());
+    if (zone >= 0)
+        for (const auto* factors : {&kSingleFactor, &kDoubleFactor, &kTripleFactor})
+            out.push_back(elevationText(g, zone, (*factors)[zone]));
+    for (int e = 45; e <= 49; ++e) out.push_back(numberText(e));
+    out.push_back("52");  // a deep one's
+    return out;
+}
 
 void Coordinates_Triple(Game& g) { launchHit(g, "[ErrQLB001F-075]", kTripleFactor); }
 void Coordinates_Double(Game& g) { launchHit(g, "[ErrQLB001F-076]", kDoubleFactor); }

@@ -32,10 +32,12 @@ bool groundBall(const Main& M) {
     return kind >= 3 && kind <= 5;
 }
 
-// What the ball's arrival at the fielder does: the batter's out and the
+// What the ball's arrival at the fielder does: the roll's pace left on its
+// timer, as its ticks leave it however few ran, the batter's out and the
 // end-of-play hub.
 void finishGroundBall(Game& g) {
     auto& M = g.Main();
+    if (const int pace = RollInterval(Val(M.tb_G_out.text()))) M.Timer2.setInterval(pace);
     M.Timer2.setEnabled(false);
     M.lbl_Result.setVisible(true);
     Tally_Out(g);

@@ -20,8 +20,6 @@
 namespace qlb {
 namespace {
 
-constexpr float kBallPixels = 7;
-
 bool hasBlankField(const ControlArray<TextBox>& card) {
     for (int i = 0; i < 20; ++i)
         if (card(i).text().empty()) return true;

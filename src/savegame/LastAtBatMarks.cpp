@@ -1,7 +1,9 @@
 // The marks the last at-bat left on the cards, which show between batters
 // until "Next Up..." clears them. A saved game holds the play they tell
 // (the card that decided, the play chosen, the result, the error, the
-// runners after the play), not the marks: the load paints them from it.
+// runners after the play), not the marks: the load paints them from it. A
+// steal tried after the play whitens some of them, and tells its outcome in
+// the ticker.
 #include <string>
 
 #include "core/Game.h"
@@ -10,6 +12,7 @@
 #include "engine/Fields.h"
 #include "forms/NumberText.h"
 #include "savegame/SavedGameInternal.h"
+#include "strategy/Strategy.h"
 
 namespace qlb {
 namespace {
@@ -72,11 +75,7 @@ bool groundBallError(const Main& M) {
     return M.lbl_PureResult.caption() == "Groundball" && M.lbl_Groundout_Loc.caption().rfind("E", 0) == 0;
 }
 
-}  // namespace
-
-void LastAtBatMarks(Game& g) {
-    auto& M = g.Main();
-    if (!M.lbl_Command3.enabled()) return;
+void paintMarks(Main& M) {
     // The error light is not among them: a load puts it out, whatever the
     // last play dropped.
     if (groundBallError(M)) M.tb_Text1(4).setBackColor(colours::Blue);
@@ -124,6 +123,17 @@ void LastAtBatMarks(Game& g) {
         s.hitStatus.setBackColor(colours::Yellow);
         s.outMark.setBackColor(colours::Red);
     }
+}
+
+}  // namespace
+
+void LastAtBatMarks(Game& g) {
+    auto& M = g.Main();
+    if (!M.lbl_Command3.enabled()) return;
+    paintMarks(M);
+    // A steal tried since (the ticker tells it last, safe or caught)
+    // whitened what its dialog whitens as it closed.
+    if (StealToldLast(M)) WhitenCardsAfterSteal(M);
 }
 
 }  // namespace qlb

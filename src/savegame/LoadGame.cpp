@@ -291,11 +291,15 @@ void derivedState(Game& g) {
     // and the result hidden. A bunt or a squeeze (its play code stays
     // until "Next Up...") posts no result unless the batter struck out: it
     // stays hidden, also where its out ends the half and the name leaves
-    // the field.
+    // the field. A runner caught stealing for the third out takes the name
+    // off too, and shows no result of his own: there the result word, which
+    // "Next Up..." clears, tells whether a play was told since.
     const double mode = Val(M.tb_HitNRun.text());
     const bool resultPosted = (mode != 777 && mode != 555) || M.lbl_PureResult.caption() == "K";
+    const bool playTold =
+        CaughtStealingEndedTheHalf(M) ? !M.lbl_PureResult.caption().empty() : M.lbl_Batter.caption().empty();
     P.windowEnabled = !batterUp;
-    M.lbl_Result.setVisible(!batterUp && M.lbl_Batter.caption().empty() && resultPosted);
+    M.lbl_Result.setVisible(!batterUp && playTold && resultPosted);
     // A game in progress began with both starting pitchers on the mounds.
     P.tb_Initialize.setText("1");
     // The pitching grids are titled with the teams' names, as loading the
@@ -311,6 +315,7 @@ void derivedState(Game& g) {
     // them, and the loaded game saves them so again.
     EnableBuntButtons(g);
     LastAtBatMarks(g);
+    BallAfterLastPlay(g);
 }
 
 // A game saved in a park whose layout cannot be read here (a photograph

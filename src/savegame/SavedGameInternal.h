@@ -7,6 +7,7 @@ namespace qlb {
 
 class Game;
 class GameFile;
+class Main;
 
 // The two teams' master data files that a saved game names, read and
 // checked before the load changes anything.
@@ -33,8 +34,19 @@ bool ShowsOnTheScoreboard(double count);
 void CheckRunners(Game& g, const GameFile& f, const TeamFiles& teams);
 
 // Between batters: the marks the last at-bat left on the cards, painted
-// from the play the loaded game holds.
+// from the play the loaded game holds, less those a steal tried after it
+// took off.
 void LastAtBatMarks(Game& g);
+
+// Whether the ticker's last line, past the end of a half, tells a steal; and
+// whether it tells a runner caught stealing for the third out.
+bool StealToldLast(const Main& M);
+bool CaughtStealingEndedTheHalf(const Main& M);
+
+// The ball's shadow and the ground-ball timer as the last play left them:
+// the next ball starts from the shadow's height, and the next roll's first
+// tick comes at the last roll's pace.
+void BallAfterLastPlay(Game& g);
 
 // Puts a team's checked master data into its grid (the re-readers).
 void ReLoad_Visitor(Game& g, const std::vector<PlayerLine>& team);

@@ -68,9 +68,9 @@ bool SqueezeMayOpen(Game& g) {
     return occupied(g.Main().lbl_3B) && BatterMayBePlayedFor(g) && !anotherPlayChosen(g, kSqueezeMode);
 }
 
-// The steal's outcome has been told: the cards' statistics and the result
-// cells lose whatever marks the last at-bat left on them.
-void whitenCards(Main& M) {
+}  // namespace
+
+void WhitenCardsAfterSteal(Main& M) {
     for (int i = 1; i <= 19; ++i) {
         M.Text1(i).setBackColor(colours::White);
         M.Text2(i).setBackColor(colours::White);
@@ -78,8 +78,6 @@ void whitenCards(Main& M) {
     for (int i = 0; i <= 5; ++i) M.tb_Text1(i).setBackColor(colours::White);
     for (int i = 0; i <= 3; ++i) M.tb_Text2(i).setBackColor(colours::White);
 }
-
-}  // namespace
 
 void CloseStrategyDialogs(Game& g) {
     for (Form* dialog : std::initializer_list<Form*>{&g.HitNRun(), &g.Bunt(), &g.SqueezeBunt(), &g.StealForm(),
@@ -136,7 +134,7 @@ void Command1_Click(Game& g) {
         S.load();
         S.openingForSteal = false;
         S.showModal();
-        whitenCards(M);
+        WhitenCardsAfterSteal(M);
     });
 }
 

@@ -3,6 +3,7 @@
 namespace qlb {
 
 class Game;
+class Main;
 
 // Managerial strategies: steal, hit-and-run, bunt, squeeze and intentional
 // walk.
@@ -15,6 +16,11 @@ void Command1_Click(Game& g);    // "SB"
 void Command4_Click(Game& g);    // "HnR"
 void Command5_Click(Game& g);    // "Bunt"
 void Command6_Click(Game& g);    // "Sqz"
+
+// The steal dialog's close: the cards' statistics and the result cells lose
+// whatever marks the last at-bat left on them, whether the runner went or
+// not.
+void WhitenCardsAfterSteal(Main& M);
 
 // Each strategy button is enabled exactly while its click would open its
 // dialog, and greyed while the click would do nothing: bases its play does

@@ -178,3 +178,29 @@ TEST(LastAtBatMarks, ComeBackAfterEveryChosenPlay) {
         EXPECT_GE(played, 10);
     }
 }
+
+// A steal tried after the play, safe or caught, whitens the result cells as
+// its dialog closes and tells its outcome last in the ticker: the load
+// paints none of the play's marks there, and keeps those the steal leaves.
+TEST(LastAtBatMarks, ComeBackAsAStealAfterThePlayLeftThem) {
+    for (int draw : {1, 1000}) {
+        SCOPED_TRACE(draw == 1 ? "safe" : "caught");
+        TempFolder tmp;
+        std::unique_ptr<TestGame> t;
+        for (std::uint64_t seed = 1; seed <= 10 && !t; ++seed) {
+            auto game = gameInProgress(seed, 0);
+            auto& M = game->g().Main();
+            while (!M.lbl_GameOver.visible() && !(loneRunner(game->g()) && M.tb_Text1(0).backColor() != colours::White))
+                playOne(*game);
+            if (!M.lbl_GameOver.visible()) t = std::move(game);
+        }
+        ASSERT_TRUE(t) << "no single left a lone runner";
+        auto& M = t->g().Main();
+        const std::size_t told = M.lb_ResultsTicker.text().size();
+        stealWithDraw(*t, draw);
+        ASSERT_EQ(M.tb_Text1(0).backColor(), colours::White);
+        ASSERT_GT(M.lb_ResultsTicker.text().size(), told);
+        saveGame(*t, tmp.path / "game.qlb");
+        EXPECT_EQ(marksAfterLoading(tmp.path / "game.qlb"), marks(M));
+    }
+}

@@ -2,6 +2,8 @@
 // the file carries comes back, what it does not is as a new game has it.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "LoadedGame.h"
 #include "SavegameFixture.h"
 #include "WholeState.h"
@@ -362,4 +364,156 @@ TEST(LoadedGame, LeavesTheSaveGuardAsItFindsIt) {
         ASSERT_EQ(game->platform.messages.size(), 1u);
         EXPECT_EQ(game->platform.messages[0].text, "Game has been saved");
     }
+}
+
+// A runner caught stealing for the third out ends the half and takes the
+// batter's name off the field, but shows no result of his own: the last
+// result shows as before the steal, hidden where "Next Up..." had hidden it.
+TEST(LoadedGame, ShowsTheResultAsSavedAfterACaughtStealingEndsTheHalf) {
+    for (bool batterUp : {false, true}) {
+        SCOPED_TRACE(batterUp ? "with a batter up" : "between batters");
+        TempFolder tmp;
+        std::unique_ptr<TestGame> t;
+        for (std::uint64_t seed = 1; seed <= 10 && !t; ++seed) {
+            auto game = gameInProgress(seed, 0);
+            auto& M = game->g().Main();
+            while (!M.lbl_GameOver.visible() && !(loneRunner(game->g()) && M.tb_OUTS.text() == "2"))
+                playOne(*game);
+            if (!M.lbl_GameOver.visible()) t = std::move(game);
+        }
+        ASSERT_TRUE(t) << "no lone runner with two out";
+        auto& M = t->g().Main();
+        if (batterUp) M.lbl_Command3.Click();
+        const bool shown = M.lbl_Result.visible();
+        stealWithDraw(*t, 1000);
+        ASSERT_NE(M.tb_OUTS.text(), "2") << "the half did not end";
+        ASSERT_EQ(M.lbl_Result.visible(), shown);
+        saveGame(*t, tmp.path / "game.qlb");
+
+        TestGame fresh;
+        fresh.start();
+        loadGame(fresh, tmp.path / "game.qlb");
+        EXPECT_EQ(fresh.g().Main().lbl_Result.visible(), shown);
+        EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(fresh.g())).find("Main.lbl_Result:"),
+                  std::string::npos);
+    }
+}
+
+// "Next Up..." places the next ball by the height the ball's shadow kept
+// from the play before ("Next Up..." sets it, "SWING" the ball's size, a
+// flight shrinks it), and the next ground ball's first tick comes at the
+// pace the last roll set (quicker to the pitcher and the catcher). A game
+// loaded after each such play puts both back, and its next ball starts
+// where the saving program starts it.
+TEST(LoadedGame, TheNextBallStartsAsInTheSavingProgram) {
+    const auto shadowShrunk = [](Main& M) { return M.Ob2.height() < 104; };
+    const auto quickRoll = [](Main& M) { return M.Timer2.interval() == 15; };
+    const struct {
+        const char* name;
+        std::function<bool(Main&)> happened;
+        bool batterUp = false;
+    } cases[] = {
+        {"a ball that flew", [&](Main& M) { return shadowShrunk(M) && M.tb_GoFo.text() != "6"; }},
+        {"a pop-up", [&](Main& M) { return shadowShrunk(M) && M.tb_GoFo.text() == "6"; }},
+        {"a ground ball to the pitcher or the catcher",
+         [&](Main& M) { return quickRoll(M) && M.lbl_PureResult.caption() == "Groundball"; }},
+        {"a strikeout after one",
+         [&](Main& M) { return quickRoll(M) && M.lbl_PureResult.caption() == "K"; }},
+        {"a batter up", [&](Main& M) { return quickRoll(M); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        std::unique_ptr<TestGame> t;
+        for (std::uint64_t seed = 1; seed <= 10 && !t; ++seed) {
+            auto game = gameInProgress(seed, 0);
+            auto& M = game->g().Main();
+            while (!M.lbl_GameOver.visible() && !c.happened(M)) playOne(*game);
+            if (!M.lbl_GameOver.visible()) t = std::move(game);
+        }
+        ASSERT_TRUE(t) << "never came";
+        auto& M = t->g().Main();
+        if (c.batterUp) M.lbl_Command3.Click();
+        saveGame(*t, tmp.path / "game.qlb");
+
+        TestGame fresh;
+        fresh.start();
+        loadGame(fresh, tmp.path / "game.qlb");
+        auto& L = fresh.g().Main();
+        EXPECT_EQ(L.Ob2.width(), M.Ob2.width());
+        EXPECT_EQ(L.Ob2.height(), M.Ob2.height());
+        EXPECT_EQ(L.Timer2.interval(), M.Timer2.interval());
+        if (c.batterUp) {
+            // The play is undone, and the batter passed over.
+            pressCtrlF12(*t);
+            pressCtrlF12(fresh);
+        }
+        M.lbl_Command3.Click();
+        L.lbl_Command3.Click();
+        EXPECT_EQ(L.Ob.top(), M.Ob.top());
+    }
+}
+
+// The play mode is compared by its text: only its colour, which the next
+// play writes before it reads it, is not kept.
+TEST(LoadedGame, ItsPlayModeIsComparedByItsText) {
+    TempFolder tmp;
+    auto t = gameInProgress(3, 2);
+    saveGame(*t, tmp.path / "game.qlb");
+    TestGame fresh;
+    fresh.start();
+    loadGame(fresh, tmp.path / "game.qlb");
+    auto& M = t->g().Main();
+    M.tb_HitNRun.setBackColor(colours::Cyan);
+    EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(fresh.g())).find("Main.tb_HitNRun"),
+              std::string::npos);
+    M.tb_HitNRun.setText("777");
+    EXPECT_NE(loadedGameDifferences(wholeState(t->g()), wholeState(fresh.g())).find("Main.tb_HitNRun"),
+              std::string::npos);
+}
+
+// A ground ball to the pitcher or the catcher cut short by the recovery key
+// before its first tick finishes as its arrival finishes it, the roll's
+// quicker pace left on its timer as after any roll to him: the loaded game,
+// which takes the pace from the ground ball's text, has it too.
+TEST(LoadedGame, ARollCutShortLeavesThePaceOfAnyRoll) {
+    TempFolder tmp;
+    std::unique_ptr<TestGame> t;
+    for (std::uint64_t seed = 1; seed <= 20 && !t; ++seed) {
+        auto game = gameInProgress(seed, 0);
+        auto& M = game->g().Main();
+        Game& g = game->g();
+        game->platform.modalUser = [&g](Form& f) {
+            if (&f == static_cast<Form*>(&g.CustMsgBox())) g.CustMsgBox().Label2.Click();
+            else f.hide();
+        };
+        const auto over = [&M] {
+            return M.lbl_GameOver.visible() ||
+                   (M.pbx_Controls.enabled() && M.lbl_Command3.enabled() && !M.Timer1.enabled() &&
+                    !M.Timer2.enabled() && !M.Timer4.enabled() && !M.Timer6.enabled() && !M.Timer7.enabled() &&
+                    !M.tmr_ERR_groundout.enabled());
+        };
+        while (!M.lbl_GameOver.visible() && !t) {
+            M.lbl_Command3.Click();
+            M.lbl_Command1.Click();
+            game->clock().runUntil([&] { return M.Timer2.enabled() || over(); }, 120'000);
+            if (M.Timer2.enabled() && M.Timer2.interval() == 25 && (M.tb_G_out.text() == "1" || M.tb_G_out.text() == "2")) {
+                pressCtrlF12(*game);
+                ASSERT_FALSE(M.Timer2.enabled());
+                EXPECT_EQ(M.Timer2.interval(), 15);
+                t = std::move(game);
+                break;
+            }
+            game->clock().runUntil(over, 120'000);
+        }
+    }
+    ASSERT_TRUE(t) << "no roll to the pitcher or the catcher";
+    auto& M = t->g().Main();
+    t->clock().advance(10);
+    ASSERT_TRUE(M.lbl_Command3.enabled());
+    saveGame(*t, tmp.path / "game.qlb");
+    TestGame fresh;
+    fresh.start();
+    loadGame(fresh, tmp.path / "game.qlb");
+    EXPECT_EQ(fresh.g().Main().Timer2.interval(), M.Timer2.interval());
 }

@@ -12,6 +12,7 @@
 #include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
+#include "core/StealForm.h"
 #include "forms/Grid.h"
 #include "forms/RichTextBox.h"
 #include "lineup/Lineup.h"
@@ -105,6 +106,24 @@ void playOneWith(TestGame& t, const std::function<void(TestGame&)>& choose) {
     answerModals(t);
     M.lbl_Command1.Click();
     untilPlayOver(t);
+}
+
+bool loneRunner(Game& g) {
+    const auto green = [](const Label& base) { return base.backColor() == colours::Green; };
+    const Main& M = g.Main();
+    return !green(M.lbl_3B) && green(M.lbl_1B) != green(M.lbl_2B);
+}
+
+void stealWithDraw(TestGame& t, int draw) {
+    Game& g = t.g();
+    t.platform.modalResponders.clear();
+    t.platform.modalResponders.push_back([&g, draw](Form&) {
+        g.StealForm().tb_RandNumSteal.setText(std::to_string(draw));
+        g.StealForm().lbl_AttemptSteal.Click();
+    });
+    t.platform.modalResponders.push_back([&g](Form&) { g.CustMsgBox().Label2.Click(); });
+    g.Main().Command1.Click();
+    t.platform.modalResponders.clear();
 }
 
 std::unique_ptr<TestGame> gameInProgress(std::uint64_t seed, int plays) {

@@ -23,6 +23,12 @@ void playOne(TestGame& t);
 // The same with a play chosen for the batter by `choose` before "SWING".
 void playOneWith(TestGame& t, const std::function<void(TestGame&)>& choose);
 
+// One runner, on first or on second, and nobody on third: a steal is on.
+bool loneRunner(Game& g);
+// "SB" and "GO for it" with the draw given (1 is safe, 1000 caught), and
+// the outcome's box closed.
+void stealWithDraw(TestGame& t, int draw);
+
 // Every value of the main, player data, statistics and options windows, by
 // control: texts, captions, colours, places, states, list items, grid cells.
 std::map<std::string, std::string> snapshot(Game& g);

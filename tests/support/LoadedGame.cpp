@@ -22,18 +22,17 @@ bool leftOut(const std::string& key) {
         // The pitcher a pitching change credits: the mound drop names him
         // before the change reads him.
         "PlayerDataForm.tb_VisPreviousPitcher", "PlayerDataForm.tb_HomePreviousPitcher",
-        // The last play's notes: its flight's numbers and timers, the pitched
-        // balls' places (held to a tenth of a twip), the straightedge's mark
-        // and the play's colour in the play mode field: "Next Up..." or the
-        // next "SWING" writes each before a play reads it (a play reads only
-        // the colours a play writes). And the last ball, which stays on the
+        // The last play's notes: its flight's numbers and its timer, the
+        // pitched balls' places (held to a tenth of a twip) and the
+        // straightedge's mark: "Next Up..." or the next "SWING" writes each
+        // before a play reads it. And the last ball, which stays on the
         // field when the user has it stick: the file holds its place, not
-        // its size nor whether it still shows; the next flight shows it anew.
+        // its size nor whether it still shows; the next flight shows it
+        // anew, and "Next Up..." sizes it before it is read.
         "Main.tb_ItsaHit", "Main.tb_TestGenNum", "Main.tb_tval", "Main.tb_VertCriteria", "Main.tb_ToTi_Add",
         "Main.tb_FlyoutType", "Main.tb_DeepFlyout", "Main.tb_PopoutType", "Main.tb_DeepHomer", "Main.lbl_HomerLoc",
-        "Main.lbl_ObSize", "Main.I_shape@place", "Main.cmd_PrepLaunch", "Main.Timer1", "Main.Timer2",
-        "Main.Shape2@place", "Main.Shape4@place", "Main.lbl_NormalField", "Main.tb_HitNRun", "Main.Ob",
-        "Main.Ob@place", "Main.Ob2@place",
+        "Main.lbl_ObSize", "Main.I_shape@place", "Main.cmd_PrepLaunch", "Main.Timer1", "Main.Shape2@place",
+        "Main.Shape4@place", "Main.lbl_NormalField", "Main.Ob", "Main.Ob@place",
         // The time of the last box score report, which the next report
         // writes anew.
         "StatsForm.tb_TimeStamp",
@@ -109,6 +108,19 @@ bool hiddenDialog(const WholeState& whole, const std::string& key) {
     return it == whole.end() || !startsWith(it->second, "shown=1");
 }
 
+// What the file does not hold of two fields a play reads. The play mode's
+// colour: a play reads only the colour a play wrote before it; its text the
+// file holds. The ball shadow's place, which the file holds to seven
+// figures, less than the program keeps: "Next Up..." places it anew before
+// a play reads it; its size, which the next ball's place is taken from, the
+// load gives back.
+std::string withoutUnheldParts(const std::string& key, std::string value) {
+    static const std::regex back(" back=-?[0-9]+ "), place("^\\S+ ");
+    if (key == "Main.tb_HitNRun") return std::regex_replace(value, back, " ");
+    if (key == "Main.Ob2@place") return std::regex_replace(value, place, "");
+    return value;
+}
+
 bool resultCell(const std::string& key) {
     return (startsWith(key, "Main.tb_Text1(") || startsWith(key, "Main.tb_Text2(")) && key.find('@') == std::string::npos;
 }
@@ -141,13 +153,42 @@ std::string withoutUntoldMarks(const WholeState& whole, const std::string& key, 
     return value;
 }
 
+// Whether the ticker's last line, past the end of a half, tells a steal
+// tried (safe or caught).
+bool stealToldLast(const WholeState& whole) {
+    const auto it = whole.find("Main.lb_ResultsTicker");
+    if (it == whole.end()) return false;
+    const std::string& value = it->second;
+    const std::size_t from = value.find(" text="), to = value.rfind(" sel=");
+    if (from == std::string::npos || to == std::string::npos || to < from) return false;
+    std::string ticker = value.substr(from + 6, to - from - 6);
+    // The last line that tells something: past the line ending a half.
+    std::string line;
+    while (!ticker.empty()) {
+        const std::size_t cut = ticker.rfind("\r\n");
+        line = ticker.substr(cut == std::string::npos ? 0 : cut + 2);
+        ticker.erase(cut == std::string::npos ? 0 : cut);
+        if (!line.empty() && line.rfind(std::string(43, '*'), 0) != 0) break;
+        line.clear();
+    }
+    if (line.rfind('*', 0) != 0) return false;
+    for (const char* tail : {" is SAFE at 2nd with a stolen base!", " is SAFE at 3rd with a stolen base!",
+                             " is caught stealing 2nd--he's OUT!", " is caught stealing 3rd--he's OUT!"}) {
+        const std::string t = tail;
+        if (line.size() >= t.size() && line.compare(line.size() - t.size(), t.size(), t) == 0) return true;
+    }
+    return false;
+}
+
 // The steal button, usable between batters with a lone runner on first or
 // second, whitens the result cells as its dialog closes, whether the runner
-// went or not, and nothing saved tells it was pressed. Where the saving
-// program shows them all white between batters with one runner or none on
-// the bases, they may have lost the play's marks that way.
+// went or not. A steal tried tells its outcome last in the ticker, and the
+// load whitens them too; one called off ("EXIT") leaves nothing saved to
+// tell it was pressed. Where the saving program shows them all white
+// between batters with one runner or none on the bases and no steal told
+// last, they may have lost the play's marks that way.
 bool resultCellsWhitened(const WholeState& whole) {
-    if (!has(whole, "Main.lbl_Command3", " enabled=1 ")) return false;
+    if (!has(whole, "Main.lbl_Command3", " enabled=1 ") || stealToldLast(whole)) return false;
     const std::string green = " back=" + std::to_string(colours::Green) + " ";
     int runners = 0;
     for (const char* base : {"Main.lbl_1B", "Main.lbl_2B", "Main.lbl_3B"}) runners += has(whole, base, green);
@@ -179,7 +220,7 @@ WholeState asSavedGameGivesIt(const WholeState& whole) {
     WholeState out;
     for (const auto& [key, value] : whole)
         if (!leftOut(key) && !hiddenDialog(whole, key))
-            out.emplace(key, withoutUntoldMarks(whole, key, withoutSelection(key, value)));
+            out.emplace(key, withoutUntoldMarks(whole, key, withoutUnheldParts(key, withoutSelection(key, value))));
     return out;
 }
 
