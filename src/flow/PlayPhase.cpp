@@ -67,6 +67,17 @@ void RecoverPlay(Game& g) {
     auto& M = g.Main();
     // A game-ending play still landing lands by itself.
     if (M.lbl_GameOver.visible()) return;
+    // With no play under way there is none to end, also on every later poll
+    // that finds the key still held after it undid or finished one: the key
+    // hands the game to "Next Up..." and does nothing else. A batter in the
+    // box is passed over, as between any two batters; before a game is set
+    // up there is nobody to pass over.
+    if (!M.WholePlay && !PlayUnderWay(g)) {
+        if (CurrentPlayPhase(g) != PlayPhase::NotSetUp) return PassOverBatter(g);
+        M.lbl_Command3.setEnabled(true);
+        M.lbl_Command1.setEnabled(false);
+        return;
+    }
     // The ball stops where it is and the play ends whole: finished or undone.
     StopFieldAnimations(g);
     M.lbl_Command1.setEnabled(false);
