@@ -8,11 +8,16 @@
 // Ctrl+F12 on a play the ticker has not told undoes it the same way and
 // hands the game to "Next Up...": right after the poller's tick that read
 // the key, the whole game is compared with the one at the click, less the
-// key's own changes and his.
+// key's own changes and his; a key held on is compared again as it comes
+// up. A poll that reads the key with no play under way (after such an
+// undo, between batters, on a fresh board) must do only the key's own
+// steps; a held key is read every millisecond, so the first two of each
+// such stretch are compared.
 #include "RandomUser.h"
 #include "RecoveryKeyUndo.h"
 #include "core/Main.h"
 #include "flow/FlowInternal.h"
+#include "flow/PlayPhase.h"
 #include "forms/NumberText.h"
 
 namespace qlb {
@@ -94,13 +99,56 @@ void RandomUser::watchUndos() {
     // The key as the poller is about to read it: held, or tapped since.
     auto poll = std::move(M.Timer3.Tick);
     M.Timer3.Tick = [this, poll] {
-        const bool key =
-            t.platform.ctrlF12Tapped || t.platform.ctrlF12 || t.clock().now() < t.platform.ctrlF12Until;
+        const bool down = ctrlF12Down();
+        const bool key = down || t.platform.ctrlF12Tapped;
         const bool untold = key && M.WholePlay && !M.WholePlay->told && !PlayBroken(g) && !groundBall(M) &&
                             !M.lbl_GameOver.visible();
+        if (key) ++keyPollsSinceDiscard;
+        // The first polls of each stretch that reads the key with no play
+        // under way: the later ones meet the game these left.
+        idleKeyRun = key && noPlayUnderWay() ? idleKeyRun + 1 : 0;
+        std::optional<WholeState> idle;
+        if (idleKeyRun > 0 && idleKeyRun <= 2) idle = wholeState(g);
         if (poll) poll();
-        if (untold) compareKeyUndoWithSwing();
+        if (untold) {
+            if (compareKeyUndoWithSwing("play undone by Ctrl+F12 not as at SWING")) {
+                ++keyUndosChecked;
+                if (!down) ++tappedKeyUndos;
+                if (down) heldOnSince = steps;
+            }
+        } else if (heldOnSince && !down) {
+            // Up again, with nothing of his since the undo.
+            if (*heldOnSince == steps && !M.WholePlay &&
+                compareKeyUndoWithSwing("play undone by Ctrl+F12 not as at SWING once the key held on came up"))
+                ++heldOnAfterUndo;
+            heldOnSince.reset();
+        }
+        if (idle) checkKeysOwnStepsOnly(*idle);
     };
+}
+
+bool RandomUser::noPlayUnderWay() {
+    return !M.lbl_GameOver.visible() && !M.WholePlay && !PlayUnderWay(g);
+}
+
+// "Next Up..." on and "SWING" off; with a game set up, the batter passed
+// over as between any two batters. Nothing else, but for the innings clock,
+// which the poll brings up to the outs on every tick (a play the key ended
+// in the tick before made its out after the clock was written).
+void RandomUser::checkKeysOwnStepsOnly(const WholeState& before) {
+    const WholeState after = wholeState(g);
+    auto clock = [](const std::string& key) { return key == "Main.tb_Innings"; };
+    std::string wrong;
+    if (CurrentPlayPhase(g) == PlayPhase::NotSetUp) {
+        if (!M.lbl_Command3.enabled()) wrong += "\"Next Up...\" disabled; ";
+        if (M.lbl_Command1.enabled()) wrong += "\"SWING\" enabled; ";
+        wrong += differences(lessTheKeysOwnSteps(before), lessTheKeysOwnSteps(after), clock);
+    } else {
+        wrong += recoveryKeysOwnWrong(g);
+        wrong += differences(lessTheRecoveryKeysOwn(before), lessTheRecoveryKeysOwn(after), clock);
+    }
+    if (!wrong.empty()) fail("Ctrl+F12 with no play under way did more than its own steps", firstLines(wrong));
+    ++idleKeyPolls;
 }
 
 RandomUser::Choice RandomUser::errorBoxOnceOver() {
@@ -132,14 +180,13 @@ void RandomUser::compareWithSwing() {
     ++undosChecked;
 }
 
-void RandomUser::compareKeyUndoWithSwing() {
-    if (!atSwing) return;
+bool RandomUser::compareKeyUndoWithSwing(const char* failure) {
+    if (!atSwing) return false;
     if (M.WholePlay) fail("play not undone by Ctrl+F12", "the ticker had not told it, and the play is still kept");
     if (const std::string wrong = recoveryKeysOwnWrong(g); !wrong.empty())
         fail("Ctrl+F12 handed the game back wrong", wrong);
-    differsFromSwing(lessTheRecoveryKeysOwn(*atSwing), lessTheRecoveryKeysOwn(wholeState(g)),
-                     "play undone by Ctrl+F12 not as at SWING");
-    ++keyUndosChecked;
+    differsFromSwing(lessTheRecoveryKeysOwn(*atSwing), lessTheRecoveryKeysOwn(wholeState(g)), failure);
+    return true;
 }
 
 void RandomUser::differsFromSwing(const WholeState& then, const WholeState& now, const char* failure) {
