@@ -185,7 +185,12 @@ private:
         explicit HisChanges(RandomUser& u) : user(u) {}
         RandomUser& user;
         std::set<std::string> windows, controls;
+        // While a key that undid a play is held on: what the game's other
+        // timers change meanwhile (the "PLAY BALL!" banner going out), not
+        // the key's polls.
+        std::set<std::string> timersWindows, timersControls;
         bool on() const;
+        bool timersOn() const;
         void formChanged(Form& f) override;
         void controlChanged(Control& c) override;
     };
@@ -202,6 +207,7 @@ private:
     bool swinging = false, undoToCheck = false;
     // The step in which a held key undid a play, until it comes up.
     std::optional<int> heldOnSince;
+    bool polling = false;
     int idleKeyRun = 0;  // polls in a row that read the key with no play under way
     int keyPollsSinceDiscard = 0;
     HisChanges his{*this};

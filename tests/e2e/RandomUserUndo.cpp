@@ -59,12 +59,18 @@ bool RandomUser::HisChanges::on() const {
     return user.atSwing && !user.swinging && !user.g.scheduler().ticking();
 }
 
+bool RandomUser::HisChanges::timersOn() const {
+    return user.heldOnSince && user.g.scheduler().ticking() && !user.polling;
+}
+
 void RandomUser::HisChanges::formChanged(Form& f) {
     if (on()) windows.insert(f.name());
+    else if (timersOn()) timersWindows.insert(f.name());
 }
 
 void RandomUser::HisChanges::controlChanged(Control& c) {
     if (on()) controls.insert(keyOf(c));
+    else if (timersOn()) timersControls.insert(keyOf(c));
 }
 
 bool RandomUser::late() { return M.isLoaded() && Val(M.tb_INN.text()) >= 9; }
@@ -109,15 +115,27 @@ void RandomUser::watchUndos() {
         idleKeyRun = key && noPlayUnderWay() ? idleKeyRun + 1 : 0;
         std::optional<WholeState> idle;
         if (idleKeyRun > 0 && idleKeyRun <= 2) idle = wholeState(g);
+        polling = true;
+        struct Done {
+            bool& on;
+            ~Done() { on = false; }
+        } done{polling};
         if (poll) poll();
+        polling = false;
         if (untold) {
+            heldOnSince.reset();
             if (compareKeyUndoWithSwing("play undone by Ctrl+F12 not as at SWING")) {
                 ++keyUndosChecked;
                 if (!down) ++tappedKeyUndos;
-                if (down) heldOnSince = steps;
+                if (down) {
+                    heldOnSince = steps;
+                    his.timersWindows.clear();
+                    his.timersControls.clear();
+                }
             }
         } else if (heldOnSince && !down) {
-            // Up again, with nothing of his since the undo.
+            // Up again, with nothing of his since the undo: as at "SWING",
+            // less what the other timers did while it was held.
             if (*heldOnSince == steps && !M.WholePlay &&
                 compareKeyUndoWithSwing("play undone by Ctrl+F12 not as at SWING once the key held on came up"))
                 ++heldOnAfterUndo;
@@ -190,14 +208,23 @@ bool RandomUser::compareKeyUndoWithSwing(const char* failure) {
 }
 
 void RandomUser::differsFromSwing(const WholeState& then, const WholeState& now, const char* failure) {
-    auto his_ = [&](const std::string& key) {
+    // A key still held on after its undo: what the other timers changed
+    // meanwhile is theirs.
+    const bool timers = heldOnSince.has_value();
+    auto changed = [&](const std::set<std::string>& controls, const std::set<std::string>& windows,
+                       const std::string& key) {
         // A control's place and picture are described apart from the rest
         // of it, under its own key and a suffix.
         const std::string control = key.substr(0, key.find('@'));
-        if (his.controls.count(control) || his.windows.count(key)) return true;
+        if (controls.count(control) || windows.count(key)) return true;
         const std::string w = windowOf(key);
-        // A window he loaded or closed: its controls came or went with it.
-        if (his.windows.count(w) && (notLoaded(then, w) || notLoaded(now, w))) return true;
+        // A window loaded or closed: its controls came or went with it.
+        return windows.count(w) && (notLoaded(then, w) || notLoaded(now, w));
+    };
+    auto his_ = [&](const std::string& key) {
+        if (changed(his.controls, his.windows, key)) return true;
+        if (timers && changed(his.timersControls, his.timersWindows, key)) return true;
+        const std::string w = windowOf(key);
         // A window loaded and hidden on one side and not loaded on the
         // other (the docking loads the dialogs every tenth of a second) is
         // met in its design state once used: the same to the user.
