@@ -200,8 +200,10 @@ void RandomUser::addDiscardFromInsideABox(std::vector<Choice>& out) {
         box == static_cast<Form*>(&g.DiscardGameForm()) ||
         box == static_cast<Form*>(&g.PlayerDataForm()) || g.PlayerDataForm().isShown())
         return;
+    // Ctrl+F12 held into the box: often, to meet the fresh board with the
+    // key still down.
     out.push_back({"Discard Game, YES, from inside " + box->name(), [this] { discardGame(0); },
-                   discardsLeft > 0 || ctrlF12Down() ? 0.3 : 0.02});
+                   ctrlF12Down() ? 2 : discardsLeft > 0 ? 0.3 : 0.02});
 }
 
 }  // namespace qlb
