@@ -71,5 +71,10 @@ unsigned PlayEventErrorsShown(Game& g);
 // the batter over; a ground ball, which moved its runners as it was
 // fielded, finishes instead (the batter's out and the hub).
 void EndPlayCutShort(Game& g);
+// The game handed to "Next Up...", which passes the batter over: "Next
+// Up..." on, "SWING" off, no play chosen for anyone and the player data
+// window usable, as every play's hand-back leaves them; the rest (the ball,
+// the batter's label, the cards) stays as it is.
+void PassOverBatter(Game& g);
 
 }  // namespace qlb

@@ -57,19 +57,15 @@ void handBack(Game& g) {
     if (!M.lbl_GameOver.visible()) g.PlayerDataForm().windowEnabled = true;
 }
 
-// The game as at "SWING", handed to "Next Up...", which passes the batter
-// over. Between batters no play is chosen for anyone, and the player data
-// window is usable, as every play's hand-back leaves them; the rest (the
-// ball, the batter's label, the cards) stays as it was at the click.
-void passOverBatter(Game& g) {
+}  // namespace
+
+void PassOverBatter(Game& g) {
     auto& M = g.Main();
     M.lbl_Command3.setEnabled(true);
     M.lbl_Command1.setEnabled(false);
     for (CommandButton* b : {&M.Command4, &M.Command5, &M.Command6}) b->setBackColor(colours::ButtonFace);
     g.PlayerDataForm().windowEnabled = true;
 }
-
-}  // namespace
 
 bool playStillLanding(const Main& M) {
     return M.Timer1.enabled() || M.Timer2.enabled() || M.Timer4.enabled() || M.Timer6.enabled() ||
@@ -126,7 +122,7 @@ void EndPlayCutShort(Game& g) {
     if (M.WholePlay && !M.WholePlay->told) {
         if (!groundBall(M)) {
             UndoWholePlay(g);
-            passOverBatter(g);
+            PassOverBatter(g);
             return;
         }
         finishGroundBall(g);

@@ -67,16 +67,33 @@ void RecoverPlay(Game& g) {
     auto& M = g.Main();
     // A game-ending play still landing lands by itself.
     if (M.lbl_GameOver.visible()) return;
-    // The ball stops where it is and the play ends whole: finished or undone.
-    StopFieldAnimations(g);
-    M.lbl_Command1.setEnabled(false);
-    if (PlayBroken(g)) {
-        // An error box broke it: undone whole, by the event still carrying
-        // it (a prompt's wait) when one runs.
-        if (M.PlayEventsRunning == 0) UndoWholePlay(g);
+    if (!M.WholePlay && !PlayUnderWay(g)) {
+        // With no play under way there is none to end, also on every later
+        // poll that finds the key still held after it undid or finished
+        // one: the key hands the game to "Next Up..." and does nothing else.
+        // A batter in the box is passed over, as between any two batters;
+        // before a game is set up there is nobody to pass over.
+        if (CurrentPlayPhase(g) != PlayPhase::NotSetUp) {
+            PassOverBatter(g);
+        } else {
+            M.lbl_Command3.setEnabled(true);
+            M.lbl_Command1.setEnabled(false);
+        }
     } else {
-        PlayEvent(g, [&g] { EndPlayCutShort(g); });
+        // The ball stops where it is and the play ends whole: finished or
+        // undone.
+        StopFieldAnimations(g);
+        M.lbl_Command1.setEnabled(false);
+        if (PlayBroken(g)) {
+            // An error box broke it: undone whole, by the event still
+            // carrying it (a prompt's wait) when one runs.
+            if (M.PlayEventsRunning == 0) UndoWholePlay(g);
+        } else {
+            PlayEvent(g, [&g] { EndPlayCutShort(g); });
+        }
     }
+    // In a game the play panel is left usable too, so that "Next Up..." can
+    // be clicked whatever left the panel off.
     if (gameInProgress(M)) M.pbx_Controls.setEnabled(true);
 }
 

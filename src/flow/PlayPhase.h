@@ -33,7 +33,8 @@ bool PlayerDataMayShow(Game& g);
 
 // The recovery key: ends whatever play is under way whole (finished as
 // told, or undone as if never pitched), then hands the game to "Next Up...",
-// which calls the next batter of the order.
+// which calls the next batter of the order. With no play under way it only
+// hands the game over.
 void RecoverPlay(Game& g);
 
 }  // namespace qlb

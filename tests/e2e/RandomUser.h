@@ -75,8 +75,15 @@ public:
     // Plays undone by their own error box and found as at "SWING".
     int undosChecked = 0;
     // Plays the ticker had not told, undone by Ctrl+F12 and found as at
-    // "SWING" less the key's own changes.
-    int keyUndosChecked = 0;
+    // "SWING" less the key's own changes; of them, by a tap the poller read
+    // once.
+    int keyUndosChecked = 0, tappedKeyUndos = 0;
+    // Undone by a key held on over later polls, found as at "SWING" again
+    // as it came up.
+    int heldOnAfterUndo = 0;
+    // Polls that read the key with no play under way, found to have done
+    // only the key's own steps.
+    int idleKeyPolls = 0;
     // Games discarded, by the moment each discard met ("during the flight",
     // "after GAME OVER").
     std::map<std::string, int> discards;
@@ -118,6 +125,10 @@ private:
     void dropSomewhere(ListBox& source, const std::string& text);
     Choice clickOn(Control& c, double weight = 1);
     Choice ctrlF12();
+    // Ctrl+F12 down for `ms`, whatever he does meanwhile in a box that
+    // comes up: the poller reads it on every tick until then.
+    void holdCtrlF12(Scheduler::Ms ms);
+    bool ctrlF12Down();
     // Ctrl+F12 once the timer runs, at a random moment of its interval.
     Choice ctrlF12During(Timer& timer, const std::string& what);
     // The timer's next ticks break with a run-time error.
@@ -178,19 +189,31 @@ private:
         explicit HisChanges(RandomUser& u) : user(u) {}
         RandomUser& user;
         std::set<std::string> windows, controls;
+        // While a key that undid a play is held on: what the game's other
+        // timers change meanwhile (the "PLAY BALL!" banner going out), not
+        // the key's polls.
+        std::set<std::string> timersWindows, timersControls;
         bool on() const;
+        bool timersOn() const;
         void formChanged(Form& f) override;
         void controlChanged(Control& c) override;
     };
     void watchUndos();
     void checkUndo();
     void compareWithSwing();
-    void compareKeyUndoWithSwing();
+    bool compareKeyUndoWithSwing(const char* failure);
+    bool noPlayUnderWay();
+    void checkKeysOwnStepsOnly(const WholeState& before);
     void differsFromSwing(const WholeState& then, const WholeState& now, const char* failure);
     bool late();
     std::optional<WholeState> atSwing;
     int onceOverCounted = 0;
     bool swinging = false, undoToCheck = false;
+    // The step in which a held key undid a play, until it comes up.
+    std::optional<int> heldOnSince;
+    bool polling = false;
+    int idleKeyRun = 0;  // polls in a row that read the key with no play under way
+    int keyPollsSinceDiscard = 0;
     HisChanges his{*this};
 
     TestGame t;

@@ -89,7 +89,9 @@ std::vector<RandomUser::Choice> RandomUser::choices() {
             for (Label* answer : {&prompt->lbl_Yes, &prompt->lbl_No})
                 if (clickable(g, *answer))
                     out.push_back({"click " + describe(*answer) + " with Ctrl+F12 held", [this, answer] {
-                                       t.platform.ctrlF12Until = t.clock().now() + 1 + below(150);
+                                       // Now and then held on into the outcome box and what he does there.
+                                       t.platform.ctrlF12Until =
+                                           t.clock().now() + 1 + below(chance() < 0.4 ? 1500 : 150);
                                        ++cuts["Ctrl+F12 with the stretch prompt answered"];
                                        cutShort("Ctrl+F12 with the stretch prompt answered");
                                        click(g, *answer);
@@ -214,14 +216,19 @@ void RandomUser::addMenuChoices(std::vector<Choice>& out) {
     }
 }
 
-// The key is held for a moment; the game's poller looks for it every
-// millisecond.
+bool RandomUser::ctrlF12Down() { return t.platform.ctrlF12 || t.clock().now() < t.platform.ctrlF12Until; }
+
+void RandomUser::holdCtrlF12(Scheduler::Ms ms) {
+    t.platform.ctrlF12Until = std::max(t.platform.ctrlF12Until, t.clock().now() + ms);
+    t.clock().advance(ms);
+}
+
+// The key is held for a moment, now and then for a second or more; the
+// game's poller looks for it every millisecond.
 RandomUser::Choice RandomUser::ctrlF12() {
     return {"Ctrl+F12", [this] {
                 if (playRunning()) cutShort("Ctrl+F12");
-                t.platform.ctrlF12 = true;
-                t.clock().advance(30 + below(150));
-                t.platform.ctrlF12 = false;
+                holdCtrlF12(chance() < 0.2 ? 200 + below(1500) : 30 + below(150));
             },
             0.5};
 }
@@ -243,19 +250,22 @@ RandomUser::Choice RandomUser::ctrlF12During(Timer& timer, const std::string& wh
                 }
                 t.clock().advance(below(std::max(1, timer.interval())));
                 if (!timer.enabled()) return;
-                // Now and then a tap, released before the poller looks.
-                const bool tap = chance() < 0.3;
-                const std::string how = std::string(tap ? "Ctrl+F12 tapped" : "Ctrl+F12") + " during the " + what;
-                ++cuts[how];
-                cutShort(how);
+                // Now and then a tap, released before the poller looks;
+                // as often held on over many polls, into whatever box
+                // comes up.
+                const double how = chance();
+                const bool tap = how < 0.3, long_ = how >= 0.65;
+                const std::string name =
+                    std::string(tap ? "Ctrl+F12 tapped" : long_ ? "Ctrl+F12 held on" : "Ctrl+F12") + " during the " +
+                    what;
+                ++cuts[name];
+                cutShort(name);
                 if (tap) {
                     t.platform.ctrlF12Tapped = true;
                     t.clock().advance(1 + below(30));
                     return;
                 }
-                t.platform.ctrlF12 = true;
-                t.clock().advance(1 + below(30));
-                t.platform.ctrlF12 = false;
+                holdCtrlF12(long_ ? 30 + below(chance() < 0.3 ? 1500 : 200) : 1 + below(30));
             },
             cutWeight(timer)};
 }

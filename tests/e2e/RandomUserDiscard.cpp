@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "RandomUser.h"
+#include "RecoveryKeyUndo.h"
 #include "UserInput.h"
 #include "WholeState.h"
 #include "core/DiscardGameForm.h"
@@ -53,9 +54,11 @@ void RandomUser::watchDiscards() {
         const bool insideABox = box != nullptr;
         const std::string when = momentOfTheGame() +
                                  (promptAnsweredInDiscard ? ", a stretch prompt answered as the dialog waited" : "") +
-                                 (insideABox ? ", from inside " + box->name() : "");
+                                 (insideABox ? ", from inside " + box->name() : "") +
+                                 (ctrlF12Down() ? ", Ctrl+F12 held" : "");
         promptAnsweredInDiscard = false;
         answer();
+        keyPollsSinceDiscard = 0;
         ++discards[when];
         note("  the game discarded " + when);
         // From inside a box, once the events that waited in it have ended.
@@ -93,7 +96,9 @@ void RandomUser::compareWithAFreshProgram(const std::string& when, Scheduler::Ms
                                 std::pair{&O.Check3, &freshO.Check3}, std::pair{&O.Check4, &freshO.Check4}})
         theirs->setValue(mine->value());
     fresh.clock().advance(ms);
-    const std::string differ = differences(wholeState(fresh.g()), wholeState(g), keptByTheReset);
+    // A key still held on the fresh board has done its own steps there.
+    auto keys = [this](WholeState s) { return keyPollsSinceDiscard > 0 ? lessTheKeysOwnSteps(std::move(s)) : s; };
+    const std::string differ = differences(keys(wholeState(fresh.g())), keys(wholeState(g)), keptByTheReset);
     if (!differ.empty())
         fail("not a fresh program after Discard Game",
              "discarded " + when + (ms ? ", " + std::to_string(ms) + " ms on" : "") + ":" +
@@ -198,8 +203,10 @@ void RandomUser::addDiscardFromInsideABox(std::vector<Choice>& out) {
         box == static_cast<Form*>(&g.DiscardGameForm()) ||
         box == static_cast<Form*>(&g.PlayerDataForm()) || g.PlayerDataForm().isShown())
         return;
+    // Ctrl+F12 held into the box: often, to meet the fresh board with the
+    // key still down.
     out.push_back({"Discard Game, YES, from inside " + box->name(), [this] { discardGame(0); },
-                   discardsLeft > 0 ? 0.3 : 0.02});
+                   ctrlF12Down() ? 2 : discardsLeft > 0 ? 0.3 : 0.02});
 }
 
 }  // namespace qlb

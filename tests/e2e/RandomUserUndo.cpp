@@ -8,11 +8,16 @@
 // Ctrl+F12 on a play the ticker has not told undoes it the same way and
 // hands the game to "Next Up...": right after the poller's tick that read
 // the key, the whole game is compared with the one at the click, less the
-// key's own changes and his.
+// key's own changes and his; a key held on is compared again as it comes
+// up. A poll that reads the key with no play under way (after such an
+// undo, between batters, on a fresh board) must do only the key's own
+// steps; a held key is read every millisecond, so the first two of each
+// such stretch are compared.
 #include "RandomUser.h"
 #include "RecoveryKeyUndo.h"
 #include "core/Main.h"
 #include "flow/FlowInternal.h"
+#include "flow/PlayPhase.h"
 #include "forms/NumberText.h"
 
 namespace qlb {
@@ -54,12 +59,18 @@ bool RandomUser::HisChanges::on() const {
     return user.atSwing && !user.swinging && !user.g.scheduler().ticking();
 }
 
+bool RandomUser::HisChanges::timersOn() const {
+    return user.heldOnSince && user.g.scheduler().ticking() && !user.polling;
+}
+
 void RandomUser::HisChanges::formChanged(Form& f) {
     if (on()) windows.insert(f.name());
+    else if (timersOn()) timersWindows.insert(f.name());
 }
 
 void RandomUser::HisChanges::controlChanged(Control& c) {
     if (on()) controls.insert(keyOf(c));
+    else if (timersOn()) timersControls.insert(keyOf(c));
 }
 
 bool RandomUser::late() { return M.isLoaded() && Val(M.tb_INN.text()) >= 9; }
@@ -94,13 +105,68 @@ void RandomUser::watchUndos() {
     // The key as the poller is about to read it: held, or tapped since.
     auto poll = std::move(M.Timer3.Tick);
     M.Timer3.Tick = [this, poll] {
-        const bool key =
-            t.platform.ctrlF12Tapped || t.platform.ctrlF12 || t.clock().now() < t.platform.ctrlF12Until;
+        const bool down = ctrlF12Down();
+        const bool key = down || t.platform.ctrlF12Tapped;
         const bool untold = key && M.WholePlay && !M.WholePlay->told && !PlayBroken(g) && !groundBall(M) &&
                             !M.lbl_GameOver.visible();
+        if (key) ++keyPollsSinceDiscard;
+        // The first polls of each stretch that reads the key with no play
+        // under way: the later ones meet the game these left.
+        idleKeyRun = key && noPlayUnderWay() ? idleKeyRun + 1 : 0;
+        std::optional<WholeState> idle;
+        if (idleKeyRun > 0 && idleKeyRun <= 2) idle = wholeState(g);
+        polling = true;
+        struct Done {
+            bool& on;
+            ~Done() { on = false; }
+        } done{polling};
         if (poll) poll();
-        if (untold) compareKeyUndoWithSwing();
+        polling = false;
+        if (untold) {
+            heldOnSince.reset();
+            if (compareKeyUndoWithSwing("play undone by Ctrl+F12 not as at SWING")) {
+                ++keyUndosChecked;
+                if (!down) ++tappedKeyUndos;
+                if (down) {
+                    heldOnSince = steps;
+                    his.timersWindows.clear();
+                    his.timersControls.clear();
+                }
+            }
+        } else if (heldOnSince && !down) {
+            // Up again, with nothing of his since the undo: as at "SWING",
+            // less what the other timers did while it was held.
+            if (*heldOnSince == steps && !M.WholePlay &&
+                compareKeyUndoWithSwing("play undone by Ctrl+F12 not as at SWING once the key held on came up"))
+                ++heldOnAfterUndo;
+            heldOnSince.reset();
+        }
+        if (idle) checkKeysOwnStepsOnly(*idle);
     };
+}
+
+bool RandomUser::noPlayUnderWay() {
+    return !M.lbl_GameOver.visible() && !M.WholePlay && !PlayUnderWay(g);
+}
+
+// "Next Up..." on and "SWING" off; with a game set up, the batter passed
+// over as between any two batters. Nothing else, but for the innings clock,
+// which the poll brings up to the outs on every tick (a play the key ended
+// in the tick before made its out after the clock was written).
+void RandomUser::checkKeysOwnStepsOnly(const WholeState& before) {
+    const WholeState after = wholeState(g);
+    auto clock = [](const std::string& key) { return key == "Main.tb_Innings"; };
+    std::string wrong;
+    if (CurrentPlayPhase(g) == PlayPhase::NotSetUp) {
+        if (!M.lbl_Command3.enabled()) wrong += "\"Next Up...\" disabled; ";
+        if (M.lbl_Command1.enabled()) wrong += "\"SWING\" enabled; ";
+        wrong += differences(lessTheKeysOwnSteps(before), lessTheKeysOwnSteps(after), clock);
+    } else {
+        wrong += recoveryKeysOwnWrong(g);
+        wrong += differences(lessTheRecoveryKeysOwn(before), lessTheRecoveryKeysOwn(after), clock);
+    }
+    if (!wrong.empty()) fail("Ctrl+F12 with no play under way did more than its own steps", firstLines(wrong));
+    ++idleKeyPolls;
 }
 
 RandomUser::Choice RandomUser::errorBoxOnceOver() {
@@ -132,25 +198,33 @@ void RandomUser::compareWithSwing() {
     ++undosChecked;
 }
 
-void RandomUser::compareKeyUndoWithSwing() {
-    if (!atSwing) return;
+bool RandomUser::compareKeyUndoWithSwing(const char* failure) {
+    if (!atSwing) return false;
     if (M.WholePlay) fail("play not undone by Ctrl+F12", "the ticker had not told it, and the play is still kept");
     if (const std::string wrong = recoveryKeysOwnWrong(g); !wrong.empty())
         fail("Ctrl+F12 handed the game back wrong", wrong);
-    differsFromSwing(lessTheRecoveryKeysOwn(*atSwing), lessTheRecoveryKeysOwn(wholeState(g)),
-                     "play undone by Ctrl+F12 not as at SWING");
-    ++keyUndosChecked;
+    differsFromSwing(lessTheRecoveryKeysOwn(*atSwing), lessTheRecoveryKeysOwn(wholeState(g)), failure);
+    return true;
 }
 
 void RandomUser::differsFromSwing(const WholeState& then, const WholeState& now, const char* failure) {
-    auto his_ = [&](const std::string& key) {
+    // A key still held on after its undo: what the other timers changed
+    // meanwhile is theirs.
+    const bool timers = heldOnSince.has_value();
+    auto changed = [&](const std::set<std::string>& controls, const std::set<std::string>& windows,
+                       const std::string& key) {
         // A control's place and picture are described apart from the rest
         // of it, under its own key and a suffix.
         const std::string control = key.substr(0, key.find('@'));
-        if (his.controls.count(control) || his.windows.count(key)) return true;
+        if (controls.count(control) || windows.count(key)) return true;
         const std::string w = windowOf(key);
-        // A window he loaded or closed: its controls came or went with it.
-        if (his.windows.count(w) && (notLoaded(then, w) || notLoaded(now, w))) return true;
+        // A window loaded or closed: its controls came or went with it.
+        return windows.count(w) && (notLoaded(then, w) || notLoaded(now, w));
+    };
+    auto his_ = [&](const std::string& key) {
+        if (changed(his.controls, his.windows, key)) return true;
+        if (timers && changed(his.timersControls, his.timersWindows, key)) return true;
+        const std::string w = windowOf(key);
         // A window loaded and hidden on one side and not loaded on the
         // other (the docking loads the dialogs every tenth of a second) is
         // met in its design state once used: the same to the user.

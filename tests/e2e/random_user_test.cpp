@@ -27,8 +27,8 @@ int envNumber(const char* name, int fallback) {
 }
 
 struct Tally {
-    int games = 0, steps = 0, pitches = 0, proofLost = 0, undosChecked = 0, keyUndosChecked = 0, loadsCompared = 0,
-        loadsWithBuntOpen = 0, savesSavedAgain = 0;
+    int games = 0, steps = 0, pitches = 0, proofLost = 0, undosChecked = 0, keyUndosChecked = 0, tappedKeyUndos = 0,
+        heldOnAfterUndo = 0, idleKeyPolls = 0, loadsCompared = 0, loadsWithBuntOpen = 0, savesSavedAgain = 0;
     std::map<std::string, int> cuts, discards;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
@@ -42,6 +42,9 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.proofLost += user.proofLost;
     tally.undosChecked += user.undosChecked;
     tally.keyUndosChecked += user.keyUndosChecked;
+    tally.tappedKeyUndos += user.tappedKeyUndos;
+    tally.heldOnAfterUndo += user.heldOnAfterUndo;
+    tally.idleKeyPolls += user.idleKeyPolls;
     tally.loadsCompared += user.loadsCompared;
     tally.loadsWithBuntOpen += user.loadsWithBuntOpen;
     tally.savesSavedAgain += user.savesSavedAgain;
@@ -87,7 +90,11 @@ TEST(RandomUser, LongRunOrReplay) {
     std::cout << "  " << cuts << " plays cut short:";
     for (const auto& [how, n] : tally.cuts) std::cout << " " << how << " " << n << ";";
     std::cout << "\n  " << tally.undosChecked << " plays undone by their own error box, found as at \"SWING\"";
-    std::cout << "\n  " << tally.keyUndosChecked << " untold plays undone by Ctrl+F12, found as at \"SWING\"";
+    std::cout << "\n  " << tally.keyUndosChecked << " untold plays undone by Ctrl+F12, found as at \"SWING\" ("
+              << tally.tappedKeyUndos << " by a tap, " << tally.keyUndosChecked - tally.tappedKeyUndos
+              << " held; " << tally.heldOnAfterUndo << " held on over later polls, found so again as it came up)";
+    std::cout << "\n  " << tally.idleKeyPolls
+              << " polls that read Ctrl+F12 with no play under way, found to have done only the key's own steps";
     int discards = 0;
     for (const auto& [when, n] : tally.discards) discards += n;
     std::cout << "\n  " << discards << " games discarded, each compared whole with a fresh program:";

@@ -6,7 +6,8 @@
 // up to the tick in which the ticker tells it) the game after the key is
 // the game at the click, less the key's own changes. The batter is passed
 // over and the next one meets the same situation, so one game takes every
-// moment in turn.
+// moment in turn. The sticking ball is on: a finished play's hand-back would
+// leave the ball marker showing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +16,8 @@
 #include "PlayEndFixture.h"
 #include "RecoveryKeyUndo.h"
 #include "WholeState.h"
+#include "core/DiscardGameForm.h"
+#include "core/OptionsForm.h"
 
 using namespace qlb;
 
@@ -98,6 +101,7 @@ struct KeyGame : PlannedGame {
             game.t.platform.ctrlF12 = false;
             read = true;
         };
+        g.OptionsForm().Check3.setValue(1);
         c.situation(*this);
         return true;
     }
@@ -139,7 +143,8 @@ TEST_P(CtrlF12OnAnUntoldPlay, LeavesTheGameAsAtSwingAtEveryMoment) {
         ++undone;
         ASSERT_EQ(differences(atSwing, lessTheRecoveryKeysOwn(wholeState(t.g))), "");
         ASSERT_EQ(recoveryKeysOwnWrong(t.g), "");
-        // Held on as a hand holds it, the key finds nothing more to do.
+        // Held on as a hand holds it, over many polls, the key finds no
+        // play left to end.
         t.game.t.platform.ctrlF12 = true;
         t.game.t.clock().advance(100);
         t.game.t.platform.ctrlF12 = false;
@@ -158,5 +163,65 @@ TEST_P(CtrlF12OnAnUntoldPlay, LeavesTheGameAsAtSwingAtEveryMoment) {
 
 INSTANTIATE_TEST_SUITE_P(Plays, CtrlF12OnAnUntoldPlay, ::testing::ValuesIn(kKeyedPlays),
                          [](const ::testing::TestParamInfo<KeyedPlay>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A single with the bases empty and its stretch tried, the sticking ball on.
+// With `keyHeld`, Ctrl+F12 goes down as YES is clicked and stays down while
+// the outcome box is read, through "Discard Game" chosen from that box and a
+// moment after.
+struct StretchThenDiscard : PlannedGame {
+    bool keyHeld = false, discarded = false;
+
+    bool setUp() {
+        if (!start()) return false;
+        game.t.clock().advance(1'500);  // "PLAY BALL!" gone
+        g.OptionsForm().Check3.setValue(1);
+        game.t.platform.modalUser = [this](Form& f) { answerHeld(f); };
+        return true;
+    }
+    void answerHeld(Form& f) {
+        auto& key = game.t.platform.ctrlF12;
+        if (auto* prompt = dynamic_cast<StretchPrompt*>(&f)) {
+            key = keyHeld;
+            prompt->lbl_Yes.Click();
+        } else if (&f == static_cast<Form*>(&g.CustMsgBox())) {
+            game.t.clock().advance(40);
+            game.t.platform.modalResponders.push_front([this](Form&) { g.DiscardGameForm().lbl_Yes.Click(); });
+            M.cmb_SelectOption.setText("Discard Game");
+            M.cmd_GO.Click();
+            discarded = true;
+            game.t.clock().advance(40);
+            key = false;
+            if (f.isShown()) g.CustMsgBox().Label2.Click();
+        } else {
+            answer(f);
+        }
+    }
+};
+
+TEST(CtrlF12HeldIntoTheStretchOutcome, ThenDiscardGameLeavesTheBoardOfADiscard) {
+    WholeState board[2];
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "key held" : "no key");
+        StretchThenDiscard t;
+        t.keyHeld = held;
+        ASSERT_TRUE(t.setUp());
+        t.nextUp();
+        t.planHit(PlannedGame::kSingle, false, 1, true);
+        t.rng->plan(999, {999});  // thrown out
+        t.swing();
+        ASSERT_TRUE(t.runUntil([&] { return t.discarded; }));
+        t.game.t.clock().advance(200);
+        EXPECT_FALSE(t.M.Ob.visible());
+        board[held] = wholeState(t.g);
+        if (!held) continue;
+        EXPECT_TRUE(t.M.lbl_Command3.enabled());
+        EXPECT_FALSE(t.M.lbl_Command1.enabled());
+    }
+    EXPECT_EQ(differences(lessTheKeysOwnSteps(board[0]), lessTheKeysOwnSteps(board[1])), "");
+}
 
 }  // namespace

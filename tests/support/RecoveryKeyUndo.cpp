@@ -35,6 +35,11 @@ WholeState lessTheRecoveryKeysOwn(WholeState state) {
     return state;
 }
 
+WholeState lessTheKeysOwnSteps(WholeState state) {
+    for (const char* button : {"Main.lbl_Command3", "Main.lbl_Command1"}) mask(state, button, "enabled");
+    return state;
+}
+
 std::string recoveryKeysOwnWrong(Game& g) {
     auto& M = g.Main();
     std::string wrong;

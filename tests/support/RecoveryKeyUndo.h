@@ -17,6 +17,11 @@ class Game;
 // the key compares whole with the game at "SWING".
 WholeState lessTheRecoveryKeysOwn(WholeState state);
 
+// With no play under way the key does only its own two steps, "Next Up..."
+// enabled and "SWING" disabled, on every poll that finds it down: the state
+// with those two masked.
+WholeState lessTheKeysOwnSteps(WholeState state);
+
 // What of the key's own changes is not as it must be between batters; ""
 // when all are.
 std::string recoveryKeysOwnWrong(Game& g);
