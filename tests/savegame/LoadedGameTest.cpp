@@ -294,19 +294,23 @@ TEST(LoadedGame, TheFlyoutPlaceIsWrittenAndAnEmptyOneLoads) {
 }
 
 // The next batter called in a loaded game leaves the game as he leaves it
-// in the program that saved it, whichever player list the user pressed
-// last there (the editor's note of it is not saved): putting the fielding
-// side on the field reads its lineup, and the player looked up and the
-// lineup entry checked, which the next save writes, stay as they were.
+// in the program that saved it. The editor's note of the list the user
+// pressed last is not saved: the loaded game's is a fresh window's, and
+// its first "Next Up..." notes the visitor lineup, as the saving program's
+// does after a press on that lineup or a pitcher list. After a press on a
+// bench or the home lineup the notes differ, and with them the clicks that
+// act: the player looked up and the lineup entries checked differ too.
 TEST(LoadedGame, TheNextBatterLeavesTheGameAsInTheSavingProgram) {
     const struct {
         const char* pressed;
         ListBox PlayerDataForm::*list;
-    } lists[] = {{"visitors' bench", &PlayerDataForm::lb_Team1Roster},
-                 {"visitors' lineup", &PlayerDataForm::lb_Team1Players},
-                 {"home lineup", &PlayerDataForm::lb_Team2Players},
-                 {"home bench", &PlayerDataForm::lb_Team2Roster}};
-    for (const auto& [pressed, list] : lists)
+        bool notesAgree;
+    } lists[] = {{"visitors' bench", &PlayerDataForm::lb_Team1Roster, false},
+                 {"visitors' lineup", &PlayerDataForm::lb_Team1Players, true},
+                 {"home lineup", &PlayerDataForm::lb_Team2Players, false},
+                 {"home bench", &PlayerDataForm::lb_Team2Roster, false},
+                 {"visitors' pitchers", &PlayerDataForm::lb_VisPitchers, true}};
+    for (const auto& [pressed, list, notesAgree] : lists)
         for (int plays : {3, 4}) {  // the home side fields, then the visitors
             SCOPED_TRACE(std::string(pressed) + " pressed, " + std::to_string(plays) + " plays");
             TempFolder tmp;
@@ -322,8 +326,10 @@ TEST(LoadedGame, TheNextBatterLeavesTheGameAsInTheSavingProgram) {
                 game->g().Main().lbl_Command3.Click();
                 game->clock().advance(1);
             }
-            EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(loaded.g())),
-                      "");
+            EXPECT_EQ(t->g().PlayerDataForm().tb_Player_LB_Selected.text() ==
+                          loaded.g().PlayerDataForm().tb_Player_LB_Selected.text(),
+                      notesAgree);
+            EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(loaded.g())), "");
         }
 }
 
