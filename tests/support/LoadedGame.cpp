@@ -160,21 +160,16 @@ WholeState asSavedGameGivesIt(const WholeState& whole) {
 
 }  // namespace
 
-std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded) {
+std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded, bool notesDifferedSinceLoad) {
     WholeState expected = asSavedGameGivesIt(saving), actual = asSavedGameGivesIt(loaded);
     // The note of the list last pressed decides which of the lists' clicks
-    // act: those "Next Up...", the fielding side and a save run look the
-    // player up and copy the lineup entry by it. The loaded game's editor
-    // starts with the note of a fresh window, and the visitor lineup's
-    // first click notes that list. Where the two notes differ (the saving
-    // program's user last pressed a bench or the home lineup, and nothing
-    // since), the player last looked up and the lineup entries last checked
-    // follow other clicks in the two programs.
-    const auto note = [](const WholeState& whole) {
-        const auto it = whole.find("PlayerDataForm.tb_Player_LB_Selected");
-        return it == whole.end() ? std::string() : it->second;
-    };
-    if (note(saving) != note(loaded))
+    // act when "Next Up...", the fielding side, a half's change or a save
+    // select entries: they look the player up and copy the lineup entry.
+    // The loaded game's editor starts with a fresh window's note, and the
+    // visitor lineup's first click notes that list. While the two notes
+    // differ, the player last looked up and the lineup entries last checked
+    // follow other clicks in the two programs, and keep what those wrote.
+    if (notesDifferedSinceLoad)
         for (WholeState* state : {&expected, &actual})
             for (const char* key : {"Main.tb_FindSelection", "PlayerDataForm.tb_Team1PlayersValidate",
                                     "PlayerDataForm.tb_Team2PlayersValidate"})

@@ -6,7 +6,11 @@ namespace qlb {
 // The differences of a loaded game from the program that saved it, whole,
 // less what the file does not hold and nobody meets later (each entry is
 // listed with why), and the result cells of the last at-bat where the
-// saving program's steal dialog whitened them.
-std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded);
+// saving program's steal dialog whitened them. Where the editor's notes of
+// the list last pressed differed since the load (a loaded game's is a fresh
+// window's), the player last looked up and the lineup entries last checked
+// are left out too.
+std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded,
+                                  bool notesDifferedSinceLoad = false);
 
 }  // namespace qlb
