@@ -217,12 +217,10 @@ void lbl_Command3_Click(Game& g) {
         M.tb_lb_IP_Home_ALL_count.setText(numberText(M.lb_IP_Home_ALL.listCount()));
         M.tb_lb_IP_Visitor_ALL_count.setText(numberText(M.lb_IP_Visitor_ALL.listCount()));
         // An empty bench has no entry to select; nothing later reads it.
-        // The lists' click reactions are the user's: whether they ran would
-        // hang on the editor's note of the list last pressed, which a saved
-        // game does not hold, and a loaded game would look up and save
-        // other players than the program that saved it.
+        // Each selection runs its list's click, as the user's would: the
+        // lineup check's copies and the player looked up follow it.
         for (ListBox* l : {&P.lb_Team1Players, &P.lb_Team2Players, &P.lb_Team1Roster, &P.lb_Team2Roster})
-            if (l->listCount() > 0) l->selectWithoutClick(0);
+            if (l->listCount() > 0) l->setListIndex(0);
         if (Val(M.tb_GameInProgress.text()) != 1 && !P.lbl_HomePitcher.caption().empty() &&
             !P.lbl_VisPitcher.caption().empty()) {
             M.tb_GameInProgress.setText("999");

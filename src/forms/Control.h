@@ -228,7 +228,8 @@ public:
     int listIndex() const { touch(); return listIndex_; }
     void setListIndex(int i);
     // Selects an entry without the list's click reaction: the press that
-    // the view hands on as its own events, or the game reading an entry.
+    // the view hands on as its own events (select, mouse-down, then the
+    // click when the selection changed).
     void selectWithoutClick(int i);
     const std::vector<std::string>& items() const { touch(); return items_; }
     // The entry shown first, the list scrolled past those before it: the

@@ -40,17 +40,16 @@ void putOnField(Game& g, const Side& side) {
                                                         {"_3B", &M.lbl_3rd}, {"_SS", &M.lbl_SS},
                                                         {"_LF", &M.lbl_LF},  {"_CF", &M.lbl_CF},
                                                         {"_RF", &M.lbl_RF}};
-    // The entries are read, not clicked: the lineup's click reactions are
-    // the user's (see "Next Up...").
+    // Each entry is read by selecting it, which runs the lineup's click.
     for (int i = 0; i <= 8; ++i) {
-        side.lineup.selectWithoutClick(i);
+        side.lineup.setListIndex(i);
         const std::string entry = side.lineup.list(side.lineup.listIndex());
         P.tb_ListSelected.setText(lastChars(entry, 3));
         for (auto [ending, label] : threeChar)
             if (P.tb_ListSelected.text() == ending) label->setCaption(entry.substr(0, entry.size() - 3));
     }
     for (int i = 0; i <= 8; ++i) {
-        side.lineup.selectWithoutClick(i);
+        side.lineup.setListIndex(i);
         const std::string entry = side.lineup.list(side.lineup.listIndex());
         P.tb_ListSelected.setText(lastChars(entry, 2));
         if (P.tb_ListSelected.text() == "_C") M.lbl_Catch.setCaption(entry.substr(0, entry.size() - 2));

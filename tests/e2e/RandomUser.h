@@ -249,7 +249,9 @@ private:
     // Every game saved, loaded in a fresh program (RandomUserLoad.cpp).
     void compareLoadedGame(const std::filesystem::path& saved);
     void saveAgainAtOnce(const std::filesystem::path& saved);
-    void playBothOn(TestGame& loaded, const std::string& name);
+    // `notesDiffer`: the editors' notes of the list last pressed differed
+    // as the game was loaded.
+    void playBothOn(TestGame& loaded, const std::string& name, bool notesDiffer);
     // The last play cut short: how, and at which step.
     void cutShort(const std::string& how);
     std::string lastCut;

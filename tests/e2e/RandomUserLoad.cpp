@@ -15,6 +15,7 @@
 #include "core/CustMsgBoxStretch.h"
 #include "core/Main.h"
 #include "core/MessageBoxes.h"
+#include "core/PlayerDataForm.h"
 #include "forms/Timer.h"
 #include "forms/Checkpoint.h"
 
@@ -172,13 +173,15 @@ void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
     ++loadsCompared;
     if (g.Bunt().isShown()) ++loadsWithBuntOpen;
     note("  " + name + " loaded in a fresh program: the same game, whole; both played on");
-    playBothOn(loaded, name);
+    playBothOn(loaded, name,
+               g.PlayerDataForm().tb_Player_LB_Selected.text() !=
+                   loaded.g().PlayerDataForm().tb_Player_LB_Selected.text());
 }
 
 // Both programs played on from the save with the same draws and the same
 // answers; his game is then put back as it stood, draws and all, with
 // nobody watching the play-on.
-void RandomUser::playBothOn(TestGame& loaded, const std::string& name) {
+void RandomUser::playBothOn(TestGame& loaded, const std::string& name, bool notesDiffer) {
     const WholeState before = wholeState(g);
     const Checkpoint atTheSave(g.forms());
     SeededRng& draws = dynamic_cast<SeededRng&>(*t.rng);
@@ -201,7 +204,7 @@ void RandomUser::playBothOn(TestGame& loaded, const std::string& name) {
 
     std::mt19937 mine(static_cast<std::uint32_t>(seed + steps)), theirs = mine;
     const End saver = playToTheEnd(t, mine), fresh = playToTheEnd(loaded, theirs);
-    const std::string differ = loadedGameDifferences(wholeState(g), wholeState(loaded.g()));
+    const std::string differ = loadedGameDifferences(wholeState(g), wholeState(loaded.g()), notesDiffer);
 
     atTheSave.putBack();
     draws = drawsAtTheSave;

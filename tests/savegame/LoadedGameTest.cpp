@@ -1,8 +1,9 @@
 // A loaded game is the saved game and nothing of the game before it: what
 // the file carries comes back, what it does not is as a new game has it.
 #include <gtest/gtest.h>
-
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "LoadedGame.h"
 #include "SavegameFixture.h"
@@ -296,21 +297,28 @@ TEST(LoadedGame, TheFlyoutPlaceIsWrittenAndAnEmptyOneLoads) {
 }
 
 // The next batter called in a loaded game leaves the game as he leaves it
-// in the program that saved it, whichever player list the user pressed
-// last there (the editor's note of it is not saved): putting the fielding
-// side on the field reads its lineup, and the player looked up and the
-// lineup entry checked, which the next save writes, stay as they were.
-// (The player looked up is the one the file holds in the loaded game, and
-// the one its save's reading looked up last in the saving program.)
+// in the program that saved it. The editor's note of the list the user
+// pressed last is not saved: the loaded game's is a fresh window's, and
+// its first "Next Up..." notes the visitor lineup before any other list's
+// click, as the saving program's does after a press on that lineup or a
+// pitcher list. After a press on a bench or the home lineup other clicks
+// act: the player looked up and the lineup entries checked differ.
 TEST(LoadedGame, TheNextBatterLeavesTheGameAsInTheSavingProgram) {
     const struct {
         const char* pressed;
         ListBox PlayerDataForm::*list;
-    } lists[] = {{"visitors' bench", &PlayerDataForm::lb_Team1Roster},
-                 {"visitors' lineup", &PlayerDataForm::lb_Team1Players},
-                 {"home lineup", &PlayerDataForm::lb_Team2Players},
-                 {"home bench", &PlayerDataForm::lb_Team2Roster}};
-    for (const auto& [pressed, list] : lists)
+        bool lookUpsAgree;
+    } lists[] = {{"visitors' bench", &PlayerDataForm::lb_Team1Roster, false},
+                 {"visitors' lineup", &PlayerDataForm::lb_Team1Players, true},
+                 {"home lineup", &PlayerDataForm::lb_Team2Players, false},
+                 {"home bench", &PlayerDataForm::lb_Team2Roster, false},
+                 {"visitors' pitchers", &PlayerDataForm::lb_VisPitchers, true}};
+    const auto lookUps = [](Game& g) {
+        const auto& P = g.PlayerDataForm();
+        return std::vector<std::string>{g.Main().tb_FindSelection.text(), P.tb_Team1PlayersValidate.text(),
+                                        P.tb_Team2PlayersValidate.text()};
+    };
+    for (const auto& [pressed, list, lookUpsAgree] : lists)
         for (int plays : {3, 4}) {  // the home side fields, then the visitors
             SCOPED_TRACE(std::string(pressed) + " pressed, " + std::to_string(plays) + " plays");
             TempFolder tmp;
@@ -321,15 +329,16 @@ TEST(LoadedGame, TheNextBatterLeavesTheGameAsInTheSavingProgram) {
             TestGame loaded(std::make_unique<SeededRng>(0));
             loaded.start();
             loadGame(loaded, tmp.path / "game.qlb");
+            const bool notesDiffer = t->g().PlayerDataForm().tb_Player_LB_Selected.text() !=
+                                     loaded.g().PlayerDataForm().tb_Player_LB_Selected.text();
+            EXPECT_EQ(lookUps(loaded.g()), lookUps(t->g())) << "the file holds them";
             dynamic_cast<SeededRng&>(*loaded.rng) = dynamic_cast<SeededRng&>(*t->rng);
             for (TestGame* game : {t.get(), &loaded}) {
-                const std::string lookedUp = game->g().Main().tb_FindSelection.text();
                 game->g().Main().lbl_Command3.Click();
                 game->clock().advance(1);
-                EXPECT_EQ(game->g().Main().tb_FindSelection.text(), lookedUp);
             }
-            EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(loaded.g())),
-                      "");
+            EXPECT_EQ(lookUps(loaded.g()) == lookUps(t->g()), lookUpsAgree);
+            EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(loaded.g()), notesDiffer), "");
         }
 }
 

@@ -226,11 +226,23 @@ WholeState asSavedGameGivesIt(const WholeState& whole) {
 
 }  // namespace
 
-std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded) {
+std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded, bool notesDifferedSinceLoad) {
     WholeState expected = asSavedGameGivesIt(saving), actual = asSavedGameGivesIt(loaded);
     if (buntDialogOpen(saving))
         for (WholeState* state : {&expected, &actual})
             std::erase_if(*state, [](const auto& entry) { return buntDialogKey(entry.first); });
+    // The note of the list last pressed decides which of the lists' clicks
+    // act when "Next Up...", the fielding side, a half's change or a save
+    // select entries: they look the player up and copy the lineup entry.
+    // The loaded game's editor starts with a fresh window's note, and the
+    // visitor lineup's first click notes that list. While the two notes
+    // differ, the player last looked up and the lineup entries last checked
+    // follow other clicks in the two programs, and keep what those wrote.
+    if (notesDifferedSinceLoad)
+        for (WholeState* state : {&expected, &actual})
+            for (const char* key : {"Main.tb_FindSelection", "PlayerDataForm.tb_Team1PlayersValidate",
+                                    "PlayerDataForm.tb_Team2PlayersValidate"})
+                state->erase(key);
     if (resultCellsWhitened(saving)) {
         static const std::regex back(" back=-?[0-9]+ ");
         for (WholeState* state : {&expected, &actual})

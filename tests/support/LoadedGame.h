@@ -7,7 +7,11 @@ namespace qlb {
 // less what the file does not hold and nobody meets later (each entry is
 // listed with why), the result cells of the last at-bat where the saving
 // program's steal dialog whitened them, and a bunt dialog open at the save
-// with the buttons it held.
-std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded);
+// with the buttons it held. Where the editor's notes of the list last
+// pressed differed since the load (a loaded game's is a fresh window's),
+// the player last looked up and the lineup entries last checked are left
+// out too.
+std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded,
+                                  bool notesDifferedSinceLoad = false);
 
 }  // namespace qlb
