@@ -19,6 +19,7 @@
 #include "core/StealForm.h"
 #include "core/StatsForm.h"
 #include "forms/Grid.h"
+#include "lineup/Entries.h"
 #include "lineup/Lineup.h"
 
 using namespace qlb;
@@ -347,6 +348,33 @@ TEST(LoadedGame, TheNextBatterLeavesTheGameAsInTheSavingProgram) {
             EXPECT_EQ(lookUps(loaded.g()) == lookUps(t->g()), lookUpsAgree);
             EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(loaded.g()), notesDiffer), "");
         }
+}
+
+// The saved game cannot tell the editor's note of the list last pressed,
+// so no load can give it back: a press on the home bench writes no player
+// looked up, and one on the entry already selected runs no click. Two
+// programs whose notes differ save the same file, and the next selection of
+// that bench's first entry (as "Next Up..." makes it) looks up its player in
+// one of them only.
+TEST(LoadedGame, TheFileCannotTellTheListLastPressed) {
+    TempFolder tmp;
+    auto pressed = gameInProgress(7, 3), notPressed = gameInProgress(7, 3);
+    for (auto* t : {pressed.get(), notPressed.get()}) {
+        auto& P = t->g().PlayerDataForm();
+        pressListEntry(P.lb_Team1Players, 1);
+        P.lb_Team2Roster.setListIndex(0);
+    }
+    pressListEntry(pressed->g().PlayerDataForm().lb_Team2Roster, 0);
+    ASSERT_EQ(pressed->g().PlayerDataForm().tb_Player_LB_Selected.text(), "4");
+    ASSERT_EQ(notPressed->g().PlayerDataForm().tb_Player_LB_Selected.text(), "2");
+    saveGame(*pressed, tmp.path / "pressed.qlb");
+    saveGame(*notPressed, tmp.path / "notPressed.qlb");
+    EXPECT_EQ(readFile(tmp.path / "pressed.qlb"), readFile(tmp.path / "notPressed.qlb"));
+
+    for (auto* t : {pressed.get(), notPressed.get()}) t->g().PlayerDataForm().lb_Team2Roster.setListIndex(0);
+    const std::string benchFirst = namePart(pressed->g().PlayerDataForm().lb_Team2Roster.list(0));
+    EXPECT_EQ(pressed->g().Main().tb_FindSelection.text(), benchFirst);
+    EXPECT_NE(notPressed->g().Main().tb_FindSelection.text(), benchFirst);
 }
 
 // The guard against saving twice is the program's, and a load leaves it

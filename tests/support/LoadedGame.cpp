@@ -235,9 +235,14 @@ std::string loadedGameDifferences(const WholeState& saving, const WholeState& lo
     // act when "Next Up...", the fielding side, a half's change or a save
     // select entries: they look the player up and copy the lineup entry.
     // The loaded game's editor starts with a fresh window's note, and the
-    // visitor lineup's first click notes that list. While the two notes
-    // differ, the player last looked up and the lineup entries last checked
-    // follow other clicks in the two programs, and keep what those wrote.
+    // visitor lineup's first click notes that list. The file cannot tell the
+    // saving program's note: a press on the home bench writes no player
+    // looked up, a press on the entry already selected runs no click, and
+    // the players on the field, a pitching change and the pitcher lists
+    // look players up whatever the note (the two teams may share names
+    // too). While the two notes differ, the player last looked up and the
+    // lineup entries last checked follow other clicks in the two programs,
+    // and keep what those wrote.
     if (notesDifferedSinceLoad)
         for (WholeState* state : {&expected, &actual})
             for (const char* key : {"Main.tb_FindSelection", "PlayerDataForm.tb_Team1PlayersValidate",
