@@ -168,17 +168,6 @@ void writeFile(const fs::path& file, const std::string& bytes) {
     out << bytes;
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = text.find("\r\n", at);
-        lines.push_back(text.substr(at, end - at));
-        if (end == std::string::npos) break;
-        at = end + 2;
-    }
-    return lines;
-}
-
 std::vector<std::string> fieldsOf(const std::string& line) {
     std::vector<std::string> fields;
     for (std::size_t at = 0;;) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SavedAgain.h"
 #include "TestGame.h"
 
 namespace qlb::savegametest {
@@ -44,7 +45,7 @@ std::string readFile(const fs::path& file);
 void writeFile(const fs::path& file, const std::string& bytes);
 // The lines of a file whose lines end with CR LF, and a line's fields split
 // at every comma, as a team file is read; joined back with `between`.
-std::vector<std::string> linesOf(const std::string& text);
+using qlb::linesOf;
 std::vector<std::string> fieldsOf(const std::string& line);
 std::string joined(const std::vector<std::string>& parts, const char* between);
 

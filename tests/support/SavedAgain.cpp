@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 namespace qlb {
-namespace {
 
 std::vector<std::string> linesOf(const std::string& bytes) {
     std::vector<std::string> lines;
@@ -15,6 +14,8 @@ std::vector<std::string> linesOf(const std::string& bytes) {
     }
     return lines;
 }
+
+namespace {
 
 // The number on a count line; -1 for a line that is none, or is missing.
 long countAt(const std::vector<std::string>& lines, long at) {

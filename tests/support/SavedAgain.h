@@ -4,6 +4,9 @@
 
 namespace qlb {
 
+// The lines of a file whose lines end with CR LF, the last one without.
+std::vector<std::string> linesOf(const std::string& bytes);
+
 // Where a saved game file, loaded into a fresh program and saved there
 // again at once, differs from the file it was loaded from: one line per
 // difference ("line n: 'first' then 'second'"), none when they are the same
