@@ -134,9 +134,10 @@ void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& na
                                       " was expected: lines 1 to 9 make the batting order, where a player stands "
                                       "once (names are compared regardless of letter case)");
         // The strategy dialogs rate a runner by his steals: a negative
-        // count can make SB + CS 0, which no rate is made of.
+        // count can make SB + CS 0, which no rate is made of. Only a batter
+        // who enters a list can reach the bases.
         for (int i : {kStolenBases, kCaughtStealing})
-            if (position != "P" && Val(line[static_cast<std::size_t>(i)]) < 0)
+            if (entersAList(n, position) && position != "P" && Val(line[static_cast<std::size_t>(i)]) < 0)
                 throw fault(n, i, "a count of 0 or more was expected: a runner's steal rate is SB / (SB + CS)");
         pitcher = pitcher || position == "P";
     }

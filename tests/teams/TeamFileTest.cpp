@@ -215,7 +215,8 @@ TEST_F(TeamFile, WhatNoListTripsOverLoadsAsItStands) {
     lines[1] = "s1B,Reds,1B,1,2,3,4,5,6,7,8,9,10,11,0,0,.300,.400,.285,.950";         // never ran
     lines[2] = "s2B,Reds,2B,1,2,3,4,5,6,7,8,9,10,11,900,99999,.300,.400,.285,.950";  // ran a lot
     lines.push_back(line("sC", "C"));         // line 11: the catcher on the bench too
-    lines.push_back(line("Totals_All", ""));  // line 12: no position, no list
+    // line 12: no position, no list; its steal counts reach no rate
+    lines.push_back("Totals_All,Reds,,1,2,3,4,5,6,7,8,9,10,11,-2,-1,.300,.400,.285,.950");
     while (lines.size() < 32) lines.push_back("");
     lines.push_back("Hazel_Whitlock,Reds");  // line 33: a coach
     loadVisitor(file("fine.csv", lines));
