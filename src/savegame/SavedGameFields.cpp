@@ -171,12 +171,19 @@ AtThePlate sectionA(Game& g, GameFile& f) {
     // cell the player's line leaves blank is blank on his card).
     for (int i = 0; i <= 19; ++i) f.text(M.Text1(i));
     // The bunt dialog rates the batter by SB / (SB + CS), which a negative
-    // count can bring to a division by 0.
+    // count can bring to a division by 0, and a count no number holds
+    // cannot be read at all.
     constexpr std::pair<int, const char*> steals[] = {{14, "the batter's stolen bases (SB), 0 or more,"},
                                                       {15, "the batter's times caught stealing (CS), 0 or more,"}};
-    for (const auto& [field, what] : steals)
-        if (f.reading() && Val(f.value(M.Text1(field))) < 0)
-            throw f.errorAt(invalid(), f.lineOf(M.Text1(field)), what);
+    for (const auto& [field, what] : steals) {
+        if (!f.reading()) continue;
+        const std::size_t line = f.lineOf(M.Text1(field));
+        try {
+            if (Val(f.value(M.Text1(field))) < 0) throw invalid();
+        } catch (const RuntimeError& e) {
+            throw f.errorAt(e, line, what);
+        }
+    }
     for (int i = 0; i <= 19; ++i) f.text(M.Text2(i));
     f.numberText(M.tb_Innings);
     for (TextBox* t : {&M.tb_lb_IP_Home_count, &M.tb_lb_IP_Visitor_count}) f.text(*t);

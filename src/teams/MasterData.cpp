@@ -133,12 +133,23 @@ void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& na
                 throw fault(n, 0, "a batter other than the one on line " + std::to_string(earlier + 1) +
                                       " was expected: lines 1 to 9 make the batting order, where a player stands "
                                       "once (names are compared regardless of letter case)");
-        // The strategy dialogs rate a runner by his steals: a negative
-        // count can make SB + CS 0, which no rate is made of. Only a batter
-        // who enters a list can reach the bases.
-        for (int i : {kStolenBases, kCaughtStealing})
-            if (entersAList(n, position) && position != "P" && Val(line[static_cast<std::size_t>(i)]) < 0)
-                throw fault(n, i, "a count of 0 or more was expected: a runner's steal rate is SB / (SB + CS)");
+        // The strategy dialogs rate a runner or a batter by SB / (SB + CS),
+        // read from every line that carries his name, whatever its place
+        // or layout (a pitcher's line gives ER and HR there): a negative
+        // count can bring the sum to 0, which no rate is made of, and a
+        // count no number holds cannot be read at all.
+        const std::string rate = position == "P" ? "a pitcher on base is rated by ER / (ER + HR), as a runner by SB / (SB + CS)"
+                                                 : "a runner's steal rate is SB / (SB + CS)";
+        for (int i : {kStolenBases, kCaughtStealing}) {
+            const std::string& count = line[static_cast<std::size_t>(i)];
+            double read = 0;
+            try {
+                read = Val(count);
+            } catch (const RuntimeError&) {
+                throw fault(n, i, "a count that a number can hold was expected, not \"" + count + "\": " + rate);
+            }
+            if (read < 0) throw fault(n, i, "a count of 0 or more was expected: " + rate);
+        }
         pitcher = pitcher || position == "P";
     }
     if (!pitcher)

@@ -217,6 +217,13 @@ struct BadSavedGame : ::testing::Test {
             files.push_back({std::string("the batter's card with SB ") + sb + " and CS " + cs, c.bytes(), invalid,
                              line(index) + what + " was expected"});
         }
+        // A count no number holds cannot be read at all.
+        for (const auto& [index, what] : {std::pair{69, "the batter's stolen bases (SB), 0 or more,"},
+                                          std::pair{70, "the batter's times caught stealing (CS), 0 or more,"}})
+            files.push_back({"the batter's card with 1E400 on line " + std::to_string(index + 1),
+                             with(index, "1E400"),
+                             "[ErrQLB001F-169] The following error has occurred: 6, Overflow",
+                             line(index) + what + " was expected"});
         files.push_back({"no answer whether pitchers bat", with(saved.c1 + 9, "False"), invalid,
                          line(saved.c1 + 9) + "True here or on the line before (whether pitchers bat) was expected"});
         // A value of 10 MB, copied into the play-by-play: three plays later

@@ -215,8 +215,8 @@ TEST_F(TeamFile, WhatNoListTripsOverLoadsAsItStands) {
     lines[1] = "s1B,Reds,1B,1,2,3,4,5,6,7,8,9,10,11,0,0,.300,.400,.285,.950";         // never ran
     lines[2] = "s2B,Reds,2B,1,2,3,4,5,6,7,8,9,10,11,900,99999,.300,.400,.285,.950";  // ran a lot
     lines.push_back(line("sC", "C"));         // line 11: the catcher on the bench too
-    // line 12: no position, no list; its steal counts reach no rate
-    lines.push_back("Totals_All,Reds,,1,2,3,4,5,6,7,8,9,10,11,-2,-1,.300,.400,.285,.950");
+    // line 12: no position, no list
+    lines.push_back("Totals_All,Reds,,1,2,3,4,5,6,7,8,9,10,11,-0,abc,.300,.400,.285,.950");
     while (lines.size() < 32) lines.push_back("");
     lines.push_back("Hazel_Whitlock,Reds");  // line 33: a coach
     loadVisitor(file("fine.csv", lines));
@@ -224,6 +224,67 @@ TEST_F(TeamFile, WhatNoListTripsOverLoadsAsItStands) {
     EXPECT_EQ(D.lbl_LoadedVisitor.caption(), name);
     EXPECT_EQ(P.MSFlexGrid1.textMatrix(33, 1), "Hazel_Whitlock");
     EXPECT_EQ(P.lb_Team1Roster.items(), Items{"sC_C"});
+}
+
+// The steal, hit-and-run, bunt and squeeze dialogs rate a player by the
+// 15th and 16th fields of every line 1 to 49 that carries his name,
+// whatever its place or layout: a pitcher batting from his own line is
+// rated by its ER and HR. A count there that is negative (SB + CS can come
+// to 0) or that no number holds is refused on every such line, naming it,
+// and the team loaded before stays; what reads as 0 or more loads as written.
+TEST_F(TeamFile, ACountNoRateCanUseIsRefusedOnEveryLineTheRatesRead) {
+    loadVisitor(sample("Quillembury.csv"));
+    const auto grid = cells(P.MSFlexGrid1);
+    const auto bench = P.lb_Team1Roster.items();
+    const auto counts = [](const std::string& name, const std::string& pos, int field, const std::string& v) {
+        std::string sb = "14", cs = "15";
+        (field == 15 ? sb : cs) = v;
+        return name + ",Reds," + pos + ",1,2,3,4,5,6,7,8,9,10,11," + sb + "," + cs + ",.300,.400,.285,.950";
+    };
+    const struct {
+        const char* kind;
+        std::size_t line;  // 1-based
+        const char* name;
+        const char* pos;
+    } kinds[] = {
+        {"lineup", 6, "sLF", "LF"},         {"bench", 11, "sRookie", "CF"}, {"pitcher", 12, "sCloser", "P"},
+        {"pitcher who bats", 13, "sStarter", "Pi"}, {"no position", 14, "sLF", ""},
+        {"after the bench", 33, "sLF", "LF"}, {"last", 49, "sStarter", "P"},
+    };
+    const struct {
+        const char* value;
+        bool refused;
+    } values[] = {{"-1", true},   {"-.5", true},  {"1E400", true}, {"1e999", true}, {"-1E400", true},
+                  {"1e-999", true}, {"0", false}, {"-0", false},   {"", false},     {"abc", false},
+                  {"1E300", false}, {"99999", false}};
+    for (const auto& k : kinds)
+        for (int field : {15, 16})
+            for (const auto& v : values) {
+                const std::string trace = std::string(k.kind) + ", field " + std::to_string(field) + ", \"" + v.value + "\"";
+                SCOPED_TRACE(trace);
+                Items lines = team("s");
+                lines.resize(49);
+                lines.at(k.line - 1) = counts(k.name, k.pos, field, v.value);
+                t.platform.messages.clear();
+                loadVisitor(file("counts.csv", lines));
+                if (!v.refused) {
+                    ASSERT_TRUE(t.platform.messages.empty()) << t.platform.messages[0].text;
+                    EXPECT_EQ(P.MSFlexGrid1.textMatrix(static_cast<int>(k.line), field), v.value);
+                    loadVisitor(sample("Quillembury.csv"));
+                    continue;
+                }
+                ASSERT_EQ(t.platform.messages.size(), 1u);
+                const std::string& text = t.platform.messages[0].text;
+                const char* title = std::string(k.pos) == "P" ? (field == 15 ? "ER" : "HR") : (field == 15 ? "SB" : "CS");
+                const std::string where = "(counts.csv, line " + std::to_string(k.line) + ", field " +
+                                          std::to_string(field) + " (" + title + "): a count ";
+                EXPECT_EQ(text.rfind("[ErrQLB003F-005] The following error has occurred: 321, Invalid file format ", 0), 0u)
+                    << text;
+                EXPECT_NE(text.find(where), std::string::npos) << text;
+                EXPECT_EQ(cells(P.MSFlexGrid1), grid);
+                EXPECT_EQ(P.lb_Team1Roster.items(), bench);
+                EXPECT_EQ(D.lbl_LoadedVisitor.caption(), "Quillembury");
+            }
 }
 
 // Only the lines a team uses are read: a Windows-1252 byte far behind the
