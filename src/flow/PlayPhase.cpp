@@ -71,26 +71,26 @@ void RecoverPlay(Game& g) {
         // With no play under way there is none to end, also on every later
         // poll that finds the key still held after it undid or finished
         // one: the key hands the game to "Next Up..." and does nothing else.
-        // A batter in the box is passed over, as between any two batters;
-        // before a game is set up there is nobody to pass over.
-        if (CurrentPlayPhase(g) != PlayPhase::NotSetUp) {
-            PassOverBatter(g);
-        } else {
-            M.lbl_Command3.setEnabled(true);
-            M.lbl_Command1.setEnabled(false);
-        }
-    } else {
-        // The ball stops where it is and the play ends whole: finished or
-        // undone.
-        StopFieldAnimations(g);
+        // A batter in the box keeps what was chosen for him; "Next Up..."
+        // clears it and closes the editor again for the next one.
+        M.lbl_Command3.setEnabled(true);
         M.lbl_Command1.setEnabled(false);
-        if (PlayBroken(g)) {
-            // An error box broke it: undone whole, by the event still
-            // carrying it (a prompt's wait) when one runs.
-            if (M.PlayEventsRunning == 0) UndoWholePlay(g);
-        } else {
-            PlayEvent(g, [&g] { EndPlayCutShort(g); });
-        }
+        // The game turns its play panel off only while a play runs; a saved
+        // game made by hand may hold it off between batters, and the key
+        // is then the way back to "Next Up...".
+        if (gameInProgress(M)) M.pbx_Controls.setEnabled(true);
+        return;
+    }
+    // The ball stops where it is and the play ends whole: finished or
+    // undone.
+    StopFieldAnimations(g);
+    M.lbl_Command1.setEnabled(false);
+    if (PlayBroken(g)) {
+        // An error box broke it: undone whole, by the event still carrying
+        // it (a prompt's wait) when one runs.
+        if (M.PlayEventsRunning == 0) UndoWholePlay(g);
+    } else {
+        PlayEvent(g, [&g] { EndPlayCutShort(g); });
     }
     // In a game the play panel is left usable too, so that "Next Up..." can
     // be clicked whatever left the panel off.

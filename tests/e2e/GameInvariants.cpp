@@ -217,7 +217,10 @@ Broken playShownChosenNotPending(Game& g) {
         const bool yellow = p.button.backColor() == colours::Yellow;
         const bool chosen = p.dialog.isShown() || mode == p.mode;
         const bool pending = batterUp || playRunning ? chosen : false;
-        if (yellow == pending || (playRunning && !yellow)) continue;
+        // Ctrl+F12 passes over a batter and leaves what was chosen for him
+        // until "Next Up...", its button lit.
+        const bool passedOver = !batterUp && !playRunning && yellow && chosen;
+        if (yellow == pending || (playRunning && !yellow) || passedOver) continue;
         return "\"" + p.button.caption() + "\" " + (yellow ? "shows" : "does not show") + " its play chosen, " +
                "its dialog " + (p.dialog.isShown() ? "open" : "closed") + ", the play mode " + M.tb_HitNRun.text() +
                (batterUp ? ", the batter up" : playRunning ? ", a play running" : ", no batter up");

@@ -32,8 +32,9 @@ Broken lineupCorrupted(Game& g);
 Broken programErrorShown(Game& g);
 // The hit-and-run, bunt and squeeze buttons show their play chosen (yellow)
 // exactly while it is pending: with a batter in the box, while its dialog
-// is open or the play mode code names it; between batters never; while a
-// play runs, only for a play committed or a dialog still open.
+// is open or the play mode code names it; between batters only for a
+// batter Ctrl+F12 passed over, whose play stays chosen until "Next Up...";
+// while a play runs, only for a play committed or a dialog still open.
 Broken playShownChosenNotPending(Game& g);
 
 struct NamedCheck {

@@ -149,22 +149,16 @@ bool RandomUser::noPlayUnderWay() {
     return !M.lbl_GameOver.visible() && !M.WholePlay && !PlayUnderWay(g);
 }
 
-// "Next Up..." on and "SWING" off; with a game set up, the batter passed
-// over as between any two batters. Nothing else, but for the innings clock,
-// which the poll brings up to the outs on every tick (a play the key ended
-// in the tick before made its out after the clock was written).
+// "Next Up..." on and "SWING" off, a batter in the box keeping what was
+// chosen for him. Nothing else, but for the innings clock, which the poll
+// brings up to the outs on every tick (a play the key ended in the tick
+// before made its out after the clock was written).
 void RandomUser::checkKeysOwnStepsOnly(const WholeState& before) {
     const WholeState after = wholeState(g);
     auto clock = [](const std::string& key) { return key == "Main.tb_Innings"; };
     std::string wrong;
-    if (CurrentPlayPhase(g) == PlayPhase::NotSetUp) {
-        if (!M.lbl_Command3.enabled()) wrong += "\"Next Up...\" disabled; ";
-        if (M.lbl_Command1.enabled()) wrong += "\"SWING\" enabled; ";
-        wrong += differences(lessTheKeysOwnSteps(before), lessTheKeysOwnSteps(after), clock);
-    } else {
-        wrong += recoveryKeysOwnWrong(g);
-        wrong += differences(lessTheRecoveryKeysOwn(before), lessTheRecoveryKeysOwn(after), clock);
-    }
+    wrong += keysOwnStepsWrong(g);
+    wrong += differences(lessTheKeysOwnSteps(before), lessTheKeysOwnSteps(after), clock);
     if (!wrong.empty()) fail("Ctrl+F12 with no play under way did more than its own steps", firstLines(wrong));
     ++idleKeyPolls;
 }

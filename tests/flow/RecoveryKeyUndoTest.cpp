@@ -16,6 +16,7 @@
 #include "PlayEndFixture.h"
 #include "RecoveryKeyUndo.h"
 #include "WholeState.h"
+#include "core/Bunt.h"
 #include "core/DiscardGameForm.h"
 #include "core/OptionsForm.h"
 
@@ -222,6 +223,66 @@ TEST(CtrlF12HeldIntoTheStretchOutcome, ThenDiscardGameLeavesTheBoardOfADiscard) 
         EXPECT_FALSE(t.M.lbl_Command1.enabled());
     }
     EXPECT_EQ(differences(lessTheKeysOwnSteps(board[0]), lessTheKeysOwnSteps(board[1])), "");
+}
+
+}  // namespace
+
+namespace {
+
+// With a batter in the box and no play under way, the key hands the game
+// to "Next Up..." and nothing else: what was chosen for the batter stays
+// chosen, its button lit, and the player data window stays closed to him.
+// "Next Up..." clears it for the next batter.
+TEST(CtrlF12WithABatterUp, DoesOnlyItsTwoStepsHoweverLongItIsHeld) {
+    const struct {
+        const char* name;
+        std::function<void(PlannedGame&)> choose;
+        const char* mode;
+        CommandButton Main::*lit;
+    } cases[] = {
+        {"nothing chosen", nothing, "0", nullptr},
+        {"hit-and-run",
+         [](PlannedGame& t) {
+             setBases(t.M, ".", "Runner", ".");
+             t.M.Command4.Click();
+         },
+         "1", &Main::Command4},
+        {"bunt",
+         [](PlannedGame& t) {
+             t.M.Command5.Click();
+             t.g.Bunt().lbl_GoForIt.MouseDown(1, 0, 0, 0);
+         },
+         "777", &Main::Command5},
+    };
+    for (const auto& c : cases)
+        for (int heldMs : {1, 1'000}) {
+            SCOPED_TRACE(std::string(c.name) + ", held " + std::to_string(heldMs) + " ms");
+            PlannedGame t;
+            ASSERT_TRUE(t.start());
+            t.nextUp();
+            t.game.t.clock().advance(1'500);  // "PLAY BALL!" gone
+            c.choose(t);
+            t.game.t.clock().advance(150);
+            ASSERT_EQ(t.M.tb_HitNRun.text(), c.mode);
+            ASSERT_TRUE(t.M.lbl_Command1.enabled());
+            const WholeState up = wholeState(t.g);
+            t.game.t.platform.ctrlF12 = true;
+            t.game.t.clock().advance(heldMs);
+            t.game.t.platform.ctrlF12 = false;
+            t.game.t.clock().advance(5);
+            EXPECT_EQ(keysOwnStepsWrong(t.g), "");
+            EXPECT_EQ(differences(lessTheKeysOwnSteps(up), lessTheKeysOwnSteps(wholeState(t.g))), "");
+            EXPECT_FALSE(t.P.windowEnabled);
+            if (c.lit) {
+                EXPECT_NE((t.M.*c.lit).backColor(), colours::ButtonFace);
+            }
+            t.nextUp();
+            EXPECT_EQ(t.M.tb_HitNRun.text(), "0");
+            if (c.lit) {
+                EXPECT_EQ((t.M.*c.lit).backColor(), colours::ButtonFace);
+            }
+            EXPECT_FALSE(t.P.windowEnabled);
+        }
 }
 
 }  // namespace

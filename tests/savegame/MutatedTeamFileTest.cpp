@@ -111,9 +111,10 @@ TEST(MutatedTeamFile, ChangesNothingOrPlaysOn) {
                     // The dialog closed, the teams are as before.
                     run.checkRefusal(t, what, "changed.csv, line " + std::to_string(line + 1), untouched);
                     // A statistic is read whatever it holds, unless it is
-                    // longer than any value the game shows, or a batter's
-                    // negative SB or CS (no steal rate is made of it).
-                    const bool negativeSteal = line != starter && (field == 14 || field == 15) && Val(value) < 0;
+                    // longer than any value the game shows, or a negative
+                    // count where a steal rate reads SB and CS (a
+                    // pitcher's ER and HR), on any line.
+                    const bool negativeSteal = (field == 14 || field == 15) && Val(value) < 0;
                     if (field > 2 && value.size() <= kLongestField && !negativeSteal)
                         run.faults.push_back(what + ": a statistic refused: " + t.platform.messages[0].text);
                     break;

@@ -214,6 +214,18 @@ bool buntDialogKey(const std::string& key) {
 
 bool buntDialogOpen(const WholeState& whole) { return has(whole, "Bunt", "shown=1"); }
 
+// Ctrl+F12 with a batter up and no play under way hands the game to "Next
+// Up..." and leaves the player data window closed to that batter, as
+// "Next Up..." left it; everywhere else a game between batters has it
+// usable. The file holds neither the window's use nor the key: the batter's
+// name on the field and the play chosen for him are as after the key undid
+// his play, which opens the window. The load opens it, as between any two
+// batters.
+bool batterPassedOverByTheKey(const WholeState& whole) {
+    return has(whole, "Main.lbl_Command3", " enabled=1 ") && has(whole, "Main.lbl_Command1", " enabled=0 ") &&
+           has(whole, "Main.lbl_GameOver", "visible=0 ") && has(whole, "PlayerDataForm#windowEnabled", "0");
+}
+
 // A program's whole state as a game loaded from a saved game file gives it
 // back: without what the file does not hold and nobody meets later.
 WholeState asSavedGameGivesIt(const WholeState& whole) {
@@ -243,6 +255,8 @@ std::string loadedGameDifferences(const WholeState& saving, const WholeState& lo
     // too). While the two notes differ, the player last looked up and the
     // lineup entries last checked follow other clicks in the two programs,
     // and keep what those wrote.
+    if (batterPassedOverByTheKey(saving))
+        for (WholeState* state : {&expected, &actual}) state->erase("PlayerDataForm#windowEnabled");
     if (notesDifferedSinceLoad)
         for (WholeState* state : {&expected, &actual})
             for (const char* key : {"Main.tb_FindSelection", "PlayerDataForm.tb_Team1PlayersValidate",

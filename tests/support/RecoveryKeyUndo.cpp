@@ -36,18 +36,17 @@ WholeState lessTheRecoveryKeysOwn(WholeState state) {
 }
 
 WholeState lessTheKeysOwnSteps(WholeState state) {
-    for (const char* button : {"Main.lbl_Command3", "Main.lbl_Command1"}) mask(state, button, "enabled");
+    for (const char* button : {"Main.lbl_Command3", "Main.lbl_Command1", "Main.cmd_IntBB", "Main.Command1",
+                               "Main.Command4", "Main.Command5", "Main.Command6"})
+        mask(state, button, "enabled");
     return state;
 }
 
-std::string recoveryKeysOwnWrong(Game& g) {
+std::string keysOwnStepsWrong(Game& g) {
     auto& M = g.Main();
     std::string wrong;
     if (!M.lbl_Command3.enabled()) wrong += "\"Next Up...\" disabled; ";
     if (M.lbl_Command1.enabled()) wrong += "\"SWING\" enabled; ";
-    for (const CommandButton* b : {&M.Command4, &M.Command5, &M.Command6})
-        if (b->backColor() != colours::ButtonFace) wrong += b->name() + " lit; ";
-    if (!g.PlayerDataForm().windowEnabled) wrong += "the player data window disabled; ";
     // The strategy buttons are usable exactly as the moment allows: looking
     // at them afresh changes nothing.
     const CommandButton* strategy[] = {&M.cmd_IntBB, &M.Command1, &M.Command4, &M.Command5, &M.Command6};
@@ -56,6 +55,15 @@ std::string recoveryKeysOwnWrong(Game& g) {
     EnableStrategyButtons(g);
     for (int i = 0; i < 5; ++i)
         if (strategy[i]->enabled() != before[i]) wrong += strategy[i]->name() + " usable out of turn; ";
+    return wrong;
+}
+
+std::string recoveryKeysOwnWrong(Game& g) {
+    auto& M = g.Main();
+    std::string wrong = keysOwnStepsWrong(g);
+    for (const CommandButton* b : {&M.Command4, &M.Command5, &M.Command6})
+        if (b->backColor() != colours::ButtonFace) wrong += b->name() + " lit; ";
+    if (!g.PlayerDataForm().windowEnabled) wrong += "the player data window disabled; ";
     return wrong;
 }
 

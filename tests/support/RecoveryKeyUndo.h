@@ -19,11 +19,16 @@ WholeState lessTheRecoveryKeysOwn(WholeState state);
 
 // With no play under way the key does only its own two steps, "Next Up..."
 // enabled and "SWING" disabled, on every poll that finds it down: the state
-// with those two masked.
+// with those two masked, and with whether the strategy buttons are usable,
+// which every poll makes follow the two (recoveryKeysOwnWrong checks them).
 WholeState lessTheKeysOwnSteps(WholeState state);
 
-// What of the key's own changes is not as it must be between batters; ""
-// when all are.
+// What of the key's own two steps, and of the strategy buttons' use that
+// follows them, is not as it must be; "" when all are.
+std::string keysOwnStepsWrong(Game& g);
+
+// What of the key's own changes after it undid a play is not as it must be
+// between batters; "" when all are.
 std::string recoveryKeysOwnWrong(Game& g);
 
 }  // namespace qlb
