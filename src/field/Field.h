@@ -39,12 +39,19 @@ inline constexpr float kBallPixels = 7;
 struct BallSize {
     float width, height;
 };
-// The shadow's size after the flight of the last play, which shrank it tick
-// by tick from its size at "SWING": found by flying the launch values again
-// (a hit's elevation among those it may have had) until the ball stands
-// where the flight left it. Nothing when the ball stands where no tick of
-// such a flight puts it (it did not fly).
-std::optional<BallSize> ShadowAfterFlight(Game& g, BallSize atSwing);
+// The ball and its shadow as the flight of the last play left them, which
+// shrank them tick by tick from their size at "SWING", and whether it ended
+// at the foot of the left pole's marker (which whitens the straightedge):
+// found by flying the launch values again until the ball stands where the
+// flight left it. A hit, which clears its elevation once launched, is flown
+// at the elevations the field gives it now; with `anyWholeDegree`, at every
+// whole degree, for a field laid out otherwise since it flew. Nothing when
+// the ball stands where no tick of such a flight puts it (it did not fly).
+struct FlightEnd {
+    BallSize ball, shadow;
+    bool straightedgeWhitened;
+};
+std::optional<FlightEnd> LastFlightEnd(Game& g, BallSize atSwing, bool anyWholeDegree);
 // Stops every field animation (flight, pitch, ground ball, ground single)
 // and zeroes the flight clock: the new-game reset, loading a game and
 // "Next Up..." call it so a leftover timer cannot run into the next play.
@@ -62,6 +69,10 @@ void Timer2_Timer(Game& g);
 // The interval a roll to the fielder (1..6) sets on Timer2 as it ticks;
 // 0 for any other code, which sets none.
 int RollInterval(double fielder);
+// The ball after `ticks` ticks of a roll (a ground ball or a ground
+// single), each of which moves it 70 twips up the field and shrinks it.
+inline constexpr float kRollStep = 70;
+BallSize RolledBall(BallSize atStart, int ticks);
 void Tally_Out(Game& g);
 void single_GroundLocation(Game& g);
 void Timer6_Timer(Game& g);

@@ -236,6 +236,29 @@ void Timer1_Timer(Game& g) {
     });
 }
 
+namespace {
+
+// Whether the gauge has been above the reference line: it arms the end
+// tests, as the gauge's text (three decimals) reads.
+bool aboveTheReferenceLine(const Main& M, float gauge) {
+    const std::string tval = FormatText(numberTextSingle(gauge), ".000");
+    return float(Val(tval)) < M.lbl_BottomWall(7).top();
+}
+
+// Whether the gauge has fallen below the foot of the left pole's marker,
+// where the deep fly-outs of variants 2 and 3 end.
+bool belowThePoleFoot(const Main& M, float gauge) {
+    return float(double(M.lbl_Lpole.top()) + double(M.lbl_Lpole.height())) < gauge;
+}
+
+bool inAZone(const Main& M) {
+    for (const Zone& z : kZones)
+        if (M.lbl_Hit_Loc.caption() == z.name) return true;
+    return false;
+}
+
+}  // namespace
+
 void VerMotion(Game& g) {
     auto& M = g.Main();
     timerTick(g, M.Timer1, "[ErrQLB001F-177]", [&] {
@@ -243,7 +266,7 @@ void VerMotion(Game& g) {
         M.I_shape.setTop(gaugeTop(M, M.BallHeight, M.HeightScale));
         M.tb_tval.setText(numberTextSingle(M.I_shape.top()));
         M.tb_tval.setText(FormatText(M.tb_tval.text(), ".000"));
-        if (float(Val(M.tb_tval.text())) < M.lbl_BottomWall(7).top()) M.tb_VertCriteria.setText("1");
+        if (aboveTheReferenceLine(M, M.I_shape.top())) M.tb_VertCriteria.setText("1");
 
         const bool armed = Val(M.tb_VertCriteria.text()) == 1;
         const float gauge = M.I_shape.top();
@@ -269,67 +292,94 @@ void VerMotion(Game& g) {
             }
         }
         deepFlyout = strictNumber(M.tb_DeepFlyout.text());
-        if (armed && deepFlyout != 1 && deepFlyout != 4) {
-            for (const Zone& z : kZones) {
-                if (Val(M.tb_DeepFlyout.text()) > 0 && M.lbl_Hit_Loc.caption() == z.name &&
-                    float(double(M.lbl_Lpole.top()) + double(M.lbl_Lpole.height())) < gauge) {
-                    M.lbl_NormalField.setBackColor(colours::White);
-                    end();
-                    return;
-                }
-            }
+        if (armed && deepFlyout != 1 && deepFlyout != 4 && Val(M.tb_DeepFlyout.text()) > 0 && inAZone(M) &&
+            belowThePoleFoot(M, gauge)) {
+            M.lbl_NormalField.setBackColor(colours::White);
+            end();
         }
     });
 }
 
 namespace {
 
-// The shadow after the flight of the shape given, if one of its ticks left
-// the ball at `ballTop`: a place as a saved game holds it, to seven
-// figures.
-std::optional<BallSize> shadowAfter(const Main& M, const FlightShape& f, BallSize atSwing, float ballTop) {
+// Only the deep fly-outs launched so end at the foot of the left pole's
+// marker (variants 2 and 3): no other flight has these launch values.
+bool endsAtThePoleFoot(const Main& M) {
+    const std::string& speed = M.stv.text();
+    return M.sta.text() == "52" && (speed == "8" || speed == "12") && inAZone(M);
+}
+
+// The flight of the shape given, if one of its ticks left the ball at
+// `ballTop`: a place as a saved game holds it, to seven figures.
+std::optional<FlightEnd> flownTo(const Main& M, const FlightShape& f, BallSize atSwing, float ballTop) {
     const std::string place = numberTextSingle(ballTop);
     const bool popUp = Val(M.tb_GoFo.text()) == 6;
     const auto shrunk = [](BallSize b) { return BallSize{float(double(b.width) - 0.55), float(double(b.height) - 0.55)}; };
+    const auto popUpFloor = [](BallSize& b) {
+        for (float* size : {&b.width, &b.height})
+            if (*size < 66) *size = 65;
+    };
     BallSize ball = atSwing, shadow = atSwing;
     double clock = 0;
+    bool armed = false, belowBefore = false;
     // Every kind of flight ends within two seconds of its flight time.
     const double lastTick = (std::max(f.flightTime, 0.0) + 2) / kTick + 1;
     for (int tick = 1; tick <= lastTick; ++tick) {
         if (popUp) {
             ball = shrunk(ball);
-            for (float* size : {&ball.width, &ball.height})
-                if (*size < 66) *size = 65;
+            popUpFloor(ball);
             shadow = shrunk(shadow);
         }
         clock += kTick;
-        const float top = ballTopOnGauge(gaugeTop(M, ballHeight(f.speedUp, clock), f.heightScale), ball.height);
+        const float gauge = gaugeTop(M, ballHeight(f.speedUp, clock), f.heightScale);
+        const float top = ballTopOnGauge(gauge, ball.height);
         if (!popUp) {
             ball = shrunk(ball);
             shadow = shrunk(shadow);
         }
         for (float* size : {&ball.width, &ball.height, &shadow.width, &shadow.height}) keepFloor(*size);
-        // A pop-up ends by its time, in a tick that shrinks it once more.
-        if (std::fabs(double(top) - double(ballTop)) < 1 && numberTextSingle(top) == place)
-            return popUp ? shrunk(shadow) : shadow;
+        armed = armed || aboveTheReferenceLine(M, gauge);
+        const bool below = armed && belowThePoleFoot(M, gauge);
+        if (std::fabs(double(top) - double(ballTop)) < 1 && numberTextSingle(top) == place) {
+            // A pop-up ends by its time, in a tick that shrinks it once more.
+            if (popUp) {
+                ball = shrunk(ball);
+                popUpFloor(ball);
+                shadow = shrunk(shadow);
+            }
+            // A deep fly-out of variant 2 or 3 ends in the tick its gauge
+            // first falls below the pole's foot.
+            return FlightEnd{ball, shadow, endsAtThePoleFoot(M) && below && !belowBefore};
+        }
+        belowBefore = below;
     }
     return std::nullopt;
 }
 
+// The elevations a flight of the last play may have had: its own, or, for
+// a hit, which clears it, those the field gives it now, likeliest first; or
+// every whole degree (a launch reads whole degrees only).
+std::vector<std::string> elevationsFlown(Game& g, bool anyWholeDegree) {
+    const auto& M = g.Main();
+    if (!M.sta.text().empty()) return {M.sta.text()};
+    if (!anyWholeDegree) return HitElevations(g);
+    std::vector<std::string> out;
+    for (int degrees = 0; degrees <= 180; ++degrees) out.push_back(numberText(degrees));
+    return out;
+}
+
 }  // namespace
 
-std::optional<BallSize> ShadowAfterFlight(Game& g, BallSize atSwing) {
+std::optional<FlightEnd> LastFlightEnd(Game& g, BallSize atSwing, bool anyWholeDegree) {
     const auto& M = g.Main();
-    const std::vector<std::string> elevations =
-        M.sta.text().empty() ? HitElevations(g) : std::vector<std::string>{M.sta.text()};
-    for (const std::string& elevation : elevations) {
+    for (const std::string& elevation : elevationsFlown(g, anyWholeDegree)) {
         FlightShape f;
         try {
             f = shapeOf(M.stv.text(), elevation);
         } catch (const RuntimeError&) {
             continue;
         }
-        if (auto shadow = shadowAfter(M, f, atSwing, M.Ob.top())) return shadow;
+        if (auto end = flownTo(M, f, atSwing, M.Ob.top())) return end;
     }
     return std::nullopt;
 }

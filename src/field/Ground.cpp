@@ -11,11 +11,14 @@ using namespace field;
 // Each tick the rolling ball shrinks by this much, never below 49 twips.
 constexpr double kRollShrink = 0.775;
 
+float rolledOnce(float size) {
+    size = float(double(size) - kRollShrink);
+    return size < 50 ? 49 : size;
+}
+
 void rollShrink(Shape& ball) {
-    ball.setWidth(float(double(ball.width()) - kRollShrink));
-    ball.setHeight(float(double(ball.height()) - kRollShrink));
-    if (ball.width() < 50) ball.setWidth(49);
-    if (ball.height() < 50) ball.setHeight(49);
+    ball.setWidth(rolledOnce(ball.width()));
+    ball.setHeight(rolledOnce(ball.height()));
 }
 
 void roll(Shape& ball, float topStep, float leftStep) {
@@ -49,6 +52,11 @@ const SingleRow kSingleRows[3] = {{95, &Main::lbl_RF, "RF"}, {0, &Main::lbl_CF, 
 
 }  // namespace
 
+BallSize RolledBall(BallSize atStart, int ticks) {
+    for (int i = 0; i < ticks; ++i) atStart = {rolledOnce(atStart.width), rolledOnce(atStart.height)};
+    return atStart;
+}
+
 int RollInterval(double fielder) {
     for (int i = 0; i < 6; ++i)
         if (fielder == i + 1) return kGroundRows[i].interval;
@@ -63,7 +71,7 @@ void Timer2_Timer(Game& g) {
         for (int i = 0; i < 6; ++i) {
             if (code != i + 1) continue;
             const GroundRow& row = kGroundRows[i];
-            roll(M.Ob, -70, row.leftStep);
+            roll(M.Ob, -kRollStep, row.leftStep);
             M.Timer2.setInterval(row.interval);
             rollShrink(M.Ob);
             if (M.Ob.top() < row.arrival(M)) {
@@ -99,7 +107,7 @@ void Timer6_Timer(Game& g) {
         for (int i = 0; i < 3; ++i) {
             if (code != i + 1) continue;
             const SingleRow& row = kSingleRows[i];
-            roll(M.Ob, -70, row.leftStep);
+            roll(M.Ob, -kRollStep, row.leftStep);
             M.Timer6.setInterval(25);
             rollShrink(M.Ob);
             if (M.Ob.top() < (M.*row.fielder).top() + 500) M.Timer6.setEnabled(false);

@@ -8,6 +8,7 @@
 #include "GameInvariants.h"
 #include "HeldTeamFiles.h"
 #include "core/Main.h"
+#include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
 #include "forms/NumberText.h"
@@ -82,6 +83,8 @@ bool RandomUser::playGame() {
     try {
         t.start();
         M.show();  // as the program does after loading it
+        wantsBallSticking = chance() < 0.5;
+        wantsFieldTools = chance() < 0.5;
         int toProbe = 30;
         while (!discardedAfterGameOver) {
             if (steps > kStepLimit) fail("no end", "no game played to its end in " + std::to_string(kStepLimit) + " steps");
@@ -128,6 +131,7 @@ void RandomUser::step() {
     ++depth;
     c.act();
     --depth;
+    noteStickingBall();
     if (depth == 0) afterSaveOrLoad();
     noteWindows();
     if (!pitching && M.Timer4.enabled()) {
@@ -156,11 +160,16 @@ RandomUser::Choice RandomUser::randomChoice() {
     return std::move(all.back());
 }
 
+void RandomUser::noteStickingBall() {
+    if (playRunning()) stickingInTheLastPlay = g.OptionsForm().Check3.value();
+}
+
 // Time between two actions: mostly quick, so that clicks land inside a
 // pitch or a flight, sometimes long enough for a play to end.
 void RandomUser::pause() {
     const double r = chance();
     std::int64_t ms = r < 0.45 ? below(50) : r < 0.75 ? 50 + below(650) : r < 0.95 ? 700 + below(2300) : 0;
+    noteStickingBall();
     if (ms > 0) {
         t.clock().advance(ms);
     } else {

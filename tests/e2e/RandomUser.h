@@ -91,6 +91,9 @@ public:
     // saved, then played on to the same end as the saving program; of them,
     // those saved with the bunt dialog open.
     int loadsCompared = 0, loadsWithBuntOpen = 0;
+    // Of those, saved with the sticking ball on and the ball showing, with
+    // the field tools shown, and with the straightedge whitened by a deep fly.
+    int loadsWithBallSticking = 0, loadsWithBallShown = 0, loadsWithFieldTools = 0, loadsWithStraightedgeWhite = 0;
     // Games saved, loaded in a fresh program and saved there at once, each
     // the file it was loaded from.
     int savesSavedAgain = 0;
@@ -233,6 +236,16 @@ private:
     std::vector<Form*> modals;
     bool sensibleOnly = false;
     bool sensibleNow = false;  // the step under way is the sensible user's
+    // The sticking ball and the field tools as he likes them in this game:
+    // between batters he now and then opens the options window to set them
+    // so, so that many of his saves hold them on.
+    bool wantsBallSticking = false, wantsFieldTools = false;
+    bool fieldOptionsAsWanted();
+    // The sticking ball as the last play found it while it ran: the play
+    // shows or hides its ball by it as it ends, and a save holds only the
+    // option as it is when saved.
+    int stickingInTheLastPlay = 0;
+    void noteStickingBall();
     int waitsInARow = 0;
     std::size_t tickerAtSwing = 0;  // the ticker's length before the last pitch
     std::size_t messagesSeen = 0;

@@ -15,6 +15,7 @@
 #include "core/CustMsgBoxStretch.h"
 #include "core/Main.h"
 #include "core/MessageBoxes.h"
+#include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
 #include "forms/Timer.h"
 #include "forms/Checkpoint.h"
@@ -168,10 +169,15 @@ void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
     // their pollers have run.
     t.clock().advance(1);
     loaded.clock().advance(1);
-    const std::string differ = loadedGameDifferences(wholeState(g), wholeState(loaded.g()));
+    const std::string differ = loadedGameDifferences(wholeState(g), wholeState(loaded.g()), false,
+                                                     g.OptionsForm().Check3.value() != stickingInTheLastPlay);
     if (!differ.empty()) fail("loaded game not the game saved", name + ":" + firstLines(differ));
     ++loadsCompared;
     if (g.Bunt().isShown()) ++loadsWithBuntOpen;
+    loadsWithBallSticking += g.OptionsForm().Check3.value() == 1;
+    loadsWithBallShown += g.Main().Ob.visible();
+    loadsWithFieldTools += g.OptionsForm().Check4.value() == 1;
+    loadsWithStraightedgeWhite += g.Main().lbl_NormalField.backColor() == colours::White;
     note("  " + name + " loaded in a fresh program: the same game, whole; both played on");
     playBothOn(loaded, name,
                g.PlayerDataForm().tb_Player_LB_Selected.text() !=

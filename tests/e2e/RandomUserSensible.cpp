@@ -11,6 +11,7 @@
 #include "core/DiscardGameForm.h"
 #include "core/LoadTeamsForm.h"
 #include "core/Main.h"
+#include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
 
@@ -58,8 +59,14 @@ RandomUser::Choice RandomUser::sensibleChoice() {
                     if (M.mnu_LoadTeams.visible() && M.mnu_LoadTeams.enabled()) M.mnu_LoadTeams.Click();
                 }};
     if (clickable(g, M.lbl_Command1)) return clickOn(M.lbl_Command1);
+    if (!fieldOptionsAsWanted() && clickable(g, M.lbl_Command3) && chance() < 0.3) return goWith("Field Options");
     if (clickable(g, M.lbl_Command3)) return clickOn(M.lbl_Command3);
     return ctrlF12();
+}
+
+bool RandomUser::fieldOptionsAsWanted() {
+    const auto& O = g.OptionsForm();
+    return (O.Check3.value() == 1) == wantsBallSticking && (O.Check4.value() == 1) == wantsFieldTools;
 }
 
 std::optional<RandomUser::Choice> RandomUser::sensibleInModal(Form& form) {
@@ -73,6 +80,11 @@ std::optional<RandomUser::Choice> RandomUser::sensibleInModal(Form& form) {
         return clickOn(M.lbl_GameOver.visible() ? g.DiscardGameForm().lbl_Yes : g.DiscardGameForm().lbl_No);
     if (auto* prompt = dynamic_cast<StretchPrompt*>(&form)) return clickOn(chance() < 0.5 ? prompt->lbl_Yes : prompt->lbl_No);
     if (&form == static_cast<Form*>(&g.PlayerDataForm())) return sensibleInEditor();
+    auto& O = g.OptionsForm();
+    if (&form == static_cast<Form*>(&O)) {
+        if ((O.Check3.value() == 1) != wantsBallSticking && clickable(g, O.Check3)) return clickOn(O.Check3);
+        if ((O.Check4.value() == 1) != wantsFieldTools && clickable(g, O.Check4)) return clickOn(O.Check4);
+    }
     if (!form.CloseRequest) return std::nullopt;
     return Choice{"close " + form.name() + " through its own close", [&form] { form.requestClose(); }};
 }

@@ -28,7 +28,8 @@ int envNumber(const char* name, int fallback) {
 
 struct Tally {
     int games = 0, steps = 0, pitches = 0, proofLost = 0, undosChecked = 0, keyUndosChecked = 0, tappedKeyUndos = 0,
-        heldOnAfterUndo = 0, idleKeyPolls = 0, loadsCompared = 0, loadsWithBuntOpen = 0, savesSavedAgain = 0;
+        heldOnAfterUndo = 0, idleKeyPolls = 0, loadsCompared = 0, loadsWithBuntOpen = 0, savesSavedAgain = 0,
+        loadsWithBallSticking = 0, loadsWithBallShown = 0, loadsWithFieldTools = 0, loadsWithStraightedgeWhite = 0;
     std::map<std::string, int> cuts, discards;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
@@ -47,6 +48,10 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.idleKeyPolls += user.idleKeyPolls;
     tally.loadsCompared += user.loadsCompared;
     tally.loadsWithBuntOpen += user.loadsWithBuntOpen;
+    tally.loadsWithBallSticking += user.loadsWithBallSticking;
+    tally.loadsWithBallShown += user.loadsWithBallShown;
+    tally.loadsWithFieldTools += user.loadsWithFieldTools;
+    tally.loadsWithStraightedgeWhite += user.loadsWithStraightedgeWhite;
     tally.savesSavedAgain += user.savesSavedAgain;
     for (const auto& [how, n] : user.cuts) tally.cuts[how] += n;
     for (const auto& [when, n] : user.discards) tally.discards[when] += n;
@@ -101,7 +106,10 @@ TEST(RandomUser, LongRunOrReplay) {
     for (const auto& [when, n] : tally.discards) std::cout << " " << when << " " << n << ";";
     std::cout << "\n  " << tally.loadsCompared
               << " games saved, loaded in a fresh program and compared whole, then played on to the same end ("
-              << tally.loadsWithBuntOpen << " saved with the bunt dialog open)";
+              << tally.loadsWithBuntOpen << " saved with the bunt dialog open; " << tally.loadsWithBallSticking
+              << " with the sticking ball on, " << tally.loadsWithBallShown << " of them with the ball shown; "
+              << tally.loadsWithFieldTools << " with the field tools shown; " << tally.loadsWithStraightedgeWhite
+              << " with the straightedge white)";
     std::cout << "\n  " << tally.savesSavedAgain
               << " games saved, loaded in a fresh program and saved there at once: the file loaded";
     std::cout << "\n  " << tally.proofLost << " games whose load gave back another game than the one saved\n";

@@ -1,5 +1,7 @@
 #include "LoadedGame.h"
 
+#include <cmath>
+#include <cstdio>
 #include <regex>
 
 #include "forms/Colour.h"
@@ -23,16 +25,13 @@ bool leftOut(const std::string& key) {
         // before the change reads him.
         "PlayerDataForm.tb_VisPreviousPitcher", "PlayerDataForm.tb_HomePreviousPitcher",
         // The last play's notes: its flight's numbers and its timer, the
-        // pitched balls' places (held to a tenth of a twip) and the
-        // straightedge's mark: "Next Up..." or the next "SWING" writes each
-        // before a play reads it. And the last ball, which stays on the
-        // field when the user has it stick: the file holds its place, not
-        // its size nor whether it still shows; the next flight shows it
-        // anew, and "Next Up..." sizes it before it is read.
+        // rolling ball's last width and the pitched balls' places (held to
+        // a tenth of a twip): "Next Up..." or the next "SWING" writes each
+        // before a play reads it.
         "Main.tb_ItsaHit", "Main.tb_TestGenNum", "Main.tb_tval", "Main.tb_VertCriteria", "Main.tb_ToTi_Add",
         "Main.tb_FlyoutType", "Main.tb_DeepFlyout", "Main.tb_PopoutType", "Main.tb_DeepHomer", "Main.lbl_HomerLoc",
         "Main.lbl_ObSize", "Main.I_shape@place", "Main.cmd_PrepLaunch", "Main.Timer1", "Main.Shape2@place",
-        "Main.Shape4@place", "Main.lbl_NormalField", "Main.Ob", "Main.Ob@place",
+        "Main.Shape4@place",
         // The time of the last box score report, which the next report
         // writes anew.
         "StatsForm.tb_TimeStamp",
@@ -44,10 +43,20 @@ bool leftOut(const std::string& key) {
         // on the field writes them before they are read.
         "PlayerDataForm.tb_SwapGuy", "PlayerDataForm.tb_SwapExt", "PlayerDataForm.tb_dropped",
         "PlayerDataForm.tb_ExtDropped", "PlayerDataForm.tb_ListSelected",
-        // The editor's note of the list last pressed: every press writes it
-        // before a drop reads it; only a selection the user moves by the
-        // keyboard, without a press, reads the note left from before.
+        // The editor's note of the list last pressed, which the file cannot
+        // hold: every press writes it before a drop reads it, and the lists'
+        // clicks read it too (those "Next Up...", the fielding side, a
+        // half's change and a save make, and a selection the user moves by
+        // the keyboard): what those clicks do while the two programs' notes
+        // differ is left out below.
         "PlayerDataForm.tb_Player_LB_Selected",
+        // The editor's note of the pitcher list last pressed: a press on a
+        // pitcher list writes it before the mound's drop reads it. The
+        // save's reading of the visitors' pitchers notes that list, and the
+        // load reads them so too; once that list is emptied onto the mound,
+        // neither reads it, and the saving program keeps the note of the
+        // list last pressed, which the file does not hold.
+        "PlayerDataForm.tb_Pitcher_LB_Selected",
         // The error light, which a load puts out whatever the last play
         // dropped, and "Next Up..." in the saving program.
         "Main.lbl_TestFire",
@@ -226,6 +235,21 @@ bool batterPassedOverByTheKey(const WholeState& whole) {
            has(whole, "Main.lbl_GameOver", "visible=0 ") && has(whole, "PlayerDataForm#windowEnabled", "0");
 }
 
+// The last ball's place, which the file holds to seven figures, less than
+// the program keeps: the loaded ball stands within a hundredth of a twip,
+// which the six figures compared may show as a tenth.
+void sameBallPlace(const WholeState& expected, WholeState& actual) {
+    const auto e = expected.find("Main.Ob@place");
+    const auto a = actual.find("Main.Ob@place");
+    if (e == expected.end() || a == actual.end()) return;
+    float el = 0, et = 0, al = 0, at = 0;
+    char es[32] = {}, as[32] = {};
+    if (std::sscanf(e->second.c_str(), "%f,%f %31s", &el, &et, es) != 3 ||
+        std::sscanf(a->second.c_str(), "%f,%f %31s", &al, &at, as) != 3)
+        return;
+    if (std::string(es) == as && std::fabs(el - al) <= 0.15f && std::fabs(et - at) <= 0.15f) a->second = e->second;
+}
+
 // A program's whole state as a game loaded from a saved game file gives it
 // back: without what the file does not hold and nobody meets later.
 WholeState asSavedGameGivesIt(const WholeState& whole) {
@@ -238,11 +262,14 @@ WholeState asSavedGameGivesIt(const WholeState& whole) {
 
 }  // namespace
 
-std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded, bool notesDifferedSinceLoad) {
+std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded, bool notesDifferedSinceLoad,
+                                  bool stickingBallChangedSincePlay) {
     WholeState expected = asSavedGameGivesIt(saving), actual = asSavedGameGivesIt(loaded);
     if (buntDialogOpen(saving))
         for (WholeState* state : {&expected, &actual})
             std::erase_if(*state, [](const auto& entry) { return buntDialogKey(entry.first); });
+    if (batterPassedOverByTheKey(saving))
+        for (WholeState* state : {&expected, &actual}) state->erase("PlayerDataForm#windowEnabled");
     // The note of the list last pressed decides which of the lists' clicks
     // act when "Next Up...", the fielding side, a half's change or a save
     // select entries: they look the player up and copy the lineup entry.
@@ -255,13 +282,21 @@ std::string loadedGameDifferences(const WholeState& saving, const WholeState& lo
     // too). While the two notes differ, the player last looked up and the
     // lineup entries last checked follow other clicks in the two programs,
     // and keep what those wrote.
-    if (batterPassedOverByTheKey(saving))
-        for (WholeState* state : {&expected, &actual}) state->erase("PlayerDataForm#windowEnabled");
     if (notesDifferedSinceLoad)
         for (WholeState* state : {&expected, &actual})
             for (const char* key : {"Main.tb_FindSelection", "PlayerDataForm.tb_Team1PlayersValidate",
                                     "PlayerDataForm.tb_Team2PlayersValidate"})
                 state->erase(key);
+    sameBallPlace(expected, actual);
+    // A play shows or hides its ball as it ends, by the sticking ball as it
+    // is then; the file holds the option as it is at the save. Turned on
+    // or off since the play, it does not tell whether the ball shows.
+    if (stickingBallChangedSincePlay) {
+        static const std::regex visible("^visible=[01] ");
+        for (WholeState* state : {&expected, &actual})
+            if (const auto it = state->find("Main.Ob"); it != state->end())
+                it->second = std::regex_replace(it->second, visible, "");
+    }
     if (resultCellsWhitened(saving)) {
         static const std::regex back(" back=-?[0-9]+ ");
         for (WholeState* state : {&expected, &actual})

@@ -10,8 +10,9 @@ namespace qlb {
 // with the buttons it held. Where the editor's notes of the list last
 // pressed differed since the load (a loaded game's is a fresh window's),
 // the player last looked up and the lineup entries last checked are left
-// out too.
+// out too; where the sticking ball was turned on or off since the last play
+// ended, whether its ball shows.
 std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded,
-                                  bool notesDifferedSinceLoad = false);
+                                  bool notesDifferedSinceLoad = false, bool stickingBallChangedSincePlay = false);
 
 }  // namespace qlb

@@ -1,0 +1,130 @@
+// What the last play left on the field, which a saved game holds only as
+// the play: the ball that sticks where it stopped, its shadow (the next
+// ball starts from its height), and the straightedge a deep fly whitened.
+// A loaded game shows each as the saving program does.
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "SavegameFixture.h"
+#include "core/Main.h"
+#include "core/OptionsForm.h"
+
+using namespace qlb;
+using namespace qlb::savegametest;
+
+namespace {
+
+constexpr Colour kMagenta = rgb(255, 0, 255);
+
+// A game played on, with the options given, until `happened`; null where
+// no seed brought it before "GAME OVER".
+std::unique_ptr<TestGame> gameUntil(const std::function<bool(Main&)>& happened, bool ballSticks, bool fieldTools) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        auto t = gameInProgress(seed, 0);
+        auto& O = t->g().OptionsForm();
+        O.Check3.setValue(ballSticks ? 1 : 0);
+        O.Check4.setValue(fieldTools ? 1 : 0);
+        auto& M = t->g().Main();
+        while (!M.lbl_GameOver.visible() && !happened(M)) playOne(*t);
+        if (!M.lbl_GameOver.visible()) return t;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<TestGame> loaded(const fs::path& file) {
+    auto fresh = std::make_unique<TestGame>();
+    fresh->start();
+    loadGame(*fresh, file);
+    EXPECT_TRUE(fresh->platform.messages.empty()) << fresh->platform.messages[0].text;
+    return fresh;
+}
+
+bool shrunk(const Shape& s) { return s.height() < 104; }
+
+}  // namespace
+
+// With the sticking ball on, the ball of the last play stays on the field
+// between batters where it stopped, as small as its flight or its roll
+// left it; a ball never put in play, or a batter called, shows none. The
+// loaded game shows it so.
+TEST(LastBall, ShowsAsInTheSavingProgram) {
+    const struct {
+        const char* name;
+        std::function<bool(Main&)> happened;
+        bool ballSticks, shown, batterUp = false;
+    } cases[] = {
+        {"a ball that flew", [](Main& M) { return shrunk(M.Ob2) && M.tb_GoFo.text() != "6"; }, true, true},
+        {"a pop-up", [](Main& M) { return shrunk(M.Ob2) && M.tb_GoFo.text() == "6"; }, true, true},
+        {"a ground ball", [](Main& M) { return shrunk(M.Ob) && M.lbl_PureResult.caption() == "Groundball"; }, true,
+         true},
+        {"a single on the ground",
+         [](Main& M) { return shrunk(M.Ob) && !shrunk(M.Ob2) && M.lbl_PureResult.caption() == "Single"; }, true,
+         true},
+        {"a strikeout", [](Main& M) { return M.lbl_PureResult.caption() == "K"; }, true, false},
+        {"a batter up", [](Main& M) { return shrunk(M.Ob); }, true, false, true},
+        {"a ball that flew, not sticking", [](Main& M) { return shrunk(M.Ob2); }, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        auto t = gameUntil(c.happened, c.ballSticks, false);
+        ASSERT_TRUE(t) << "never came";
+        auto& M = t->g().Main();
+        if (c.batterUp) M.lbl_Command3.Click();
+        ASSERT_EQ(M.Ob.visible(), c.shown);
+        saveGame(*t, tmp.path / "game.qlb");
+
+        auto fresh = loaded(tmp.path / "game.qlb");
+        const Shape& L = fresh->g().Main().Ob;
+        EXPECT_EQ(L.visible(), M.Ob.visible());
+        EXPECT_EQ(L.width(), M.Ob.width());
+        EXPECT_EQ(L.height(), M.Ob.height());
+        // The file holds the place to seven figures.
+        EXPECT_NEAR(L.left(), M.Ob.left(), 0.01);
+        EXPECT_NEAR(L.top(), M.Ob.top(), 0.01);
+    }
+}
+
+// A deep fly-out that ends at the foot of the left pole's marker whitens
+// the straightedge, which the field tools show; "Next Up..." makes it
+// magenta again. A game saved between the two loads it white.
+TEST(LastBall, TheStraightedgeLoadsAsTheDeepFlyLeftIt) {
+    TempFolder tmp;
+    auto t = gameUntil([](Main& M) { return M.lbl_NormalField.backColor() == colours::White; }, false, true);
+    ASSERT_TRUE(t) << "no deep fly ended at the pole's foot";
+    saveGame(*t, tmp.path / "game.qlb");
+
+    auto fresh = loaded(tmp.path / "game.qlb");
+    const Label& straightedge = fresh->g().Main().lbl_NormalField;
+    EXPECT_TRUE(straightedge.visible());
+    EXPECT_EQ(straightedge.backColor(), colours::White);
+    fresh->g().Main().lbl_Command3.Click();
+    EXPECT_EQ(straightedge.backColor(), kMagenta);
+}
+
+// A single clears its elevation once launched, and the load flies it again
+// at the elevations the field gives it; laid out otherwise since (here the
+// catcher dragged after the play), the field gives others. The shadow still
+// loads as the flight left it, and the next ball starts as high above the
+// catcher as in the saving program (the load puts the catcher back where
+// the park's layout has him).
+TEST(LastBall, AHitFlownBeforeTheFieldWasLaidOutAnew) {
+    TempFolder tmp;
+    auto t = gameUntil(
+        [](Main& M) { return shrunk(M.Ob2) && M.lbl_PureResult.caption() == "Single" && M.sta.text().empty(); },
+        true, false);
+    ASSERT_TRUE(t) << "no single flew";
+    auto& M = t->g().Main();
+    M.lbl_Catch.MouseMove(1, 0, M.lbl_Catch.width() / 2 + 400, M.lbl_Catch.height() / 2 + 900);
+    saveGame(*t, tmp.path / "game.qlb");
+
+    auto fresh = loaded(tmp.path / "game.qlb");
+    auto& L = fresh->g().Main();
+    EXPECT_EQ(L.Ob2.height(), M.Ob2.height());
+    EXPECT_EQ(L.Ob.height(), M.Ob.height());
+    M.lbl_Command3.Click();
+    L.lbl_Command3.Click();
+    EXPECT_EQ(L.lbl_Catch.top() - L.Ob.top(), M.lbl_Catch.top() - M.Ob.top());
+}
