@@ -106,7 +106,7 @@ bool RandomUser::playGame() {
         failureClass = f.kind;
         if (lastCutStep >= 0 && steps - lastCutStep <= kStepsAfterACut) failureClass += " (after " + lastCut + ")";
         std::string report = "seed " + std::to_string(seed) + ": " + f.kind + ": " + f.detail + "\n  at step " +
-                             std::to_string(steps) + ", " + situation() + "\n" + lineups() + "  last actions:\n";
+                             std::to_string(steps) + ", " + situation() + "\n" + teams() + lineups() + "  last actions:\n";
         // A trap: the actions that led into it, and the last tries to get out.
         const bool trap = f.kind.rfind("trap", 0) == 0;
         const std::size_t end = trap ? std::min(history.size(), trapAt + 5) : history.size();
@@ -194,6 +194,7 @@ void RandomUser::runModal(Form& form) {
         if (auto* text = dynamic_cast<Label*>(form.find("Label1"))) says = ": " + text->caption().substr(0, 100);
     note("  " + form.name() + " shown, modal" + says);
     shownWindows.push_back(&form);
+    rateDialogShown(form);
     if (&form == static_cast<Form*>(&g.StatsForm()) && M.lbl_GameOver.visible()) statsSeenAfterGameOver = true;
     int inside = 0;
     while (form.isShown()) {
@@ -253,6 +254,7 @@ void RandomUser::checkGame() {
     }
     if (auto broken = proof.check()) fail("box score does not prove", *broken);
     checkUndo();
+    watchOddCounts();
     if (M.lbl_GameOver.visible()) {
         if (frozen) {
             const std::string now = finalState(g);
@@ -274,9 +276,11 @@ void RandomUser::noteWindows() {
     for (Form* f : g.forms())
         if (f->isShown()) shown.push_back(f);
     for (Form* f : shown)
-        if (std::find(shownWindows.begin(), shownWindows.end(), f) == shownWindows.end())
+        if (std::find(shownWindows.begin(), shownWindows.end(), f) == shownWindows.end()) {
             note("  " + f->name() + " shown" +
                  (f == static_cast<Form*>(&g.PlayerDataForm()) && !g.PlayerDataForm().windowEnabled ? ", disabled" : ""));
+            rateDialogShown(*f);
+        }
     for (Form* f : shownWindows)
         if (std::find(shown.begin(), shown.end(), f) == shown.end()) note("  " + f->name() + " closed");
     shownWindows = std::move(shown);

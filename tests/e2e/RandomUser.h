@@ -97,6 +97,15 @@ public:
     // Games saved, loaded in a fresh program and saved there at once, each
     // the file it was loaded from.
     int savesSavedAgain = 0;
+    // A team file with odd counts (HeldTeamFiles.h) was in play at a
+    // "SWING"; "Will pitchers be batting?" was answered YES.
+    bool playedOddCounts = false, pitchersBatted = false;
+    // A pitcher carded from his "P" line reached base.
+    int pitchersOnBaseFromPLines = 0;
+    // Strategy dialogs opened on a rate read from a line of such a file
+    // that is a "P" line, a line without a position or a line 33 to 49,
+    // by dialog.
+    std::map<std::string, int> ratedFromOddLines;
 
 private:
     struct Choice {
@@ -119,6 +128,7 @@ private:
     void noteWindows();
     std::string situation();
     std::string lineups();
+    std::string teams();
 
     // --- What a user can do now (RandomUserChoices.cpp) ------------------
     std::vector<Form*> reachableWindows();
@@ -183,6 +193,12 @@ private:
 
     // --- Checks after a step ----------------------------------------------
     void checkGame();
+
+    // --- Team files with odd counts (RandomUserOddCounts.cpp) --------------
+    bool pitchersBatFromPLines();
+    void watchOddCounts();
+    void rateDialogShown(const Form& form);
+    std::set<std::string> pitchersOnBase;
 
     // --- A play undone is the game at "SWING" (RandomUserUndo.cpp) --------
     // What he changes while a play is kept: windows and controls by their

@@ -317,13 +317,18 @@ std::optional<std::filesystem::path> RandomUser::answerFileDialog(const FileDial
             proof.loading(true);
         }
     } else if (r.filter.find("csv") != std::string::npos) {
-        // A sample half the time, else a team file a user holds.
+        // A sample a third of the time, a team file a user holds with odd
+        // counts a third, another one he holds the rest.
         const fs::path teams = t.platform.folder / "teams";
-        const auto& held = heldTeamFiles();
-        if (chance() < 0.5)
+        const double r = chance();
+        if (r < 1.0 / 3) {
             file = teams / (chance() < 0.5 ? "Brindlemoor.csv" : "Quillembury.csv");
-        else
-            file = heldTeamFilePath(teams, held[static_cast<std::size_t>(below(static_cast<int>(held.size())))]);
+        } else {
+            std::vector<const HeldTeamFile*> held;
+            for (const HeldTeamFile& h : heldTeamFiles())
+                if (h.oddCounts == (r < 2.0 / 3)) held.push_back(&h);
+            file = heldTeamFilePath(teams, *held[static_cast<std::size_t>(below(static_cast<int>(held.size())))]);
+        }
     } else if (r.filter.find("bpk") != std::string::npos) {
         file = t.platform.folder / "ballparks" / "DEFAULT.bpk";
     } else {

@@ -89,12 +89,17 @@ std::optional<RandomUser::Choice> RandomUser::sensibleInModal(Form& form) {
     return Choice{"close " + form.name() + " through its own close", [&form] { form.requestClose(); }};
 }
 
-// The editor: the pitchers-bat question, both starting pitchers onto the
+// The editor: the pitchers-bat question (mostly NO), both starting pitchers onto the
 // mound, then its close box (which checks the lineups and hands them back).
 std::optional<RandomUser::Choice> RandomUser::sensibleInEditor() {
     auto& P = g.PlayerDataForm();
     if (!P.windowEnabled) return std::nullopt;
-    if (!P.Option1.value() && !P.Option2.value() && clickable(g, P.Option2)) return clickOn(P.Option2);
+    if (!P.Option1.value() && !P.Option2.value()) {
+        // Pitchers bat now and then; mostly when a team file has no "Pi"
+        // lines, so that its pitchers bat from their "P" lines.
+        OptionButton& answer = chance() < (pitchersBatFromPLines() ? 0.7 : 0.1) ? P.Option1 : P.Option2;
+        if (clickable(g, answer)) return clickOn(answer);
+    }
     for (ListBox* pitchers : {&P.lb_VisPitchers, &P.lb_HomePitchers}) {
         const Label& current = pitchers == &P.lb_VisPitchers ? P.lbl_VisPitcher : P.lbl_HomePitcher;
         if (!current.caption().empty() || pitchers->listCount() == 0 || !clickable(g, *pitchers)) continue;

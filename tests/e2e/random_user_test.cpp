@@ -29,8 +29,9 @@ int envNumber(const char* name, int fallback) {
 struct Tally {
     int games = 0, steps = 0, pitches = 0, proofLost = 0, undosChecked = 0, keyUndosChecked = 0, tappedKeyUndos = 0,
         heldOnAfterUndo = 0, idleKeyPolls = 0, loadsCompared = 0, loadsWithBuntOpen = 0, savesSavedAgain = 0,
-        loadsWithBallSticking = 0, loadsWithBallShown = 0, loadsWithFieldTools = 0, loadsWithStraightedgeWhite = 0;
-    std::map<std::string, int> cuts, discards;
+        loadsWithBallSticking = 0, loadsWithBallShown = 0, loadsWithFieldTools = 0, loadsWithStraightedgeWhite = 0,
+        oddCountGames = 0, pitchersBattedGames = 0, pitchersOnBaseFromPLines = 0;
+    std::map<std::string, int> cuts, discards, ratedFromOddLines;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
 
@@ -55,6 +56,10 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.savesSavedAgain += user.savesSavedAgain;
     for (const auto& [how, n] : user.cuts) tally.cuts[how] += n;
     for (const auto& [when, n] : user.discards) tally.discards[when] += n;
+    tally.oddCountGames += user.playedOddCounts;
+    tally.pitchersBattedGames += user.pitchersBatted;
+    tally.pitchersOnBaseFromPLines += user.pitchersOnBaseFromPLines;
+    for (const auto& [dialog, n] : user.ratedFromOddLines) tally.ratedFromOddLines[dialog] += n;
     if (ok) return;
     tally.failures[user.failureClass].push_back(seed);
     ADD_FAILURE() << user.failure;
@@ -112,7 +117,14 @@ TEST(RandomUser, LongRunOrReplay) {
               << " with the straightedge white)";
     std::cout << "\n  " << tally.savesSavedAgain
               << " games saved, loaded in a fresh program and saved there at once: the file loaded";
-    std::cout << "\n  " << tally.proofLost << " games whose load gave back another game than the one saved\n";
+    std::cout << "\n  " << tally.proofLost << " games whose load gave back another game than the one saved";
+    std::cout << "\n  " << tally.oddCountGames << " games pitched with a team file of odd counts; "
+              << tally.pitchersBattedGames << " with pitchers batting; " << tally.pitchersOnBaseFromPLines
+              << " times a pitcher carded from his \"P\" line reached base";
+    std::cout << "\n  strategy dialogs rated from a \"P\" line, a line without a position or a line 33 to 49 of "
+                 "such a file:";
+    for (const auto& [dialog, n] : tally.ratedFromOddLines) std::cout << " " << dialog << " " << n << ";";
+    std::cout << "\n";
     for (const auto& [kind, seeds] : tally.failures) {
         std::cout << "  " << seeds.size() << " x " << kind << ", seeds";
         for (std::size_t i = 0; i < seeds.size() && i < 8; ++i) std::cout << " " << seeds[i];

@@ -40,38 +40,116 @@ void stopAfterPosition(Lines& lines, int line) {
     lines.at(line - 1) = joined(fields, ",");
 }
 
+// Line `line`'s fields `from` to `to` (1-based) set to `value`.
+void setFields(std::string& line, int from, int to, const std::string& value) {
+    std::vector<std::string> fields = split(line, ",");
+    if (static_cast<int>(fields.size()) < to) fields.resize(static_cast<std::size_t>(to));
+    for (int i = from; i <= to; ++i) fields[static_cast<std::size_t>(i - 1)] = value;
+    line = joined(fields, ",");
+}
+
+// Counts a file may hold that read as a count of 0 or more, one set to a
+// file: SB and CS of a batting line (ER and HR of a "P" line, which the
+// rates read the same way) and every other count of the lines changed.
+struct OddCounts {
+    const char* what;
+    const char* sb;
+    const char* cs;
+    const char* counts;
+    // Only the relievers' "P" lines take them: a blank cell on the card of
+    // the pitcher on the mound stops the game at its first pitch.
+    bool relieversOnly;
+};
+
+constexpr OddCounts kOddCounts[] = {
+    {"Large", "99999", "99999", "99999", false},
+    {"Huge", "1E300", "1.7E308", "1E300", false},
+    {"Largest", "1.7E308", "1.7E308", "1.7E308", false},  // SB + CS is no finite number
+    {"Blank", "", "", "", true},
+    {"Text", "abc", "abc", "abc", false},
+    {"Zero", "0", "0", "0", false},
+    {"Minus Zero", "-0", "-0", "-0", false},
+    {"Never Caught", "1E300", "0", "7", false},
+    {"Never Stole", "0", "99999", "7", false},
+    // A batting pitcher's hit-and-run figure from his SO, times 1000, is
+    // no finite number.
+    {"Largest Never Caught", "1E300", "0", "1.7E308", false},
+};
+
+// The sample without its "Pi" lines, so that a batting pitcher is carded
+// from his "P" line (lines 15 to 23), each holding the odd counts; lines
+// 24 to 27 without a position and lines 33 to 38 repeat players' names
+// with them, each the last line of its name, which the steal and
+// hit-and-run rates read: the 4th and 5th batters and the 4th and 5th
+// pitchers without a position, the first three batters under their own
+// positions, the 6th and 7th pitchers as "Pi" and the 6th batter without a
+// position on line 38. Lines 28 to 32 are blank: a line there with a
+// position would join the bench.
+void withOddCounts(Lines& l, const OddCounts& odd) {
+    const Lines lineup(l.begin(), l.begin() + 9), pitchersBatting(l.begin() + 14, l.begin() + 23);
+    l.erase(l.begin() + 14, l.begin() + 23);
+    for (std::size_t p = 0; p < 9; ++p) {
+        if (odd.relieversOnly && p < 5) continue;
+        std::string& line = l.at(14 + p);
+        setFields(line, 6, 19, odd.counts);
+        setFields(line, 15, 15, odd.sb);
+        setFields(line, 16, 16, odd.cs);
+    }
+    const auto repeated = [&odd](std::string line, const std::string& position) {
+        setFields(line, 3, 3, position);
+        setFields(line, 4, 14, odd.counts);
+        setFields(line, 15, 15, odd.sb);
+        setFields(line, 16, 16, odd.cs);
+        return line;
+    };
+    const auto positionOf = [](const std::string& line) { return split(line, ",").at(2); };
+    for (const std::string& line : {lineup[3], lineup[4], pitchersBatting[3], pitchersBatting[4]})
+        l.push_back(repeated(line, ""));
+    l.resize(32);
+    for (std::size_t b = 0; b < 3; ++b) l.push_back(repeated(lineup[b], positionOf(lineup[b])));
+    for (std::size_t p = 5; p < 7; ++p) l.push_back(repeated(pitchersBatting[p], "Pi"));
+    l.push_back(repeated(lineup[5], ""));
+}
+
 }  // namespace
 
 const std::vector<HeldTeamFile>& heldTeamFiles() {
-    static const std::vector<HeldTeamFile> files = {
-        {"a coach's line 33", "Brindlemoor Coach", false,
-         [](Lines& l) { l.push_back("Hazel Whitlock,Brindlemoor"); }},
-        {"a reserve on line 33 without a fielding percentage", "Brindlemoor Reserve", false,
-         [](Lines& l) { l.push_back("Rufus Oakhampton,Brindlemoor,C,12,30,2,7,1,0,0,3,8,2,9,0,0,.281,.267,.233,"); }},
-        {"the lead-off batter's OBP and SLG blank", "Brindlemoor Blank Rates", false,
-         [](Lines& l) { blankFields(l, 1, 17, 18); }},
-        {"the starter's ERA blank", "Brindlemoor Blank ERA", false, [](Lines& l) { blankFields(l, 24, 5, 5); }},
-        {"the catcher and the designated hitter without a fielding percentage", "Brindlemoor No FPCT", false,
-         [](Lines& l) {
-             blankFields(l, 8, 20, 20);
-             blankFields(l, 6, 20, 20);
-         }},
-        {"a bench line that stops after its position", "Brindlemoor Short Bench", false,
-         [](Lines& l) { stopAfterPosition(l, 10); }},
-        {"a line 10 to 32 without an extension", "Brindlemoor No Extension", false,
-         [](Lines& l) { blankFields(l, 11, 3, 3); }},
-        {"a totals row without a position", "Brindlemoor Totals", false,
-         [](Lines& l) {
-             l.insert(l.begin() + 14, "Totals,Brindlemoor,,162,5571,802,1460,281,36,186,747,2371,541,1190,88,46,.330,"
-                                      ".426,.262,.982");
-         }},
-        {"a blank line among the bench lines", "Brindlemoor Blank Line", false,
-         [](Lines& l) { l.insert(l.begin() + 11, ""); }},
-        {"the lead-off batter's line stops after its position", "Brindlemoor Short Lead-off", true,
-         [](Lines& l) { stopAfterPosition(l, 1); }},
-        {"the starter's line stops after its position", "Brindlemoor Short Starter", true,
-         [](Lines& l) { stopAfterPosition(l, 24); }},
-    };
+    static const std::vector<HeldTeamFile> files = [] {
+        std::vector<HeldTeamFile> files = {
+            {"a coach's line 33", "Brindlemoor Coach", false,
+             [](Lines& l) { l.push_back("Hazel Whitlock,Brindlemoor"); }},
+            {"a reserve on line 33 without a fielding percentage", "Brindlemoor Reserve", false,
+             [](Lines& l) { l.push_back("Rufus Oakhampton,Brindlemoor,C,12,30,2,7,1,0,0,3,8,2,9,0,0,.281,.267,.233,"); }},
+            {"the lead-off batter's OBP and SLG blank", "Brindlemoor Blank Rates", false,
+             [](Lines& l) { blankFields(l, 1, 17, 18); }},
+            {"the starter's ERA blank", "Brindlemoor Blank ERA", false, [](Lines& l) { blankFields(l, 24, 5, 5); }},
+            {"the catcher and the designated hitter without a fielding percentage", "Brindlemoor No FPCT", false,
+             [](Lines& l) {
+                 blankFields(l, 8, 20, 20);
+                 blankFields(l, 6, 20, 20);
+             }},
+            {"a bench line that stops after its position", "Brindlemoor Short Bench", false,
+             [](Lines& l) { stopAfterPosition(l, 10); }},
+            {"a line 10 to 32 without an extension", "Brindlemoor No Extension", false,
+             [](Lines& l) { blankFields(l, 11, 3, 3); }},
+            {"a totals row without a position", "Brindlemoor Totals", false,
+             [](Lines& l) {
+                 l.insert(l.begin() + 14, "Totals,Brindlemoor,,162,5571,802,1460,281,36,186,747,2371,541,1190,88,46,.330,"
+                                          ".426,.262,.982");
+             }},
+            {"a blank line among the bench lines", "Brindlemoor Blank Line", false,
+             [](Lines& l) { l.insert(l.begin() + 11, ""); }},
+            {"the lead-off batter's line stops after its position", "Brindlemoor Short Lead-off", true,
+             [](Lines& l) { stopAfterPosition(l, 1); }},
+            {"the starter's line stops after its position", "Brindlemoor Short Starter", true,
+             [](Lines& l) { stopAfterPosition(l, 24); }},
+        };
+        for (const OddCounts& odd : kOddCounts)
+            files.push_back({std::string("odd counts (") + odd.what + ") on the lines the rates read, no \"Pi\" lines",
+                             std::string("Brindlemoor Odd ") + odd.what, false,
+                             [&odd](Lines& l) { withOddCounts(l, odd); }, true});
+        return files;
+    }();
     return files;
 }
 

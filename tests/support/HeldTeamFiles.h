@@ -2,7 +2,8 @@
 // Team files as users hold them, exported from a statistics program or kept
 // by hand: a coach's line behind the players, rates left blank for a player
 // without at-bats, lines that stop after their position, a totals row, a
-// blank line. Each is the sample Brindlemoor changed so, under a team name
+// blank line; and odd counts a file may hold where the rates read them (see
+// oddCounts). Each is the sample Brindlemoor changed so, under a team name
 // of its own, so that it lies in a teams folder beside the samples and a
 // saved game finds it again by that name.
 #include <filesystem>
@@ -13,8 +14,8 @@
 namespace qlb {
 
 struct HeldTeamFile {
-    const char* what;
-    const char* team;  // the team's name, in every line; the file is named after it
+    std::string what;
+    std::string team;  // the team's name, in every line; the file is named after it
     // A player in the batting order or a starting pitcher whose line stops
     // after its position: his first swing says "Missing data" and the game
     // starts over.
@@ -23,6 +24,12 @@ struct HeldTeamFile {
     // the catcher on line 8, the designated hitter on line 6, the bench on
     // 10 to 23, the pitchers from line 24, the first of them the starter).
     std::function<void(std::vector<std::string>& lines)> change;
+    // The file holds odd counts on the lines the steal, hit-and-run, bunt
+    // and squeeze rates read besides the lists' own: lines 33 to 49 and
+    // lines without a position repeating players' names, and "P" lines
+    // with no "Pi" line, so that a batting pitcher is carded from his "P"
+    // line.
+    bool oddCounts = false;
 };
 
 const std::vector<HeldTeamFile>& heldTeamFiles();
