@@ -58,6 +58,10 @@ void RandomUser::watchDiscards() {
                                  (ctrlF12Down() ? ", Ctrl+F12 held" : "");
         promptAnsweredInDiscard = false;
         answer();
+        // The play a break was to undo went with the game: the fresh board
+        // is what is compared now, not the game at its "SWING".
+        undoToCheck = false;
+        atSwing.reset();
         keyPollsSinceDiscard = 0;
         ++discards[when];
         note("  the game discarded " + when);

@@ -88,6 +88,9 @@ End playToTheEnd(TestGame& t, std::mt19937& answers) {
             end.fault = "no GAME OVER after 1000 plays";
             break;
         }
+        // A key still held as he saved undoes every play it meets within a
+        // millisecond: he lets it go before he plays on.
+        t.clock().runUntil([&] { return !t.platform.ctrlF12 && t.clock().now() >= t.platform.ctrlF12Until; }, 5'000);
         if (!M.lbl_Command1.enabled()) M.lbl_Command3.Click();
         if (stopped()) break;
         if (!M.lbl_Command1.enabled()) {
