@@ -340,7 +340,7 @@ void Main::designField() {
     for (Label* pole : {&lbl_Lpole, &lbl_Rpole}) pole->setBackColor(colours::Yellow);
     place(lbl_NormalField, 600, 8000, 18000, 75);
     lbl_NormalField.setToolTip("straightedge alignment tool");
-    lbl_NormalField.setBackColor(rgb(255, 0, 255));
+    lbl_NormalField.setBackColor(colours::Magenta);
     place(lbl_HomeToCF, 8800, 7440, 135, 4200);
     lbl_HomeToCF.setToolTip("Home to CF wall distance");
     lbl_HomeToCF.setBackColor(colours::Cyan);

@@ -79,7 +79,7 @@ void wireField(Game& g) {
         guarded(g, "[ErrQLB001F-221]", [&] {
             auto& M = g.Main();
             if (button != 1) return;
-            if (M.lbl_NormalField.backColor() != rgb(255, 0, 255)) M.lbl_NormalField.setBackColor(rgb(255, 0, 255));
+            if (M.lbl_NormalField.backColor() != colours::Magenta) M.lbl_NormalField.setBackColor(colours::Magenta);
             dragLabel(M.lbl_NormalField, button, x, y);
         });
     };

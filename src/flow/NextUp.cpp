@@ -25,7 +25,6 @@ namespace qlb {
 namespace {
 
 constexpr Colour kPlayVariant = rgb(86, 135, 33);
-constexpr Colour kMagenta = rgb(255, 0, 255);
 const char* const kMissingTeamData = "A team grid is missing data. Team data not found. Program will close.";
 
 // Thrown when a lineup holds a position extension twice.
@@ -57,7 +56,7 @@ void clearPreviousPitch(Game& g) {
     auto& M = g.Main();
     auto& P = g.PlayerDataForm();
     for (TextBox* t : {&M.tb_tval, &M.tb_VertCriteria, &M.tb_DeepHomer, &M.tb_StartAngle}) t->setText("0");
-    M.lbl_NormalField.setBackColor(kMagenta);
+    M.lbl_NormalField.setBackColor(colours::Magenta);
     Pitch_Anchor(g);
     M.lbl_Batter.setLeft(M.lbl_Catch.left() - M.lbl_Batter.width());
     M.lbl_Batter.setTop(M.lbl_Catch.top() - M.lbl_Catch.height());

@@ -28,6 +28,7 @@ constexpr Colour Red = rgb(255, 0, 0);
 constexpr Colour Blue = rgb(0, 0, 255);
 constexpr Colour Yellow = rgb(255, 255, 0);
 constexpr Colour Cyan = rgb(0, 255, 255);
+constexpr Colour Magenta = rgb(255, 0, 255);
 constexpr Colour DarkRed = rgb(192, 0, 0);
 constexpr Colour CardMarkBlue = rgb(28, 134, 255);
 // System colours

@@ -21,8 +21,6 @@ namespace {
 // it; "SWING" then to the ball's size on the screen.
 constexpr float kBallAtNextUp = 125;
 constexpr float kShadowBelowBall = 20;
-// The straightedge's own colour, which "Next Up..." gives back.
-constexpr Colour kStraightedge = rgb(255, 0, 255);
 
 // Whether "SWING" has sized the ball since "Next Up...": a card decided the
 // at-bat. "Next Up..." puts both marks out; an intentional walk, a batter
@@ -79,7 +77,7 @@ void BallAfterLastPlay(Game& g) {
     // A ball put in play stays shown where it stopped when the ball sticks;
     // "Next Up..." hides it.
     M.Ob.setVisible(inPlay && g.OptionsForm().Check3.value() == 1);
-    M.lbl_NormalField.setBackColor(whitened ? colours::White : kStraightedge);
+    M.lbl_NormalField.setBackColor(whitened ? colours::White : colours::Magenta);
     // The last ground ball of the game is the one the ground-ball text
     // tells: nothing else writes it.
     if (const int pace = RollInterval(GroundBallFielder(M.lbl_Groundout_Loc.caption()))) M.Timer2.setInterval(pace);

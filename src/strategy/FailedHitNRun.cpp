@@ -15,8 +15,6 @@ using namespace strategy;
 
 namespace {
 
-constexpr Colour kMagenta = rgb(255, 0, 255);
-
 // The runner's base for a strikeout, as the runner labels show it.
 enum class RunnerBase { None, First, Second };
 
@@ -174,7 +172,7 @@ void flyBallRunnerOnSecond(Game& g, const Cast& c) {
         paint(M.lbl_3B, false);
         paint(M.lbl_1B, false);
         recopyRunnerLabels(M);
-        M.tb_HitNRun.setBackColor(kMagenta);
+        M.tb_HitNRun.setBackColor(colours::Magenta);
     }
     if (!M.Timer1.enabled()) return;
     M.lbl_2Brunner.setVisible(false);
