@@ -75,25 +75,23 @@ void RecoverPlay(Game& g) {
         // clears it and closes the editor again for the next one.
         M.lbl_Command3.setEnabled(true);
         M.lbl_Command1.setEnabled(false);
-        // The game turns its play panel off only while a play runs; a saved
-        // game made by hand may hold it off between batters, and the key
-        // is then the way back to "Next Up...".
-        if (gameInProgress(M)) M.pbx_Controls.setEnabled(true);
-        return;
-    }
-    // The ball stops where it is and the play ends whole: finished or
-    // undone.
-    StopFieldAnimations(g);
-    M.lbl_Command1.setEnabled(false);
-    if (PlayBroken(g)) {
-        // An error box broke it: undone whole, by the event still carrying
-        // it (a prompt's wait) when one runs.
-        if (M.PlayEventsRunning == 0) UndoWholePlay(g);
     } else {
-        PlayEvent(g, [&g] { EndPlayCutShort(g); });
+        // The ball stops where it is and the play ends whole: finished or
+        // undone.
+        StopFieldAnimations(g);
+        M.lbl_Command1.setEnabled(false);
+        if (PlayBroken(g)) {
+            // An error box broke it: undone whole, by the event still
+            // carrying it (a prompt's wait) when one runs.
+            if (M.PlayEventsRunning == 0) UndoWholePlay(g);
+        } else {
+            PlayEvent(g, [&g] { EndPlayCutShort(g); });
+        }
     }
     // In a game the play panel is left usable too, so that "Next Up..." can
-    // be clicked whatever left the panel off.
+    // be clicked whatever left the panel off: a play cut short, or a saved
+    // game made by hand that holds it off between batters (the game itself
+    // turns it off only while a play runs).
     if (gameInProgress(M)) M.pbx_Controls.setEnabled(true);
 }
 
