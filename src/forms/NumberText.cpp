@@ -1,5 +1,6 @@
 #include "forms/NumberText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -79,7 +80,32 @@ std::size_t scanDecimal(std::string_view s, std::size_t i, bool skipBlanks, std:
     return i;
 }
 
-// Reads a number that scanDecimal collected ("+1.5e3", "-.5", "7.").
+// Whether a number written as digits, an optional point and an optional
+// exponent ("1.5e3", ".5", "0.001e-999") is smaller than 1: its first
+// nonzero digit stands behind the point once the exponent has moved it.
+bool belowOne(std::string_view digits) {
+    const std::size_t e = digits.find('e');
+    const std::string_view mantissa = digits.substr(0, e);
+    long long exponent = 0;  // saturates: only its sign beside the digits' place matters
+    if (e != std::string_view::npos) {
+        std::size_t i = e + 1;
+        const bool down = i < digits.size() && digits[i] == '-';
+        if (i < digits.size() && (digits[i] == '-' || digits[i] == '+')) ++i;
+        for (; i < digits.size(); ++i) exponent = std::min(exponent * 10 + (digits[i] - '0'), 1'000'000'000'000LL);
+        if (down) exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return true;
+    // The first nonzero digit's place: 0 for the units, -1 for tenths...
+    const long long place = first < point ? static_cast<long long>(point - first) - 1
+                                          : -static_cast<long long>(first - point);
+    return place + exponent < 0;
+}
+
+// Reads a number that scanDecimal collected ("+1.5e3", "-.5", "7."). A
+// number too large for a double is an overflow; one only too close to 0
+// to hold ("1e-999") reads as 0, as every smaller step toward 0 does.
 double parseDecimal(const std::string& num) {
     const char* first = num.data();
     const char* last = num.data() + num.size();
@@ -87,7 +113,10 @@ double parseDecimal(const std::string& num) {
     if (first != last && (*first == '+' || *first == '-')) negative = *first++ == '-';
     double v = 0;
     auto r = std::from_chars(first, last, v);
-    if (r.ec == std::errc::result_out_of_range) throw errors::overflow();
+    if (r.ec == std::errc::result_out_of_range) {
+        if (!belowOne(std::string_view(first, static_cast<std::size_t>(last - first)))) throw errors::overflow();
+        v = 0;
+    }
     return negative ? -v : v;
 }
 

@@ -211,6 +211,12 @@ GameFile::Read GameFile::cell(Grid& grid, int row, int col) {
     return {std::move(v), at_};
 }
 
+GameFile::Read GameFile::numberCell(Grid& grid, int row, int col) {
+    Read read = cell(grid, row, col);
+    if (reading_) requireReadable(read.value, read.line, kReadAsNumber);
+    return read;
+}
+
 bool GameFile::has(long long count) const {
     return count <= 0 || static_cast<unsigned long long>(count) <= lineCount_ - at_;
 }
@@ -245,6 +251,26 @@ void GameFile::numberCaption(Label& l, const char* what, bool (*fits)(double)) {
     const std::size_t line = at_ + 1;
     caption(l);
     if (reading_) requireNumber(l, line, what, fits);
+}
+
+void GameFile::number(TextBox& t, const char* what) {
+    const std::size_t line = at_ + 1;
+    text(t);
+    if (reading_) requireReadable(value(t), line, what);
+}
+
+void GameFile::number(Label& l, const char* what) {
+    const std::size_t line = at_ + 1;
+    caption(l);
+    if (reading_) requireReadable(value(l), line, what);
+}
+
+void GameFile::requireReadable(const std::string& value, std::size_t line, const char* what) const {
+    try {
+        Val(value);
+    } catch (const RuntimeError& e) {
+        throw errorAt(e, line, what);
+    }
 }
 
 void GameFile::requireNumber(const Control& holder, std::size_t line, const char* what, bool (*fits)(double)) const {

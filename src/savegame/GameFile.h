@@ -72,6 +72,12 @@ public:
     // unless the number is one the play can go on with (`what` says which).
     void numberText(TextBox& t, const char* what = "a number", bool (*fits)(double) = nullptr);
     void numberCaption(Label& l, const char* what = "a number", bool (*fits)(double) = nullptr);
+    // A value the game reads by its leading number, as words and blanks
+    // read as 0: refused unless a number can hold that number, since the
+    // play that reads it would stop on it. `what` says what the line holds.
+    static constexpr const char* kReadAsNumber = "a value read as a number, one that a number can hold,";
+    void number(TextBox& t, const char* what = kReadAsNumber);
+    void number(Label& l, const char* what = kReadAsNumber);
     // These two give the value written or read, for the checks of values
     // that other lines contradict; a colour read is kept as its number's
     // text, with its line.
@@ -98,6 +104,8 @@ public:
         std::size_t line = 0;
     };
     Read cell(Grid& grid, int row, int col);
+    // The same for a cell read as a number, checked as `number` checks.
+    Read numberCell(Grid& grid, int row, int col);
     // Reading: the value read into a text box, label or option button
     // earlier in the file (while checking, the control itself still holds
     // its old value).
@@ -126,6 +134,7 @@ private:
     };
     static LineEnds lineEnds(const std::string& text);
     void requireNumber(const Control& holder, std::size_t line, const char* what, bool (*fits)(double)) const;
+    void requireReadable(const std::string& value, std::size_t line, const char* what) const;
     void recordItem(const ListBox& list, const std::string& value);
 
     bool reading_ = false;

@@ -39,9 +39,20 @@ constexpr std::uintmax_t kSavedGameFileLimit = 16u << 20;
 // not where it leads: a team file linked into the folder is read through
 // its link, as when the user loaded it, and its reader takes only a
 // regular file.
+//
+// The name is text as the game reads it, UTF-8. A file named in other
+// bytes (Windows-1252, as an old archive unpacks it) is the one whose name
+// reads as that text, as its contents do: the team file the game was
+// played with.
 fs::path teamFile(Game& g, const std::string& team) {
     if (!NamesATeamFile(team)) throw errors::fileNotFound();
-    return g.platform().programFolder() / "teams" / (team + ".csv");
+    const fs::path folder = g.platform().programFolder() / "teams";
+    const std::string name = team + ".csv";
+    std::error_code ec;
+    if (fs::exists(folder / name, ec)) return folder / name;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (decodeText(it->path().filename().native()) == name) return it->path();
+    return folder / name;
 }
 
 // A team file found bad: its re-reader's error box, not the load's.

@@ -15,6 +15,7 @@
 #include "savegame/GameFile.h"
 #include "savegame/SavedGameInternal.h"
 #include "savegame/Savegame.h"
+#include "stats/StatsGrid.h"
 
 namespace qlb {
 namespace {
@@ -80,9 +81,19 @@ void statsGrid(GameFile& f, Label& count, Grid& grid) {
     if (!f.has(rows * grid.cols()))
         throw f.pastEnd("a statistics cell");
     if (!f.checking()) grid.setRows(static_cast<int>(rows));
+    // Below the titles, each row names a batter and a pitcher, in words,
+    // beside their figures.
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < grid.cols(); ++c) f.cell(grid, r, c);
+        for (int c = 0; c < grid.cols(); ++c) {
+            if (r > 0 && c != 0 && c != statcol::Batter && c != statcol::Pitcher)
+                f.numberCell(grid, r, c);
+            else
+                f.cell(grid, r, c);
+        }
 }
+
+// A card's first three cells hold the player's name, team and position.
+constexpr int kFirstStatistic = 3;
 
 constexpr const char* kOnTheBoard = "a number the scoreboard shows, a whole number from 0 to 999,";
 
@@ -132,23 +143,28 @@ AtThePlate sectionA(Game& g, GameFile& f) {
     for (Label* l : {&M.lbl_Pitch, &M.lbl_Catch, &M.lbl_1st, &M.lbl_2nd, &M.lbl_3rd, &M.lbl_SS, &M.lbl_LF,
                      &M.lbl_CF, &M.lbl_RF, &M.lbl_Batter, &M.lbl_1Brunner, &M.lbl_2Brunner, &M.lbl_3Brunner})
         f.caption(*l);
-    for (TextBox* t : {&M.tb_BatterLabelTop, &M.tb_BatterLabelLeft}) f.text(*t);
+    for (TextBox* t : {&M.tb_BatterLabelTop, &M.tb_BatterLabelLeft}) f.number(*t);
     // A game in progress is in the top or the bottom of an inning; "X"
     // marks a game over, which is never saved.
     f.text(M.tb_INN_status);
     if (f.reading() && f.value(M.tb_INN_status) != "T" && f.value(M.tb_INN_status) != "B")
         throw f.errorAt(invalid(), f.lineOf(M.tb_INN_status), "the half-inning, T or B,");
-    f.text(M.tb_ERR);
+    f.number(M.tb_ERR);
     f.caption(M.lbl_ScreenRes);
     f.text(M.tb_Segura);
     // Only a game in progress is saved; any other value loads a game that
     // cannot be saved and that "Next Up..." sets up again.
     f.numberText(M.tb_GameInProgress, "1 (a game in progress)", [](double flag) { return flag == 1; });
+    // Numbers of the play, and between them the words of its pop-up, its
+    // hit and the runner stretching it.
     for (TextBox* t : {&M.tb_single_GroundLoc, &M.tb_IntBB, &M.tb_PopoutStatus, &M.tb_InningInProgress,
-                       &M.tb_DieRoll_genNum, &M.tb_Stretch, &M.tb_Popout_Loc, &M.tb_ItemIsOpen, &M.tb_RawHit,
-                       &M.tb_ManRunning})
-        f.text(*t);
-    for (Label* l : {&M.lbl_SafePctRaw, &M.lbl_SafePct, &M.lbl_StretchGenNum}) f.caption(*l);
+                       &M.tb_DieRoll_genNum, &M.tb_Stretch})
+        f.number(*t);
+    f.text(M.tb_Popout_Loc);
+    f.number(M.tb_ItemIsOpen);
+    f.text(M.tb_RawHit);
+    f.text(M.tb_ManRunning);
+    for (Label* l : {&M.lbl_SafePctRaw, &M.lbl_SafePct, &M.lbl_StretchGenNum}) f.number(*l);
     f.backColor(M.lbl_BatterStats);
     f.backColor(M.lbl_PitcherStats);
     f.enabled(M.cmd_Launch);
@@ -166,25 +182,33 @@ AtThePlate sectionA(Game& g, GameFile& f) {
     Label* const bases[] = {&M.lbl_1B, &M.lbl_2B, &M.lbl_3B};
     for (int i = 0; i < 3; ++i) at.bases[i] = f.backColor(*bases[i]) == colours::Green;
     f.backColor(M.lbl_home);
-    for (int i = 0; i <= 8; ++i) f.text(M.tb_FieldPosition(i));
-    // The cards: a blank cell is checked once the team files are read (a
-    // cell the player's line leaves blank is blank on his card).
-    for (int i = 0; i <= 19; ++i) f.text(M.Text1(i));
-    // The bunt dialog rates the batter by SB / (SB + CS), which a negative
-    // count can bring to a division by 0, and a count no number holds
-    // cannot be read at all.
+    for (int i = 0; i <= 8; ++i) f.number(M.tb_FieldPosition(i));
+    // The cards: the player's name, team and position, then his season's
+    // statistics, read as numbers. A blank cell is checked once the team
+    // files are read (a cell the player's line leaves blank is blank on his
+    // card). The bunt dialog rates the batter by SB / (SB + CS), which a
+    // negative count can bring to a division by 0.
     constexpr std::pair<int, const char*> steals[] = {{14, "the batter's stolen bases (SB), 0 or more,"},
                                                       {15, "the batter's times caught stealing (CS), 0 or more,"}};
-    for (const auto& [field, what] : steals) {
-        if (!f.reading()) continue;
-        const std::size_t line = f.lineOf(M.Text1(field));
-        try {
-            if (Val(f.value(M.Text1(field))) < 0) throw invalid();
-        } catch (const RuntimeError& e) {
-            throw f.errorAt(e, line, what);
+    for (int i = 0; i <= 19; ++i) {
+        if (i < kFirstStatistic) {
+            f.text(M.Text1(i));
+            continue;
         }
+        const char* what = i == steals[0].first ? steals[0].second
+                           : i == steals[1].first ? steals[1].second
+                                                  : GameFile::kReadAsNumber;
+        f.number(M.Text1(i), what);
     }
-    for (int i = 0; i <= 19; ++i) f.text(M.Text2(i));
+    for (const auto& [field, what] : steals)
+        if (f.reading() && Val(f.value(M.Text1(field))) < 0)
+            throw f.errorAt(invalid(), f.lineOf(M.Text1(field)), what);
+    for (int i = 0; i <= 19; ++i) {
+        if (i < kFirstStatistic)
+            f.text(M.Text2(i));
+        else
+            f.number(M.Text2(i));
+    }
     f.numberText(M.tb_Innings);
     for (TextBox* t : {&M.tb_lb_IP_Home_count, &M.tb_lb_IP_Visitor_count}) f.text(*t);
     f.caption(M.lbl_VisitorTeam);
@@ -223,22 +247,23 @@ AtThePlate sectionA(Game& g, GameFile& f) {
     f.enabled(M.cmd_IntBB);
     f.enabled(M.lb_NowBatting);
     for (TextBox* t : {&M.tb_InningsPitched_Home, &M.tb_lb_IP_Home_ALL_count, &M.tb_lb_IP_Visitor_ALL_count,
-                       &M.tb_IP_Home_Final, &M.tb_InningsPitched_Visitor, &M.tb_IP_Visitor_Final,
-                       &M.tb_ListSelection, &M.tb_FindSelection})
-        f.text(*t);
+                       &M.tb_IP_Home_Final, &M.tb_InningsPitched_Visitor, &M.tb_IP_Visitor_Final})
+        f.number(*t);
+    // The entry and the player last looked up.
+    for (TextBox* t : {&M.tb_ListSelection, &M.tb_FindSelection}) f.text(*t);
     // The at-bat number sets, batter side then pitcher side.
     for (TextBox* t : {&M.tb_P_hit, &M.tb_P_2B, &M.tb_P_3B, &M.tb_P_HR, &M.tb_P_S, &M.tb_2B_range, &M.tb_3B_range,
                        &M.tb_HR_range, &M.tb_S_range, &M.tb_Sum0, &M.tb_Sum1, &M.tb_Sum2, &M.tb_Sum3, &M.randnum,
                        &M.tb_Hit_Upper_Range, &M.randnum_hit, &M.tb_roll, &M.tb_bb_so_randnum, &M.tb_SO, &M.tb_BB,
                        &M.tb_Out, &M.tb_SO_range, &M.tb_BB_range, &M.tb_Out_range, &M.tb_BB_SO_SUM, &M.tb_Out_SUM})
-        f.text(*t);
+        f.number(*t);
     for (TextBox* t : {&M.tb_P_hit2, &M.tb_P_2B2, &M.tb_P_3B2, &M.tb_P_HR2, &M.tb_P_S2, &M.tb_2B_range2,
                        &M.tb_3B_range2, &M.tb_HR_range2, &M.tb_S_range2, &M.tb_Sum0_2, &M.tb_Sum1_2, &M.tb_Sum2_2,
                        &M.tb_Sum3_2, &M.randnum_P, &M.tb_Hit_Upper_Range2, &M.randnum_hit2, &M.tb_SO2, &M.tb_BB2,
                        &M.tb_Out2, &M.tb_bb_so_randnum2, &M.tb_SO_range2, &M.tb_BB_range2, &M.tb_Out_range2,
                        &M.tb_BB_SO_SUM2, &M.tb_Out_SUM2})
-        f.text(*t);
-    for (TextBox* t : {&M.tb_G_out, &M.tb_batter}) f.text(*t);
+        f.number(*t);
+    for (TextBox* t : {&M.tb_G_out, &M.tb_batter}) f.number(*t);
     // The side at bat: no other side ever bats, nor do the sides change;
     // the visitors bat in the top half of an inning, the home side in the
     // bottom half.
@@ -250,8 +275,10 @@ AtThePlate sectionA(Game& g, GameFile& f) {
                             top ? "the side at bat in a top half (line 18), 1," : "the side at bat in a bottom half (line 18), 2,");
     }
     f.caption(M.lbl_GoFo);
-    f.text(M.tb_GoFo);
-    for (Label* l : {&M.lbl_DataConfirm, &M.lbl_Groundout_Loc, &M.lbl_Flyout_Loc, &M.lbl_Hit_Loc}) f.caption(*l);
+    f.number(M.tb_GoFo);
+    f.number(M.lbl_DataConfirm);
+    // Where the last ball went, in words.
+    for (Label* l : {&M.lbl_Groundout_Loc, &M.lbl_Flyout_Loc, &M.lbl_Hit_Loc}) f.caption(*l);
     f.text(M.tb_MultiBase);
     for (Label* l : {&M.lbl_Result, &M.lbl_Result_2, &M.lbl_PureResult}) f.caption(*l);
     return at;
@@ -325,12 +352,13 @@ void sectionB(Game& g, GameFile& f, const TeamFiles* teams) {
     nineItems(f, P.lb_Team2Players, true);
     countedList(f, P.tb_Roster1ListCount, P.lb_Team1Roster, true, "a bench player", "a number of bench players");
     countedList(f, P.tb_Roster2ListCount, P.lb_Team2Roster, true, "a bench player", "a number of bench players");
-    for (TextBox* t : {&P.tb_Team2PlayersValidate, &P.tb_Team1PlayersValidate, &P.tb_pitcher1, &P.tb_pitcher2})
-        f.text(*t);
+    for (TextBox* t : {&P.tb_Team2PlayersValidate, &P.tb_Team1PlayersValidate}) f.text(*t);
+    // The rows of the pitchers' lines in their team grids.
+    for (TextBox* t : {&P.tb_pitcher1, &P.tb_pitcher2}) f.number(*t);
     for (Label* l : {&P.lbl_HomePitcher, &P.lbl_VisPitcher, &P.lbl_TeamName1, &P.lbl_TeamName2}) f.caption(*l);
     countedList(f, P.tb_VisPitchersCount, P.lb_VisPitchers, true, "a pitcher", "a number of pitchers");
     countedList(f, P.tb_HomePitchersCount, P.lb_HomePitchers, true, "a pitcher", "a number of pitchers");
-    for (TextBox* t : {&M.sta, &M.stv, &M.tb_L_R}) f.text(*t);
+    for (TextBox* t : {&M.sta, &M.stv, &M.tb_L_R}) f.number(*t);
     f.caption(P.lbl_BallparkPathPart2);
     f.caption(S.lbl_VisTeam);
     statsGrid(f, S.lbl_grd_VisStats_count, S.grd_VisStats);
@@ -342,7 +370,10 @@ void sectionB(Game& g, GameFile& f, const TeamFiles* teams) {
                 f.put(S.grd_BoxScore.textMatrix(r, c));
                 continue;
             }
-            const GameFile::Read cell = f.cell(S.grd_BoxScore, r, c);
+            // The titles and the teams' names in words, the runs, hits and
+            // errors as numbers.
+            const GameFile::Read cell =
+                r > 0 && c > 0 ? f.numberCell(S.grd_BoxScore, r, c) : f.cell(S.grd_BoxScore, r, c);
             if (r > 0 && c >= kLineScoreR) checkLineScoreTotal(g, f, cell, r, c);
         }
 }
@@ -367,11 +398,11 @@ void sectionC(Game& g, GameFile& f, const AtThePlate& at) {
     }
     for (TextBox* t : {&M.tb_VisPitcherFatigue, &M.tb_VisFatigueCounter, &M.tb_HomePitcherFatigue,
                        &M.tb_HomeFatigueCounter})
-        f.text(*t);
-    f.caption(M.lbl_PitcherFatigue);
+        f.number(*t);
+    f.number(M.lbl_PitcherFatigue);
     if (f.reading() && !f.checking()) M.lbl_PitcherFatigue.setCaption(FormatText(M.lbl_PitcherFatigue.caption(), ".000"));
     f.enabled(M.Command4);
-    f.text(M.tb_HitNRun);
+    f.number(M.tb_HitNRun);
     if (f.reading()) checkChosenPlay(f, M.tb_HitNRun, at);
     if (f.reading() && !f.checking()) M.tb_HitNRun.setText(Format(Val(M.tb_HitNRun.text()), "0"));
     f.option(P.Option1);
@@ -382,7 +413,7 @@ void sectionC(Game& g, GameFile& f, const AtThePlate& at) {
         throw f.errorAt(invalid(), f.lineOf(P.Option2),
                         "True here or on the line before (whether pitchers bat)");
     f.enabled(P.Frame2);
-    f.text(P.tb_ChangeRunner);
+    f.number(P.tb_ChangeRunner);
     for (CommandButton* b : {&P.cmdMoveUp, &P.cmdMoveDown, &P.cmdMoveUp2, &P.cmdMoveDown2}) f.visible(*b);
     for (Label* l : {&M.lbl_Pitch, &M.lbl_Catch, &M.lbl_1st, &M.lbl_2nd, &M.lbl_3rd, &M.lbl_SS, &M.lbl_LF,
                      &M.lbl_CF, &M.lbl_RF, &M.lbl_1Brunner, &M.lbl_2Brunner, &M.lbl_3Brunner, &M.lbl_Batter}) {

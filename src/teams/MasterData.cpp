@@ -14,6 +14,7 @@ constexpr int kGridLines = 49;  // rows 1..49 of a team grid
 constexpr int kFields = 20;
 constexpr std::size_t kLineupLines = 9;     // the default batting order comes from lines 1 to 9
 constexpr std::size_t kLastBenchLine = 32;  // the bench from lines 10 to 32
+constexpr int kFirstStatistic = 3;                    // fields 3 to 19 hold the season's statistics
 constexpr int kStolenBases = 14, kCaughtStealing = 15;  // SB and CS of the batting layout
 
 // Whether a line's player enters a list of the editor (a lineup, a bench or
@@ -140,15 +141,21 @@ void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& na
         // count no number holds cannot be read at all.
         const std::string rate = position == "P" ? "a pitcher on base is rated by ER / (ER + HR), as a runner by SB / (SB + CS)"
                                                  : "a runner's steal rate is SB / (SB + CS)";
-        for (int i : {kStolenBases, kCaughtStealing}) {
-            const std::string& count = line[static_cast<std::size_t>(i)];
+        // Every statistic is read as the leading number of its text, at
+        // the cards, the rates and the box score: one that no number can
+        // hold would stop the play that reads it.
+        for (int i = kFirstStatistic; i < kFields; ++i) {
+            const std::string& value = line[static_cast<std::size_t>(i)];
+            const bool steals = i == kStolenBases || i == kCaughtStealing;
             double read = 0;
             try {
-                read = Val(count);
+                read = Val(value);
             } catch (const RuntimeError&) {
-                throw fault(n, i, "a count that a number can hold was expected, not \"" + count + "\": " + rate);
+                throw fault(n, i, steals ? "a count that a number can hold was expected, not \"" + value + "\": " + rate
+                                         : "a statistic that a number can hold was expected, not \"" + value +
+                                               "\": every statistic is read as a number");
             }
-            if (read < 0) throw fault(n, i, "a count of 0 or more was expected: " + rate);
+            if (steals && read < 0) throw fault(n, i, "a count of 0 or more was expected: " + rate);
         }
         pitcher = pitcher || position == "P";
     }

@@ -51,6 +51,39 @@ TEST(Val, LeadingNumberOfTheText) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text;
 }
 
+// A number too large for a double overflows in both readers; one only too
+// close to 0 to hold reads as 0, as a smaller step toward 0 reads as
+// written.
+TEST(NumberReading, TooLargeOverflowsTooSmallReadsAsZero) {
+    const std::string manyDigits = "1" + std::string(400, '0');
+    struct Case {
+        std::string text;
+        double expected;
+    } cases[] = {
+        {"1e-999", 0},        {"-1e-999", 0},     {"1E-400", 0},          {".00001e-320", 0},
+        {"123e-330", 0},      {"1e-310", 1e-310}, {"0.001e310", 1e307},   {"1e-99999999999999999999", 0},
+        {"1.7E308", 1.7e308}, {"0e99999", 0},     {"-1e-999abc", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text;
+        if (IsNumeric(c.text)) {
+            EXPECT_DOUBLE_EQ(strictNumber(c.text), c.expected) << c.text;
+        }
+    }
+    for (const std::string& big : {std::string("1E400"), std::string("-1E400"), std::string("1e99999999999999999999"),
+                                   manyDigits, std::string("0.1e310"), std::string("1E400abc")}) {
+        try {
+            Val(big);
+            ADD_FAILURE() << "read '" << big << "'";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number, 6) << big;
+        }
+        if (IsNumeric(big)) {
+            EXPECT_THROW(strictNumber(big), RuntimeError) << big;
+        }
+    }
+}
+
 TEST(StrictNumber, WholeTextMustBeANumber) {
     EXPECT_DOUBLE_EQ(strictNumber(" 3 "), 3);
     EXPECT_DOUBLE_EQ(strictNumber("-.5"), -0.5);

@@ -14,9 +14,10 @@
 // can be set up with: a team name that names a file, nine batters with
 // names and positions on lines 1 to 9, no name twice among them (letter
 // case aside), a pitcher, and no player without a name, or with "_" in it,
-// in the pitcher list, on the bench or in the batting order, and on every
-// line the 15th and 16th fields (SB and CS, or a pitcher's ER and HR, which
-// the steal rates read by name) read as counts of 0 or more. Reading a
+// in the pitcher list, on the bench or in the batting order; on every line
+// every statistic (fields 4 to 20) reads as a number, and the 15th and 16th
+// fields (SB and CS, or a pitcher's ER and HR, which the steal rates read
+// by name) as counts of 0 or more. Reading a
 // file only up to its 49th line gives
 // the same players as reading it whole, whenever the whole is UTF-8 or
 // UTF-16 with its mark. (A Windows-1252 byte behind the 49th line makes a
@@ -51,9 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (std::size_t m = 0; n < 9 && m < n; ++m)
                 if (lower(lines[m][0]) == lower(name)) __builtin_trap();
             pitcher = pitcher || position == "P";
-            for (std::size_t field : {14u, 15u}) {
+            for (std::size_t field = 3; field < 20; ++field) {
                 try {
-                    if (qlb::Val(lines[n][field]) < 0) __builtin_trap();
+                    if ((field == 14 || field == 15) && qlb::Val(lines[n][field]) < 0) __builtin_trap();
+                    qlb::Val(lines[n][field]);
                 } catch (const qlb::RuntimeError&) {
                     __builtin_trap();
                 }

@@ -176,3 +176,33 @@ TEST_F(LoadGame, ListsOfAGameNotBegunDoNotStay) {
         EXPECT_EQ(a->items(), b->items()) << a->name();
     EXPECT_EQ(t->g().Main().lb_ResultsTicker.text(), plain.g().Main().lb_ResultsTicker.text());
 }
+
+// A team file named in Windows-1252 bytes, as an old archive unpacks
+// "Café Niños.csv": the game reads its team's name as UTF-8 text, and its
+// saved game names the team so. The load finds the file the game was played
+// with by that name; a file named in UTF-8 beside it is found first.
+TEST_F(LoadGame, ATeamFileNamedInWindows1252IsFoundAgain) {
+    ProgramFolder program;
+    const fs::path teams = program.path / "teams";
+    std::string file = readFile(teams / "Brindlemoor.csv");
+    for (std::size_t at = file.find("Brindlemoor"); at != std::string::npos; at = file.find("Brindlemoor", at))
+        file.replace(at, 11, "Caf\xe9 Ni\xf1os");
+    writeFile(teams / "Caf\xe9 Ni\xf1os.csv", file);
+    TestGame t(std::make_unique<SeededRng>(5));
+    t.platform.folder = program.path;
+    t.start();
+    std::string fault;
+    ASSERT_EQ(setUpGame(t, teams / "Caf\xe9 Ni\xf1os.csv", teams / "Quillembury.csv", fault), SetUpOutcome::Set)
+        << fault;
+    ASSERT_EQ(t.g().PlayerDataForm().MSFlexGrid1.textMatrix(1, 2), "Caf\xc3\xa9 Ni\xc3\xb1os");
+    ASSERT_EQ(playOnThroughChangesOfSides(t, 1), "");
+    saveGame(t, tmp.path / "cafe.qlb");
+
+    TestGame loaded(std::make_unique<SeededRng>(5));
+    loaded.platform.folder = program.path;
+    loaded.start();
+    loadGame(loaded, tmp.path / "cafe.qlb");
+    ASSERT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messages[0].text;
+    EXPECT_EQ(loaded.g().PlayerDataForm().MSFlexGrid1.textMatrix(12, 2), "Caf\xc3\xa9 Ni\xc3\xb1os");
+    EXPECT_EQ(playOnThroughChangesOfSides(loaded, 1), "");
+}

@@ -14,12 +14,22 @@
 
 namespace qlb::savegametest {
 
+// Values that no number holds, either way, and one only too close to 0 to
+// hold, which reads as 0.
+inline const std::vector<std::string>& extremeValues() {
+    static const std::vector<std::string> values = {"1E400", "-1E400", "1e-999"};
+    return values;
+}
+
 // Empty, a word, numbers from small to far too large, a value far longer
-// than any real one, a NUL, and bytes that are no text.
+// than any real one, a NUL, bytes that are no text, and the extremes.
 inline const std::vector<std::string>& mutatedValues() {
-    static const std::vector<std::string> values = {
-        "", "abc", "-1", "0", "1.5", "1e10", "1e308", std::string(100'000, 'W'), std::string(1, '\0'),
-        "\x01\x80\xfe\xff\x1b"};
+    static const std::vector<std::string> values = [] {
+        std::vector<std::string> v = {"",    "abc",   "-1", "0", "1.5", "1e10", "1e308", std::string(100'000, 'W'),
+                                      std::string(1, '\0'), "\x01\x80\xfe\xff\x1b"};
+        v.insert(v.end(), extremeValues().begin(), extremeValues().end());
+        return v;
+    }();
     return values;
 }
 

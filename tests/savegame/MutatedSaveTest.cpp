@@ -6,8 +6,9 @@
 // save cannot be read.
 //
 // CTest runs every line with every value, in shards, on a save taken
-// between batters; the long form (QLB_MUTATED_FILES_LONG=1) also on a save
-// taken with the batter up, each game played on to its end.
+// between batters, and with the values no number holds on a save taken
+// with the batter up; the long form (QLB_MUTATED_FILES_LONG=1) every value
+// on both, each game played on to its end.
 #include <gtest/gtest.h>
 
 #include "MutatedFiles.h"
@@ -42,7 +43,7 @@ struct MutatedSave : ::testing::TestWithParam<int> {
         saves = nullptr;
     }
 
-    void sweep(const std::string& saved, Sweep& run) {
+    void sweep(const std::string& saved, const std::vector<std::string>& values, Sweep& run) {
         ProgramFolder program;
         TempFolder tmp;
         const SavedLines file(saved);
@@ -55,7 +56,7 @@ struct MutatedSave : ::testing::TestWithParam<int> {
             untouched = snapshot(fresh.g());
         }
         for (std::size_t line = static_cast<std::size_t>(GetParam()); line < file.lines.size(); line += kShards)
-            for (const std::string& value : mutatedValues()) {
+            for (const std::string& value : values) {
                 if (file.lines[line] == value) continue;
                 SavedLines changed = file;
                 changed.lines[line] = value;
@@ -80,8 +81,8 @@ struct MutatedSave : ::testing::TestWithParam<int> {
 
 TEST_P(MutatedSave, ChangesNothingOrPlaysOn) {
     Sweep run;
-    sweep(saves->betweenBatters, run);
-    if (longSweep()) sweep(saves->batterUp, run);
+    sweep(saves->betweenBatters, mutatedValues(), run);
+    sweep(saves->batterUp, longSweep() ? mutatedValues() : extremeValues(), run);
     run.report();
 }
 

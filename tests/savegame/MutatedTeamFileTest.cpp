@@ -1,7 +1,9 @@
 // The visitors' sample team with one field changed at a time, to each value
 // of the sweep's table: every field of the first line (the lead-off
 // batter, whose Team field names the team) and of the starting pitcher's
-// line. Loaded in the load dialog, the file is refused, naming the file
+// line; and every statistic of a bench player's line, of the starter's own
+// batting line ("Pi") and of a line without a position, to the values no
+// number holds and one only too close to 0 to hold. Loaded in the load dialog, the file is refused, naming the file
 // and the line, with nothing changed; or the hand-over refuses a position
 // extension with its own message and starts over; or the game is set up
 // and plays on through the first inning, saves and loads again. A
@@ -76,12 +78,30 @@ TEST(MutatedTeamFile, ChangesNothingOrPlaysOn) {
         fresh.start();
         untouched = snapshot(fresh.g());
     }
+    // A line without a position behind the pitchers, repeating the
+    // lead-off batter: the rates read it by his name.
+    std::vector<std::string> positionless = fieldsOf(lines[0]);
+    positionless[2] = "";
+    std::vector<std::string> withPositionless = lines;
+    withPositionless.push_back(joined(positionless, ","));
+    int starterBats = 0;
+    while (fieldsOf(lines[starterBats]).at(0) != fieldsOf(lines[starter]).at(0)) ++starterBats;
+    ASSERT_EQ(fieldsOf(lines[starterBats]).at(2), "Pi");
+    const struct {
+        const std::vector<std::string>& file;
+        int line, firstField;
+        const std::vector<std::string>& values;
+    } swept[] = {{lines, 0, 0, mutatedValues()},
+                 {lines, starter, 0, mutatedValues()},
+                 {lines, 9, 3, extremeValues()},
+                 {lines, starterBats, 3, extremeValues()},
+                 {withPositionless, static_cast<int>(lines.size()), 3, extremeValues()}};
     Sweep run;
     int handOver = 0, missingData = 0;
-    for (int line : {0, starter})
-        for (int field = 0; field < kFields; ++field)
-            for (const std::string& value : mutatedValues()) {
-                std::vector<std::string> changedLines = lines, fields = fieldsOf(lines[line]);
+    for (const auto& [base, line, firstField, values] : swept)
+        for (int field = firstField; field < kFields; ++field)
+            for (const std::string& value : values) {
+                std::vector<std::string> changedLines = base, fields = fieldsOf(base[line]);
                 if (fields[field] == value) continue;
                 fields[field] = value;
                 changedLines[line] = joined(fields, ",");
@@ -94,7 +114,7 @@ TEST(MutatedTeamFile, ChangesNothingOrPlaysOn) {
                 const std::string teamFile = decodeText(team) + ".csv";
                 if (namesAFile(team)) writeFile(teams / teamFile, bytes);
                 const std::string what = "line " + std::to_string(line + 1) + " field " + std::to_string(field + 1) +
-                                         " '" + fieldsOf(lines[line])[field] + "' as '" + shown(value) + "'";
+                                         " '" + fieldsOf(base[line])[field] + "' as '" + shown(value) + "'";
 
                 TestGame t(std::make_unique<SeededRng>(line * kFields + field));
                 t.platform.folder = program.path;
@@ -111,11 +131,18 @@ TEST(MutatedTeamFile, ChangesNothingOrPlaysOn) {
                     // The dialog closed, the teams are as before.
                     run.checkRefusal(t, what, "changed.csv, line " + std::to_string(line + 1), untouched);
                     // A statistic is read whatever it holds, unless it is
-                    // longer than any value the game shows, or a negative
-                    // count where a steal rate reads SB and CS (a
-                    // pitcher's ER and HR), on any line.
-                    const bool negativeSteal = (field == 14 || field == 15) && Val(value) < 0;
-                    if (field > 2 && value.size() <= kLongestField && !negativeSteal)
+                    // longer than any value the game shows, a value no
+                    // number holds, or a negative count where a steal rate
+                    // reads SB and CS (a pitcher's ER and HR), on any line.
+                    bool noNumber = false;
+                    double read = 0;
+                    try {
+                        read = Val(value);
+                    } catch (const RuntimeError&) {
+                        noNumber = true;
+                    }
+                    const bool negativeSteal = (field == 14 || field == 15) && read < 0;
+                    if (field > 2 && value.size() <= kLongestField && !negativeSteal && !noNumber)
                         run.faults.push_back(what + ": a statistic refused: " + t.platform.messages[0].text);
                     break;
                 }

@@ -226,20 +226,26 @@ TEST_F(TeamFile, WhatNoListTripsOverLoadsAsItStands) {
     EXPECT_EQ(P.lb_Team1Roster.items(), Items{"sC_C"});
 }
 
-// The steal, hit-and-run, bunt and squeeze dialogs rate a player by the
-// 15th and 16th fields of every line 1 to 49 that carries his name,
-// whatever its place or layout: a pitcher batting from his own line is
-// rated by its ER and HR. A count there that is negative (SB + CS can come
-// to 0) or that no number holds is refused on every such line, naming it,
-// and the team loaded before stays; what reads as 0 or more loads as written.
-TEST_F(TeamFile, ACountNoRateCanUseIsRefusedOnEveryLineTheRatesRead) {
+// Every statistic, fields 4 to 20 of every line 1 to 49, is read as the
+// leading number of its text: a value that no number can hold there is
+// refused, naming the file, the line and the field, and the team loaded
+// before stays. The rates read a player's steal counts (SB and CS, the 15th
+// and 16th fields) from every line that carries his name, whatever its
+// place or layout: a pitcher batting from his own line is rated by its ER
+// and HR. A count there that is negative (SB + CS can come to 0) is refused
+// too. What reads as a number, or as 0 (words, blanks, a value only too
+// close to 0 to hold), loads as written.
+TEST_F(TeamFile, AStatisticNoNumberHoldsOrANegativeCountIsRefusedOnEveryLine) {
     loadVisitor(sample("Quillembury.csv"));
     const auto grid = cells(P.MSFlexGrid1);
     const auto bench = P.lb_Team1Roster.items();
-    const auto counts = [](const std::string& name, const std::string& pos, int field, const std::string& v) {
-        std::string sb = "14", cs = "15";
-        (field == 15 ? sb : cs) = v;
-        return name + ",Reds," + pos + ",1,2,3,4,5,6,7,8,9,10,11," + sb + "," + cs + ",.300,.400,.285,.950";
+    const auto withValue = [](const std::string& name, const std::string& pos, int field, const std::string& v) {
+        Items fields = {name, "Reds", pos, "1", "2",  "3",  "4",  "5",  "6",   "7",
+                        "8",  "9",    "10", "11", "14", "15", ".300", ".400", ".285", ".950"};
+        fields.at(static_cast<std::size_t>(field - 1)) = v;
+        std::string line;
+        for (const std::string& f : fields) line += (line.empty() ? "" : ",") + f;
+        return line;
     };
     const struct {
         const char* kind;
@@ -253,21 +259,25 @@ TEST_F(TeamFile, ACountNoRateCanUseIsRefusedOnEveryLineTheRatesRead) {
     };
     const struct {
         const char* value;
-        bool refused;
-    } values[] = {{"-1", true},   {"-.5", true},  {"1E400", true}, {"1e999", true}, {"-1E400", true},
-                  {"1e-999", true}, {"0", false}, {"-0", false},   {"", false},     {"abc", false},
-                  {"1E300", false}, {"99999", false}};
+        bool overflows;
+        bool negative;
+    } values[] = {{"-1", false, true},    {"-.5", false, true},   {"1E400", true, false}, {"1e999", true, false},
+                  {"-1E400", true, false}, {"1E400abc", true, false}, {"1e-999", false, false},
+                  {"-1e-999", false, false}, {"0", false, false}, {"-0", false, false},  {"", false, false},
+                  {"abc", false, false},   {"1E300", false, false}, {"99999", false, false}};
     for (const auto& k : kinds)
-        for (int field : {15, 16})
+        for (int field = 4; field <= 20; ++field)
             for (const auto& v : values) {
-                const std::string trace = std::string(k.kind) + ", field " + std::to_string(field) + ", \"" + v.value + "\"";
+                const bool steals = field == 15 || field == 16;
+                const bool refused = v.overflows || (steals && v.negative);
+                const std::string trace = std::string(k.kind) + ", field " + std::to_string(field) + ", "" + v.value + """;
                 SCOPED_TRACE(trace);
                 Items lines = team("s");
                 lines.resize(49);
-                lines.at(k.line - 1) = counts(k.name, k.pos, field, v.value);
+                lines.at(k.line - 1) = withValue(k.name, k.pos, field, v.value);
                 t.platform.messages.clear();
                 loadVisitor(file("counts.csv", lines));
-                if (!v.refused) {
+                if (!refused) {
                     ASSERT_TRUE(t.platform.messages.empty()) << t.platform.messages[0].text;
                     EXPECT_EQ(P.MSFlexGrid1.textMatrix(static_cast<int>(k.line), field), v.value);
                     loadVisitor(sample("Quillembury.csv"));
@@ -275,9 +285,15 @@ TEST_F(TeamFile, ACountNoRateCanUseIsRefusedOnEveryLineTheRatesRead) {
                 }
                 ASSERT_EQ(t.platform.messages.size(), 1u);
                 const std::string& text = t.platform.messages[0].text;
-                const char* title = std::string(k.pos) == "P" ? (field == 15 ? "ER" : "HR") : (field == 15 ? "SB" : "CS");
+                static const char* const batting[] = {"G",  "AB", "R",  "H",   "2B",  "3B",  "HR",  "RBI", "TB",
+                                                      "BB", "SO", "SB", "CS",  "OBP", "SLG", "AVG", "FPCT"};
+                static const char* const pitching[] = {"AVG", "ERA", "G",  "GS", "CG", "SHO", "SAV", "PA", "IP",
+                                                       "H",   "R",   "ER", "HR", "HBP", "BB", "SO",  "FPCT"};
+                const char* title = (std::string(k.pos) == "P" ? pitching : batting)[field - 4];
                 const std::string where = "(counts.csv, line " + std::to_string(k.line) + ", field " +
-                                          std::to_string(field) + " (" + title + "): a count ";
+                                          std::to_string(field) + " (" + title + "): a " +
+                                          (steals ? "count " : "statistic that a number can hold was expected, not \"" +
+                                                                   std::string(v.value) + "\"");
                 EXPECT_EQ(text.rfind("[ErrQLB003F-005] The following error has occurred: 321, Invalid file format ", 0), 0u)
                     << text;
                 EXPECT_NE(text.find(where), std::string::npos) << text;
