@@ -187,6 +187,14 @@ std::string decodeText(std::string_view bytes) {
     return out;
 }
 
+std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code ec;
+    if (std::filesystem::exists(folder / name, ec)) return folder / name;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (decodeText(it->path().filename().native()) == name) return it->path();
+    return std::nullopt;
+}
+
 std::string readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes) {
     ReadFile in(file, maxBytes);
     std::string bytes;

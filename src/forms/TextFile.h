@@ -27,6 +27,12 @@ bool isUtf16WithoutMark(std::string_view bytes);
 // files are smaller pass their own, smaller limit.
 inline constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
 
+// The file of a folder whose name reads as `name` (UTF-8): the file of that
+// very name, else one whose name is other bytes that read as it as a
+// file's text does (Windows-1252, as an old archive unpacks names); none
+// when there is neither.
+std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& folder, const std::string& name);
+
 // Whole files. Every refusal names the file: a missing file (or a link to
 // one) throws RuntimeError 53 "File not found"; a folder, a named pipe or a
 // device throws 75 "Path/File access error" without waiting for it; a file

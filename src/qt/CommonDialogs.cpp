@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <system_error>
 
+#include "forms/TextFile.h"
+
 namespace qlb::qt {
 
 FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save) {
@@ -14,18 +16,23 @@ FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save) {
     int flags = request.flags;
     plan.acceptMode = save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen;
     // A file to open must be there to be read, whatever the flags.
-    plan.fileMode = !save || (flags & ofn::FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile;
+    plan.fileMustExist = !save || (flags & ofn::FileMustExist);
     if (save && !(flags & ofn::OverwritePrompt)) plan.options |= QFileDialog::DontConfirmOverwrite;
-    plan.createPrompt = plan.fileMode == QFileDialog::AnyFile && (flags & ofn::CreatePrompt);
-    plan.pathMustExist = plan.fileMode == QFileDialog::AnyFile && (flags & ofn::PathMustExist);
+    plan.createPrompt = !plan.fileMustExist && (flags & ofn::CreatePrompt);
+    plan.pathMustExist = !plan.fileMustExist && (flags & ofn::PathMustExist);
     return plan;
 }
 
-Chosen checkChosen(const FileDialogPlan& plan, const std::filesystem::path& file) {
+ChosenFile checkChosen(const FileDialogPlan& plan, const std::filesystem::path& file) {
     std::error_code ec;
-    if (plan.pathMustExist && !std::filesystem::is_directory(file.parent_path(), ec)) return Chosen::MissingFolder;
-    if (plan.createPrompt && !std::filesystem::exists(file, ec)) return Chosen::AskToCreate;
-    return Chosen::Take;
+    if (plan.fileMustExist) {
+        const auto found = fileNamedAs(file.parent_path(), file.filename().string());
+        return found ? ChosenFile{Chosen::Take, *found} : ChosenFile{Chosen::NotFound, file};
+    }
+    if (plan.pathMustExist && !std::filesystem::is_directory(file.parent_path(), ec))
+        return {Chosen::MissingFolder, file};
+    if (plan.createPrompt && !std::filesystem::exists(file, ec)) return {Chosen::AskToCreate, file};
+    return {Chosen::Take, file};
 }
 
 namespace {

@@ -19,20 +19,29 @@ constexpr int CreatePrompt = 0x2000;
 }  // namespace ofn
 
 // How a file dialog is set up for a request, and what is checked once the
-// user has chosen a file.
+// user has chosen a file. Qt's dialog takes any name (its own file mode is
+// "any file"): whether the file must be there is checked here, so that a
+// file named in other bytes than UTF-8, which Qt neither lists nor finds,
+// is found by the name it reads as, typed in the dialog.
 struct FileDialogPlan {
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
-    QFileDialog::FileMode fileMode = QFileDialog::ExistingFile;
     QFileDialog::Options options;
+    bool fileMustExist = true;   // refuse a file that is not there
     bool createPrompt = false;   // ask before taking a file that does not exist
     bool pathMustExist = false;  // refuse a file in a folder that does not exist
 };
 FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save);
 
-// What stops a chosen file, with the plan's flags: a missing folder, or a
-// file that does not exist yet for which the user must be asked.
-enum class Chosen { Take, MissingFolder, AskToCreate };
-Chosen checkChosen(const FileDialogPlan& plan, const std::filesystem::path& file);
+// What stops a chosen file, with the plan's flags: a missing folder, a file
+// that does not exist yet for which the user must be asked, or a file that
+// must be there and is not; and the file taken, which for a file that must
+// be there is the file whose name reads as the one chosen.
+enum class Chosen { Take, MissingFolder, AskToCreate, NotFound };
+struct ChosenFile {
+    Chosen what;
+    std::filesystem::path file;
+};
+ChosenFile checkChosen(const FileDialogPlan& plan, const std::filesystem::path& file);
 
 // The printer dialog offers no page range: the game prints one page.
 void setUpPrinterDialog(QPrintDialog& dialog);

@@ -42,7 +42,7 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
     FileDialogPlan plan = planFileDialog(r, save);
     QFileDialog dialog(dialogParent(), qs(r.title));
     dialog.setAcceptMode(plan.acceptMode);
-    dialog.setFileMode(plan.fileMode);
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOptions(plan.options);
     if (!r.filter.empty()) {
         dialog.setNameFilter(qtFileFilter(r.filter));
@@ -62,8 +62,13 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
         QString chosen = dialog.selectedFiles().first();
         std::filesystem::path file(chosen.toStdString());
         QString name = QFileInfo(chosen).fileName();
-        switch (checkChosen(plan, file)) {
-        case Chosen::Take: return file;
+        const ChosenFile checked = checkChosen(plan, file);
+        switch (checked.what) {
+        case Chosen::Take: return checked.file;
+        case Chosen::NotFound:
+            QMessageBox::warning(&dialog, dialog.windowTitle(),
+                                 QString("%1\nFile not found.\nPlease verify the correct file name was given.").arg(name));
+            break;
         case Chosen::MissingFolder:
             QMessageBox::warning(&dialog, dialog.windowTitle(), QString("%1\nThe folder does not exist.").arg(chosen));
             break;

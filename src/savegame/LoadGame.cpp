@@ -48,11 +48,7 @@ fs::path teamFile(Game& g, const std::string& team) {
     if (!NamesATeamFile(team)) throw errors::fileNotFound();
     const fs::path folder = g.platform().programFolder() / "teams";
     const std::string name = team + ".csv";
-    std::error_code ec;
-    if (fs::exists(folder / name, ec)) return folder / name;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (decodeText(it->path().filename().native()) == name) return it->path();
-    return folder / name;
+    return fileNamedAs(folder, name).value_or(folder / name);
 }
 
 // A team file found bad: its re-reader's error box, not the load's.

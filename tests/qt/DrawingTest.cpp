@@ -178,15 +178,14 @@ TEST(CommonDialogs, FileDialogsFollowTheRequestsFlags) {
     struct Case {
         bool save;
         int flags;
-        QFileDialog::FileMode mode;
-        bool confirmOverwrite, createPrompt, pathMustExist;
+        bool mustExist, confirmOverwrite, createPrompt, pathMustExist;
     } cases[] = {
-        {true, 0x2002, QFileDialog::AnyFile, true, true, false},  // the game's save dialogs
-        {true, 0, QFileDialog::AnyFile, false, false, false},
-        {true, 0x800, QFileDialog::AnyFile, false, false, true},
-        {true, 0x1000 | 0x2000 | 0x2, QFileDialog::ExistingFile, true, false, false},
-        {false, 0, QFileDialog::ExistingFile, true, false, false},
-        {false, 0x2000, QFileDialog::ExistingFile, true, false, false},
+        {true, 0x2002, false, true, true, false},  // the game's save dialogs
+        {true, 0, false, false, false, false},
+        {true, 0x800, false, false, false, true},
+        {true, 0x1000 | 0x2000 | 0x2, true, true, false, false},
+        {false, 0, true, true, false, false},
+        {false, 0x2000, true, true, false, false},
     };
     for (const auto& c : cases) {
         FileDialogRequest r;
@@ -194,7 +193,7 @@ TEST(CommonDialogs, FileDialogsFollowTheRequestsFlags) {
         qt::FileDialogPlan plan = qt::planFileDialog(r, c.save);
         SCOPED_TRACE(testing::Message() << (c.save ? "save " : "open ") << c.flags);
         EXPECT_EQ(plan.acceptMode, c.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        EXPECT_EQ(plan.fileMode, c.mode);
+        EXPECT_EQ(plan.fileMustExist, c.mustExist);
         EXPECT_EQ(!plan.options.testFlag(QFileDialog::DontConfirmOverwrite), c.confirmOverwrite);
         EXPECT_EQ(plan.createPrompt, c.createPrompt);
         EXPECT_EQ(plan.pathMustExist, c.pathMustExist);
@@ -206,11 +205,28 @@ TEST(CommonDialogs, FileDialogsFollowTheRequestsFlags) {
     FileDialogRequest r;
     r.flags = 0x2002 | 0x800;
     qt::FileDialogPlan plan = qt::planFileDialog(r, true);
-    EXPECT_EQ(qt::checkChosen(plan, folder / "there.qlb"), qt::Chosen::Take);
-    EXPECT_EQ(qt::checkChosen(plan, folder / "new.qlb"), qt::Chosen::AskToCreate);
-    EXPECT_EQ(qt::checkChosen(plan, folder / "missing" / "new.qlb"), qt::Chosen::MissingFolder);
+    EXPECT_EQ(qt::checkChosen(plan, folder / "there.qlb").what, qt::Chosen::Take);
+    EXPECT_EQ(qt::checkChosen(plan, folder / "new.qlb").what, qt::Chosen::AskToCreate);
+    EXPECT_EQ(qt::checkChosen(plan, folder / "missing" / "new.qlb").what, qt::Chosen::MissingFolder);
     r.flags = 0x2;
-    EXPECT_EQ(qt::checkChosen(qt::planFileDialog(r, true), folder / "new.qlb"), qt::Chosen::Take);
+    EXPECT_EQ(qt::checkChosen(qt::planFileDialog(r, true), folder / "new.qlb").what, qt::Chosen::Take);
+}
+
+// Qt lists no file whose name is not UTF-8 and finds none by a typed name:
+// a file to open is found by the name it reads as, as its text would be
+// (Windows-1252, as an old archive unpacks "Café Niños.csv"). A name that
+// reads as no file's is not found.
+TEST(CommonDialogs, AFileToOpenIsFoundByTheNameItReadsAs) {
+    QTemporaryDir dir;
+    const std::filesystem::path folder = dir.path().toStdString();
+    std::ofstream(folder / "Caf\xe9 Ni\xf1os.csv") << "x";
+    std::ofstream(folder / "Plain.csv") << "x";
+    const qt::FileDialogPlan open = qt::planFileDialog(FileDialogRequest{}, false);
+    const qt::ChosenFile cafe = qt::checkChosen(open, folder / "Caf\xc3\xa9 Ni\xc3\xb1os.csv");
+    EXPECT_EQ(cafe.what, qt::Chosen::Take);
+    EXPECT_EQ(cafe.file, folder / "Caf\xe9 Ni\xf1os.csv");
+    EXPECT_EQ(qt::checkChosen(open, folder / "Plain.csv").file, folder / "Plain.csv");
+    EXPECT_EQ(qt::checkChosen(open, folder / "Nowhere.csv").what, qt::Chosen::NotFound);
 }
 
 TEST(CommonDialogs, ThePrinterDialogOffersNoPageRange) {
