@@ -57,7 +57,7 @@ RandomUser::RandomUser(std::uint64_t s, bool all)
     t.platform.fileUser = [this](const FileDialogRequest& r, bool save) { return answerFileDialog(r, save); };
     t.platform.whileShown = [this](const FakePlatform::Shown& box) {
         note("  box \"" + box.title + "\": " + box.text.substr(0, 120));
-        if (box.title != "Program Error") return;
+        if (box.title != "Program Error" || refusalShown(box)) return;
         if (static_cast<int>(errorsInjected) < faults.fired()) {
             ++errorsInjected;
             // He reads it a moment: the game's timers tick under it.
@@ -131,12 +131,14 @@ void RandomUser::step() {
     ++depth;
     c.act();
     --depth;
+    checkRefused();
     noteStickingBall();
     if (depth == 0) afterSaveOrLoad();
     noteWindows();
     if (!pitching && M.Timer4.enabled()) {
         ++pitches;
         tickerAtSwing = ticker;
+        tooSmallAtSwing();
     }
     if (g.ended()) fail("program ended", "the program ended after: " + c.what);
 }
@@ -246,8 +248,10 @@ void RandomUser::checkGame() {
     for (const NamedCheck& c : gameInvariants()) {
         // The error boxes forced into plays are expected.
         if (c.check == programErrorShown) {
-            if (g.programErrorsShown() != errorsInjected)
-                fail(c.name, std::to_string(g.programErrorsShown() - errorsInjected) + " \"Program Error\" box(es) shown");
+            // So are the boxes that refuse team files.
+            const unsigned expected = errorsInjected + static_cast<unsigned>(refusals);
+            if (g.programErrorsShown() != expected)
+                fail(c.name, std::to_string(g.programErrorsShown() - expected) + " \"Program Error\" box(es) shown");
             continue;
         }
         if (auto broken = c.check(g)) fail(c.name, *broken);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BoxScoreProof.h"
+#include "HeldTeamFiles.h"
 #include "PlayFaults.h"
 #include "TestGame.h"
 #include "WholeState.h"
@@ -106,6 +107,15 @@ public:
     // that is a "P" line, a line without a position or a line 33 to 49,
     // by dialog.
     std::map<std::string, int> ratedFromOddLines;
+    // Team files refused at their load for a value no number can hold, each
+    // by one box naming the file, the line and the field, the game as it was.
+    int refusals = 0;
+    // A team file with values too small for a number (HeldTeamFiles.h) was
+    // in play at a "SWING"; "SWING"s whose batter's card or pitcher's card
+    // came from a line holding such a value, and runners on base at a
+    // "SWING" with such a value on a line of their name.
+    bool playedTooSmall = false;
+    int battedTooSmall = 0, pitchedTooSmall = 0, ranTooSmall = 0;
 
 private:
     struct Choice {
@@ -199,6 +209,21 @@ private:
     void watchOddCounts();
     void rateDialogShown(const Form& form);
     std::set<std::string> pitchersOnBase;
+
+    // --- Team files with values beyond a number (RandomUserExtremeValues.cpp)
+    // A team file picked in a file dialog that its load must refuse: the
+    // box it must show, and the game as it was before.
+    struct Refusal {
+        const HeldTeamFile* held;
+        WholeState before;
+        bool shown = false;
+    };
+    std::optional<Refusal> refusal;
+    void expectRefusal(const HeldTeamFile& held);
+    bool refusalShown(const FakePlatform::Shown& box);
+    void checkRefused();
+    bool tooSmallInPlay();
+    void tooSmallAtSwing();
 
     // --- A play undone is the game at "SWING" (RandomUserUndo.cpp) --------
     // What he changes while a play is kept: windows and controls by their

@@ -317,17 +317,25 @@ std::optional<std::filesystem::path> RandomUser::answerFileDialog(const FileDial
             proof.loading(true);
         }
     } else if (r.filter.find("csv") != std::string::npos) {
-        // A sample a third of the time, a team file a user holds with odd
-        // counts a third, another one he holds the rest.
+        // A sample 30% of the time; a team file a user holds with odd counts
+        // 25%, with values too small for a number 15%, with a value no
+        // number can hold 10% (its load refuses it), another one he holds
+        // the rest.
         const fs::path teams = t.platform.folder / "teams";
         const double r = chance();
-        if (r < 1.0 / 3) {
+        if (r < 0.3) {
             file = teams / (chance() < 0.5 ? "Brindlemoor.csv" : "Quillembury.csv");
         } else {
+            const int kind = r < 0.55 ? 0 : r < 0.7 ? 1 : r < 0.8 ? 2 : 3;
+            const auto kindOf = [](const HeldTeamFile& h) {
+                return h.oddCounts ? 0 : !h.tooSmall.empty() ? 1 : h.refused ? 2 : 3;
+            };
             std::vector<const HeldTeamFile*> held;
             for (const HeldTeamFile& h : heldTeamFiles())
-                if (h.oddCounts == (r < 2.0 / 3)) held.push_back(&h);
-            file = heldTeamFilePath(teams, *held[static_cast<std::size_t>(below(static_cast<int>(held.size())))]);
+                if (kindOf(h) == kind) held.push_back(&h);
+            const HeldTeamFile& picked = *held[static_cast<std::size_t>(below(static_cast<int>(held.size())))];
+            file = heldTeamFilePath(teams, picked);
+            if (picked.refused) expectRefusal(picked);
         }
     } else if (r.filter.find("bpk") != std::string::npos) {
         file = t.platform.folder / "ballparks" / "DEFAULT.bpk";

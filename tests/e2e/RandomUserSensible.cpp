@@ -96,8 +96,10 @@ std::optional<RandomUser::Choice> RandomUser::sensibleInEditor() {
     if (!P.windowEnabled) return std::nullopt;
     if (!P.Option1.value() && !P.Option2.value()) {
         // Pitchers bat now and then; mostly when a team file has no "Pi"
-        // lines, so that its pitchers bat from their "P" lines.
-        OptionButton& answer = chance() < (pitchersBatFromPLines() ? 0.7 : 0.1) ? P.Option1 : P.Option2;
+        // lines, so that its pitchers bat from their "P" lines, and often
+        // when one holds values too small for a number on its "Pi" lines.
+        const double yes = pitchersBatFromPLines() ? 0.7 : tooSmallInPlay() ? 0.4 : 0.1;
+        OptionButton& answer = chance() < yes ? P.Option1 : P.Option2;
         if (clickable(g, answer)) return clickOn(answer);
     }
     for (ListBox* pitchers : {&P.lb_VisPitchers, &P.lb_HomePitchers}) {

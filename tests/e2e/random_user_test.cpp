@@ -30,7 +30,8 @@ struct Tally {
     int games = 0, steps = 0, pitches = 0, proofLost = 0, undosChecked = 0, keyUndosChecked = 0, tappedKeyUndos = 0,
         heldOnAfterUndo = 0, idleKeyPolls = 0, loadsCompared = 0, loadsWithBuntOpen = 0, savesSavedAgain = 0,
         loadsWithBallSticking = 0, loadsWithBallShown = 0, loadsWithFieldTools = 0, loadsWithStraightedgeWhite = 0,
-        oddCountGames = 0, pitchersBattedGames = 0, pitchersOnBaseFromPLines = 0;
+        oddCountGames = 0, pitchersBattedGames = 0, pitchersOnBaseFromPLines = 0, refusals = 0, tooSmallGames = 0,
+        battedTooSmall = 0, pitchedTooSmall = 0, ranTooSmall = 0;
     std::map<std::string, int> cuts, discards, ratedFromOddLines;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
@@ -60,6 +61,11 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.pitchersBattedGames += user.pitchersBatted;
     tally.pitchersOnBaseFromPLines += user.pitchersOnBaseFromPLines;
     for (const auto& [dialog, n] : user.ratedFromOddLines) tally.ratedFromOddLines[dialog] += n;
+    tally.refusals += user.refusals;
+    tally.tooSmallGames += user.playedTooSmall;
+    tally.battedTooSmall += user.battedTooSmall;
+    tally.pitchedTooSmall += user.pitchedTooSmall;
+    tally.ranTooSmall += user.ranTooSmall;
     if (ok) return;
     tally.failures[user.failureClass].push_back(seed);
     ADD_FAILURE() << user.failure;
@@ -124,6 +130,13 @@ TEST(RandomUser, LongRunOrReplay) {
     std::cout << "\n  strategy dialogs rated from a \"P\" line, a line without a position or a line 33 to 49 of "
                  "such a file:";
     for (const auto& [dialog, n] : tally.ratedFromOddLines) std::cout << " " << dialog << " " << n << ";";
+    std::cout << "\n  " << tally.refusals
+              << " team files refused at their load for a value no number can hold, each by one box naming the file, "
+                 "the line and the field, the game kept as it was";
+    std::cout << "\n  " << tally.tooSmallGames << " games pitched with a team file of values too small for a number: "
+              << tally.battedTooSmall << " swings with the batter carded from a line holding one, "
+              << tally.pitchedTooSmall << " with the pitcher so carded, " << tally.ranTooSmall
+              << " runners on base with one on a line of theirs";
     std::cout << "\n";
     for (const auto& [kind, seeds] : tally.failures) {
         std::cout << "  " << seeds.size() << " x " << kind << ", seeds";

@@ -1,6 +1,8 @@
 // Team files as users hold them (HeldTeamFiles.h) load and set up a game
 // that plays through its first innings without a box, and its saved game
-// loads again, the team file re-read. A game with a player whose line stops
+// loads again, the team file re-read; one with a statistic no number can
+// hold is refused at its load by one box naming the file, the line and the
+// field. A game with a player whose line stops
 // after its position plays until his swing: saved with the first batter in
 // the box, it loads again. Teams without any record play to "GAME OVER".
 #include <gtest/gtest.h>
@@ -30,6 +32,13 @@ TEST(TeamFilesAUserHolds, LoadPlayAndLoadAgainFromTheirSavedGames) {
         t.platform.folder = program.path;
         t.start();
         std::string fault;
+        if (held.refused) {
+            EXPECT_EQ(setUpGame(t, heldTeamFilePath(teams, held), teams / "Quillembury.csv", fault),
+                      SetUpOutcome::RefusedAtLoad);
+            ASSERT_EQ(t.platform.messages.size(), 1u);
+            EXPECT_TRUE(refusesAsHeld(held, t.platform.messages[0].text)) << t.platform.messages[0].text;
+            continue;
+        }
         ASSERT_EQ(setUpGame(t, heldTeamFilePath(teams, held), teams / "Quillembury.csv", fault), SetUpOutcome::Set)
             << fault << (t.platform.messages.empty() ? "" : t.platform.messages[0].text);
         if (held.stopsAtHisSwing) {

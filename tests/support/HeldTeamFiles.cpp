@@ -111,6 +111,54 @@ void withOddCounts(Lines& l, const OddCounts& odd) {
     l.push_back(repeated(lineup[5], ""));
 }
 
+// A line repeating line `line`'s player without a position, every
+// statistic `value`: the steal and hit-and-run rates read a runner's last
+// line of his name, whatever its position.
+std::string repeatedWithout(const Lines& l, int line, const std::string& value) {
+    std::string repeated = l.at(static_cast<std::size_t>(line - 1));
+    setFields(repeated, 3, 3, "");
+    setFields(repeated, 4, 20, value);
+    return repeated;
+}
+
+// Values too small for any number, one to a file: each reads as 0.
+constexpr const char* kTooSmall[][2] = {
+    {"Tiny", "1e-999"}, {"Minus Tiny", "-1e-999"}, {"Underflow", "1E-400"}, {"Minus Underflow", "-1E-400"}};
+
+// `value` in every third statistic of lineup lines 1, 4, 6 and 8, bench
+// lines 10 and 11, the first three pitchers' "Pi" lines (15 to 17) and
+// every other "P" line, a line's fields shifted by one from the line
+// before, so that every statistic holds it somewhere; and in every
+// statistic of lines 33 to 35, which repeat the 2nd and 3rd batters and
+// the 2nd pitcher without a position.
+void withTooSmallValues(Lines& l, const std::string& value) {
+    int shift = 0;
+    for (int line : {1, 4, 6, 8, 10, 11, 15, 16, 17, 24, 26, 28, 30, 32})
+        for (int field = 4 + shift++ % 3; field <= 20; field += 3)
+            setFields(l.at(static_cast<std::size_t>(line - 1)), field, field, value);
+    for (int line : {2, 3, 16}) l.push_back(repeatedWithout(l, line, value));
+}
+
+// A statistic no number can hold, one to a file, on lines of every kind.
+const UnreadableStatistic kUnreadable[] = {
+    {1, 19, "AVG", "1E400"},       // the lead-off batter's average
+    {24, 5, "ERA", "-1E400"},      // the first pitcher's ERA
+    {12, 8, "2B", "1E400abc"},     // a bench player's doubles
+    {20, 15, "SB", "1E400"},       // a "Pi" line's steals, which the steal rate reads as a count
+    {29, 20, "FPCT", "1.8E308"},   // a reliever's fielding percentage, just past the largest number
+    {49, 4, "G", "-1E400"},        // the last line read, without a position
+};
+
+// The statistic put into its line; line 49 repeats the 2nd batter without
+// a position, after blank lines.
+void withUnreadable(Lines& l, const UnreadableStatistic& bad) {
+    if (bad.line > static_cast<int>(l.size())) {
+        l.resize(static_cast<std::size_t>(bad.line - 1));
+        l.push_back(repeatedWithout(l, 2, "1"));
+    }
+    setFields(l.at(static_cast<std::size_t>(bad.line - 1)), bad.field, bad.field, bad.value);
+}
+
 }  // namespace
 
 const std::vector<HeldTeamFile>& heldTeamFiles() {
@@ -144,6 +192,26 @@ const std::vector<HeldTeamFile>& heldTeamFiles() {
             {"the starter's line stops after its position", "Brindlemoor Short Starter", true,
              [](Lines& l) { stopAfterPosition(l, 24); }},
         };
+        // Line 50 is never read: its value no number can hold goes unseen.
+        files.push_back({"a value no number can hold on line 50, past the lines read", "Brindlemoor Line 50", false,
+                         [](Lines& l) {
+                             l.resize(49);
+                             l.push_back(repeatedWithout(l, 2, "1E400"));
+                         }});
+        for (const auto& [what, value] : kTooSmall) {
+            HeldTeamFile held{std::string("values too small for a number (") + value + ") in statistics of every kind of line",
+                              std::string("Brindlemoor ") + what, false,
+                              [value = std::string(value)](Lines& l) { withTooSmallValues(l, value); }};
+            held.tooSmall = value;
+            files.push_back(held);
+        }
+        for (const UnreadableStatistic& bad : kUnreadable) {
+            HeldTeamFile held{"\"" + bad.value + "\" in " + bad.name + " of line " + std::to_string(bad.line),
+                              "Brindlemoor Unreadable " + bad.name, false,
+                              [&bad](Lines& l) { withUnreadable(l, bad); }};
+            held.refused = bad;
+            files.push_back(held);
+        }
         for (const OddCounts& odd : kOddCounts)
             files.push_back({std::string("odd counts (") + odd.what + ") on the lines the rates read, no \"Pi\" lines",
                              std::string("Brindlemoor Odd ") + odd.what, false,
@@ -151,6 +219,15 @@ const std::vector<HeldTeamFile>& heldTeamFiles() {
         return files;
     }();
     return files;
+}
+
+bool refusesAsHeld(const HeldTeamFile& held, const std::string& text) {
+    if (!held.refused) return false;
+    const UnreadableStatistic& bad = *held.refused;
+    const std::string where = "321, Invalid file format (" + held.team + ".csv, line " + std::to_string(bad.line) +
+                              ", field " + std::to_string(bad.field) + " (" + bad.name + "): a ";
+    const std::string what = " that a number can hold was expected, not \"" + bad.value + "\"";
+    return text.find(where) != std::string::npos && text.find(what) != std::string::npos;
 }
 
 std::string heldTeamFileBytes(const HeldTeamFile& held) {

@@ -2,16 +2,26 @@
 // Team files as users hold them, exported from a statistics program or kept
 // by hand: a coach's line behind the players, rates left blank for a player
 // without at-bats, lines that stop after their position, a totals row, a
-// blank line; and odd counts a file may hold where the rates read them (see
-// oddCounts). Each is the sample Brindlemoor changed so, under a team name
+// blank line; odd counts a file may hold where the rates read them (see
+// oddCounts); values too small for any number, which read as 0 (tooSmall);
+// and a value no number can hold, for which the load refuses the file
+// (refused). Each is the sample Brindlemoor changed so, under a team name
 // of its own, so that it lies in a teams folder beside the samples and a
 // saved game finds it again by that name.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace qlb {
+
+// A statistic no number can hold ("1E400"): field `field` (1-based) of line
+// `line`, named `name` in its line's layout.
+struct UnreadableStatistic {
+    int line, field;
+    std::string name, value;
+};
 
 struct HeldTeamFile {
     std::string what;
@@ -30,9 +40,18 @@ struct HeldTeamFile {
     // with no "Pi" line, so that a batting pitcher is carded from his "P"
     // line.
     bool oddCounts = false;
+    // The value, too small for any number ("1e-999"), that the file holds in
+    // statistics of lineup, bench, "Pi", "P" and position-less lines; ""
+    // for none.
+    std::string tooSmall = {};
+    // The statistic for which the load refuses the file.
+    std::optional<UnreadableStatistic> refused = std::nullopt;
 };
 
 const std::vector<HeldTeamFile>& heldTeamFiles();
+// Whether the text of a box refuses the file as it must: naming the file,
+// the line, the field and the value no number can hold.
+bool refusesAsHeld(const HeldTeamFile& held, const std::string& text);
 // The file's bytes, lines ending with CR LF.
 std::string heldTeamFileBytes(const HeldTeamFile& held);
 // The file's place in a teams folder: its team's name and ".csv".
