@@ -95,6 +95,10 @@ public:
     // Of those, saved with the sticking ball on and the ball showing, with
     // the field tools shown, and with the straightedge whitened by a deep fly.
     int loadsWithBallSticking = 0, loadsWithBallShown = 0, loadsWithFieldTools = 0, loadsWithStraightedgeWhite = 0;
+    // Of those, saved with a straightedge a refused "Next Up..." turned
+    // magenta after a deep fly, which loads white, and with a batter Ctrl+F12
+    // passed over, his play's button yellow, which loads at rest.
+    int loadsWithStraightedgeTakenBack = 0, loadsWithPassedOverPlay = 0;
     // Games saved, loaded in a fresh program and saved there at once, each
     // the file it was loaded from.
     int savesSavedAgain = 0;

@@ -181,6 +181,13 @@ void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
     loadsWithBallShown += g.Main().Ob.visible();
     loadsWithFieldTools += g.OptionsForm().Check4.value() == 1;
     loadsWithStraightedgeWhite += g.Main().lbl_NormalField.backColor() == colours::White;
+    loadsWithStraightedgeTakenBack += g.Main().lbl_NormalField.backColor() == colours::Magenta &&
+                                      loaded.g().Main().lbl_NormalField.backColor() == colours::White;
+    // A bunt dialog open at the save lights its button itself.
+    const auto yellow = [](const CommandButton& b) { return b.backColor() == colours::Yellow; };
+    loadsWithPassedOverPlay += g.Main().lbl_Command3.enabled() && !g.PlayerDataForm().windowEnabled &&
+                               !g.Bunt().isShown() &&
+                               (yellow(g.Main().Command4) || yellow(g.Main().Command5) || yellow(g.Main().Command6));
     note("  " + name + " loaded in a fresh program: the same game, whole; both played on");
     playBothOn(loaded, name,
                g.PlayerDataForm().tb_Player_LB_Selected.text() !=

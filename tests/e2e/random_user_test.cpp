@@ -30,8 +30,9 @@ struct Tally {
     int games = 0, steps = 0, pitches = 0, proofLost = 0, undosChecked = 0, keyUndosChecked = 0, tappedKeyUndos = 0,
         heldOnAfterUndo = 0, idleKeyPolls = 0, loadsCompared = 0, loadsWithBuntOpen = 0, savesSavedAgain = 0,
         loadsWithBallSticking = 0, loadsWithBallShown = 0, loadsWithFieldTools = 0, loadsWithStraightedgeWhite = 0,
-        oddCountGames = 0, pitchersBattedGames = 0, pitchersOnBaseFromPLines = 0, refusals = 0, tooSmallGames = 0,
-        battedTooSmall = 0, pitchedTooSmall = 0, ranTooSmall = 0;
+        loadsWithStraightedgeTakenBack = 0, loadsWithPassedOverPlay = 0, oddCountGames = 0, pitchersBattedGames = 0,
+        pitchersOnBaseFromPLines = 0, refusals = 0, tooSmallGames = 0, battedTooSmall = 0, pitchedTooSmall = 0,
+        ranTooSmall = 0;
     std::map<std::string, int> cuts, discards, ratedFromOddLines;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
@@ -54,6 +55,8 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.loadsWithBallShown += user.loadsWithBallShown;
     tally.loadsWithFieldTools += user.loadsWithFieldTools;
     tally.loadsWithStraightedgeWhite += user.loadsWithStraightedgeWhite;
+    tally.loadsWithStraightedgeTakenBack += user.loadsWithStraightedgeTakenBack;
+    tally.loadsWithPassedOverPlay += user.loadsWithPassedOverPlay;
     tally.savesSavedAgain += user.savesSavedAgain;
     for (const auto& [how, n] : user.cuts) tally.cuts[how] += n;
     for (const auto& [when, n] : user.discards) tally.discards[when] += n;
@@ -120,7 +123,10 @@ TEST(RandomUser, LongRunOrReplay) {
               << tally.loadsWithBuntOpen << " saved with the bunt dialog open; " << tally.loadsWithBallSticking
               << " with the sticking ball on, " << tally.loadsWithBallShown << " of them with the ball shown; "
               << tally.loadsWithFieldTools << " with the field tools shown; " << tally.loadsWithStraightedgeWhite
-              << " with the straightedge white)";
+              << " with the straightedge white; " << tally.loadsWithStraightedgeTakenBack
+              << " with the straightedge a refused \"Next Up...\" turned magenta after a deep fly, loaded white; "
+              << tally.loadsWithPassedOverPlay
+              << " with a batter Ctrl+F12 passed over, his play's button yellow, loaded at rest)";
     std::cout << "\n  " << tally.savesSavedAgain
               << " games saved, loaded in a fresh program and saved there at once: the file loaded";
     std::cout << "\n  " << tally.proofLost << " games whose load gave back another game than the one saved";

@@ -7,9 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "LoadedGame.h"
 #include "SavegameFixture.h"
 #include "core/Main.h"
+#include "core/MessageBoxes.h"
 #include "core/OptionsForm.h"
+#include "core/PlayerDataForm.h"
 
 using namespace qlb;
 using namespace qlb::savegametest;
@@ -102,6 +105,50 @@ TEST(LastBall, TheStraightedgeLoadsAsTheDeepFlyLeftIt) {
     EXPECT_EQ(straightedge.backColor(), colours::White);
     fresh->g().Main().lbl_Command3.Click();
     EXPECT_EQ(straightedge.backColor(), kMagenta);
+}
+
+// "Next Up..." refused because the editor is open still takes its first
+// steps, which make the straightedge magenta again. Of those steps the file
+// holds only the play code they clear, and a deep fly-out played with no
+// play chosen has it cleared already: the same file comes of the game
+// without the click, and the load shows the straightedge as the deep fly
+// left it.
+TEST(LastBall, TheFileCannotTellANextUpRefusedAfterTheDeepFly) {
+    TempFolder tmp;
+    const auto whitened = [](Main& M) { return M.lbl_NormalField.backColor() == colours::White; };
+    auto refused = gameUntil(whitened, false, true), kept = gameUntil(whitened, false, true);
+    ASSERT_TRUE(refused && kept) << "no deep fly ended at the pole's foot";
+    ASSERT_EQ(refused->g().Main().tb_HitNRun.text(), "0");
+    std::string said;
+    for (TestGame* t : {refused.get(), kept.get()}) {
+        auto& M = t->g().Main();
+        M.cmb_SelectOption.setText("Lineups/Rosters");
+        M.cmd_GO.Click();
+        ASSERT_TRUE(t->g().PlayerDataForm().isShown());
+        if (t == refused.get()) {
+            t->platform.modalResponders.clear();
+            t->platform.modalResponders.push_back([&](Form& box) {
+                said = t->g().CustMsgBoxERR().Label1.caption();
+                box.hide();
+            });
+            M.lbl_Command3.Click();
+        }
+        t->g().PlayerDataForm().Label5.Click();  // its close box
+    }
+    ASSERT_EQ(said, "Please close the form that is currently open.");
+    EXPECT_EQ(refused->g().Main().lbl_NormalField.backColor(), kMagenta);
+    saveGame(*refused, tmp.path / "refused.qlb");
+    saveGame(*kept, tmp.path / "kept.qlb");
+    EXPECT_EQ(readFile(tmp.path / "refused.qlb"), readFile(tmp.path / "kept.qlb"));
+
+    for (auto [saving, file] : {std::pair{refused.get(), "refused.qlb"}, std::pair{kept.get(), "kept.qlb"}}) {
+        SCOPED_TRACE(file);
+        auto fresh = loaded(tmp.path / file);
+        EXPECT_EQ(fresh->g().Main().lbl_NormalField.backColor(), colours::White);
+        saving->clock().advance(1);
+        fresh->clock().advance(1);
+        EXPECT_EQ(loadedGameDifferences(wholeState(saving->g()), wholeState(fresh->g())), "");
+    }
 }
 
 // A single clears its elevation once launched, and the load flies it again

@@ -561,3 +561,38 @@ TEST(LoadedGame, ARollCutShortLeavesThePaceOfAnyRoll) {
     loadGame(fresh, tmp.path / "game.qlb");
     EXPECT_EQ(fresh.g().Main().Timer2.interval(), M.Timer2.interval());
 }
+
+// Ctrl+F12 with the batter up and no play under way passes him over with
+// his play still chosen, its button yellow until "Next Up..."; the key's
+// undo of his play swung and not yet told passes him over too, with every
+// button at rest. The two save the same file, so the load shows the one it
+// can: the button at rest, as after the undo.
+TEST(LoadedGame, TheFileCannotTellTheKeysPassOverFromItsUndo) {
+    for (const ChosenPlay& play : kChosenPlays) {
+        SCOPED_TRACE(play.name);
+        TempFolder tmp;
+        auto passed = batterWithPlayChosen(play), undone = batterWithPlayChosen(play);
+        ASSERT_TRUE(passed && undone);
+        pressCtrlF12(*passed);
+        undone->g().Main().lbl_Command1.Click();
+        ASSERT_TRUE(undone->g().Main().Timer4.enabled());
+        pressCtrlF12(*undone);
+        EXPECT_EQ((passed->g().Main().*play.button).backColor(), colours::Yellow);
+        EXPECT_EQ((undone->g().Main().*play.button).backColor(), colours::ButtonFace);
+        saveGame(*passed, tmp.path / "passed.qlb");
+        saveGame(*undone, tmp.path / "undone.qlb");
+        EXPECT_EQ(readFile(tmp.path / "passed.qlb"), readFile(tmp.path / "undone.qlb"));
+
+        for (auto [saving, file] : {std::pair{passed.get(), "passed.qlb"}, std::pair{undone.get(), "undone.qlb"}}) {
+            SCOPED_TRACE(file);
+            TestGame loaded;
+            loaded.start();
+            loadGame(loaded, tmp.path / file);
+            ASSERT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messages[0].text;
+            EXPECT_EQ((loaded.g().Main().*play.button).backColor(), colours::ButtonFace);
+            saving->clock().advance(1);
+            loaded.clock().advance(1);
+            EXPECT_EQ(loadedGameDifferences(wholeState(saving->g()), wholeState(loaded.g())), "");
+        }
+    }
+}

@@ -225,14 +225,47 @@ bool buntDialogOpen(const WholeState& whole) { return has(whole, "Bunt", "shown=
 
 // Ctrl+F12 with a batter up and no play under way hands the game to "Next
 // Up..." and leaves the player data window closed to that batter, as
-// "Next Up..." left it; everywhere else a game between batters has it
-// usable. The file holds neither the window's use nor the key: the batter's
-// name on the field and the play chosen for him are as after the key undid
-// his play, which opens the window. The load opens it, as between any two
-// batters.
+// "Next Up..." left it, and the button of the play chosen for him yellow;
+// everywhere else a game between batters has the window usable and no
+// button yellow. The file holds neither the window's use, nor the buttons'
+// colours, nor the key: the batter's name on the field and the play chosen
+// for him are as after the key undid his play swung and not yet told,
+// which opens the window and puts every button at rest, and that undo
+// saves the same file. The load opens the window and shows the buttons at
+// rest, as between any two batters.
 bool batterPassedOverByTheKey(const WholeState& whole) {
     return has(whole, "Main.lbl_Command3", " enabled=1 ") && has(whole, "Main.lbl_Command1", " enabled=0 ") &&
            has(whole, "Main.lbl_GameOver", "visible=0 ") && has(whole, "PlayerDataForm#windowEnabled", "0");
+}
+
+// The passed-over batter's play button, yellow in the saving program,
+// compares as at rest.
+void strategyButtonsAtRest(WholeState& state) {
+    static const std::regex yellow(" back=" + std::to_string(colours::Yellow) + " ");
+    const std::string atRest = " back=" + std::to_string(colours::ButtonFace) + " ";
+    for (const char* key : {"Main.Command4", "Main.Command5", "Main.Command6"})
+        if (const auto it = state.find(key); it != state.end())
+            it->second = std::regex_replace(it->second, yellow, atRest);
+}
+
+bool textIs(const WholeState& whole, const std::string& key, const std::string& text) {
+    const auto it = whole.find(key);
+    const std::string tail = " text=" + text;
+    return it != whole.end() && it->second.size() >= tail.size() &&
+           it->second.compare(it->second.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// "Next Up..." refused because another window is open still takes its
+// first steps: they turn the straightedge a deep fly whitened magenta again
+// and clear the flight's notes, the flight armed at the wall among them,
+// which the straightedge's white needs and which in play only those steps
+// clear. Of the steps the file holds only the play code they set to 0,
+// where a deep fly-out played with no play chosen has left it already: the
+// same file comes of the game without the click, and the load shows the
+// straightedge white, as the deep fly left it.
+bool nextUpRefusedSinceTheDeepFly(const WholeState& saving, const WholeState& loaded) {
+    return textIs(saving, "Main.tb_VertCriteria", "0") &&
+           has(loaded, "Main.lbl_NormalField", " back=" + std::to_string(colours::White) + " ");
 }
 
 // The last ball's place, which the file holds to seven figures, less than
@@ -268,8 +301,16 @@ std::string loadedGameDifferences(const WholeState& saving, const WholeState& lo
     if (buntDialogOpen(saving))
         for (WholeState* state : {&expected, &actual})
             std::erase_if(*state, [](const auto& entry) { return buntDialogKey(entry.first); });
-    if (batterPassedOverByTheKey(saving))
+    if (batterPassedOverByTheKey(saving)) {
         for (WholeState* state : {&expected, &actual}) state->erase("PlayerDataForm#windowEnabled");
+        strategyButtonsAtRest(expected);
+    }
+    if (nextUpRefusedSinceTheDeepFly(saving, loaded)) {
+        static const std::regex back(" back=-?[0-9]+ ");
+        for (WholeState* state : {&expected, &actual})
+            if (const auto it = state->find("Main.lbl_NormalField"); it != state->end())
+                it->second = std::regex_replace(it->second, back, " ");
+    }
     // The note of the list last pressed decides which of the lists' clicks
     // act when "Next Up...", the fielding side, a half's change or a save
     // select entries: they look the player up and copy the lineup entry.
