@@ -92,9 +92,6 @@ void statsGrid(GameFile& f, Label& count, Grid& grid) {
         }
 }
 
-// A card's first three cells hold the player's name, team and position.
-constexpr int kFirstStatistic = 3;
-
 constexpr const char* kOnTheBoard = "a number the scoreboard shows, a whole number from 0 to 999,";
 
 // What section A says of the batter at the plate, for the play chosen for
@@ -190,25 +187,23 @@ AtThePlate sectionA(Game& g, GameFile& f) {
     // negative count can bring to a division by 0.
     constexpr std::pair<int, const char*> steals[] = {{14, "the batter's stolen bases (SB), 0 or more,"},
                                                       {15, "the batter's times caught stealing (CS), 0 or more,"}};
-    for (int i = 0; i <= 19; ++i) {
-        if (i < kFirstStatistic) {
-            f.text(M.Text1(i));
-            continue;
+    const auto card = [&](ControlArray<TextBox>& cells, bool batter) {
+        for (int i = 0; i <= 19; ++i) {
+            if (i < kFirstStatistic) {
+                f.text(cells(i));
+                continue;
+            }
+            const char* what = GameFile::kReadAsNumber;
+            for (const auto& [field, steal] : steals)
+                if (batter && i == field) what = steal;
+            f.number(cells(i), what);
         }
-        const char* what = i == steals[0].first ? steals[0].second
-                           : i == steals[1].first ? steals[1].second
-                                                  : GameFile::kReadAsNumber;
-        f.number(M.Text1(i), what);
-    }
+    };
+    card(M.Text1, true);
     for (const auto& [field, what] : steals)
         if (f.reading() && Val(f.value(M.Text1(field))) < 0)
             throw f.errorAt(invalid(), f.lineOf(M.Text1(field)), what);
-    for (int i = 0; i <= 19; ++i) {
-        if (i < kFirstStatistic)
-            f.text(M.Text2(i));
-        else
-            f.number(M.Text2(i));
-    }
+    card(M.Text2, false);
     f.numberText(M.tb_Innings);
     for (TextBox* t : {&M.tb_lb_IP_Home_count, &M.tb_lb_IP_Visitor_count}) f.text(*t);
     f.caption(M.lbl_VisitorTeam);

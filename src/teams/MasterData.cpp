@@ -14,7 +14,6 @@ constexpr int kGridLines = 49;  // rows 1..49 of a team grid
 constexpr int kFields = 20;
 constexpr std::size_t kLineupLines = 9;     // the default batting order comes from lines 1 to 9
 constexpr std::size_t kLastBenchLine = 32;  // the bench from lines 10 to 32
-constexpr int kFirstStatistic = 3;                    // fields 3 to 19 hold the season's statistics
 constexpr int kStolenBases = 14, kCaughtStealing = 15;  // SB and CS of the batting layout
 
 // Whether a line's player enters a list of the editor (a lineup, a bench or

@@ -17,6 +17,9 @@ class Grid;
 // One player line: the twenty fields of a master data file line (name, team,
 // position extension, seventeen statistics); missing fields are empty.
 using PlayerLine = std::array<std::string, 20>;
+// A player line's name, team and position come first; its season's
+// statistics, from the fourth field on, are read as numbers.
+inline constexpr int kFirstStatistic = 3;
 
 // Reads a master data file's bytes: one player line per text line (CR LF, CR
 // alone or LF alone ends a line), split at every comma, no quoting, nothing
