@@ -32,7 +32,8 @@ constexpr std::size_t kRecentActions = 30;
 // games write into it, and neither another game nor the tests of other
 // processes may see them. In memory where there is a memory file system:
 // saving waits for the disk otherwise. Its teams folder holds, beside the
-// samples, the team files users hold, where Load Game finds them again.
+// samples, the team files users hold, where Load Game finds them again; its
+// ballparks folder his own parks beside the default one.
 std::filesystem::path copyProgramFolder(std::uint64_t seed) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -43,6 +44,7 @@ std::filesystem::path copyProgramFolder(std::uint64_t seed) {
     fs::copy(QLB_ASSETS_DIR, path, fs::copy_options::recursive);
     fs::create_directories(path / "gamedata");
     writeHeldTeamFiles(path / "teams");
+    writeOwnParks(path / "ballparks");
     return path;
 }
 
@@ -226,11 +228,15 @@ void RandomUser::afterSaveOrLoad() {
         const std::filesystem::path saved = *pendingSave;
         pendingSave.reset();
         if (std::filesystem::exists(saved, ec)) {
+            savedParks[saved] = parkShown;
             proof.saved(saved.string());
             compareLoadedGame(saved);
         }
     }
     if (pendingLoad) {
+        // The game comes back in the park it was saved in, or for a
+        // photograph, under its name.
+        if (const auto park = savedParks.find(*pendingLoad); park != savedParks.end()) parkShown = park->second;
         proof.loading(false);
         if (!proof.loaded(pendingLoad->string())) {
             proofLost = true;

@@ -12,6 +12,7 @@
 
 #include "BoxScoreProof.h"
 #include "HeldTeamFiles.h"
+#include "LayoutFile.h"
 #include "PlayFaults.h"
 #include "TestGame.h"
 #include "WholeState.h"
@@ -20,6 +21,9 @@ namespace qlb {
 
 // The first few lines of a list of differences, for a report line.
 std::string firstLines(const std::string& differences);
+// Writes the random user's own ballparks into a program's ballparks
+// folder: a layout he made of the default one and a photograph.
+void writeOwnParks(const std::filesystem::path& ballparks);
 
 class Control;
 class Form;
@@ -120,6 +124,12 @@ public:
     // "SWING" with such a value on a line of their name.
     bool playedTooSmall = false;
     int battedTooSmall = 0, pitchedTooSmall = 0, ranTooSmall = 0;
+    // Parks he chose in the layout and photo dialogs, by which and the
+    // moment of the game ("his layout before a game is set up"); games
+    // saved, loaded and compared park and all, saved in a layout of his
+    // own and in a photograph.
+    std::map<std::string, int> parksChosen;
+    int loadsWithOwnLayout = 0, loadsWithPhoto = 0;
 
 private:
     struct Choice {
@@ -193,7 +203,10 @@ private:
     void discardGame(Scheduler::Ms wait);
     void addDiscardChoices(std::vector<Choice>& out);
     void addDiscardFromInsideABox(std::vector<Choice>& out);
-    int discardsLeft = 0;
+    bool discardOffered();
+    // Discards left for this game mid-game, and before a game is set up,
+    // where a discard costs the game little.
+    int discardsLeft = 0, setUpDiscardsLeft = 0;
     bool promptAnsweredInDiscard = false;
     // The comparison again once time has passed after a discard, unless the
     // user acted first.
@@ -204,6 +217,22 @@ private:
         bool fromInsideABox = false;
     };
     Recheck freshCheckAfter;
+
+    // --- His ballparks (RandomUserParks.cpp) ------------------------------
+    // The park on the screen, as he chose it: a file of the ballparks
+    // folder by its name, a layout or a photograph. Every game he saves
+    // names it, whatever set-ups and discards came since.
+    struct Park {
+        std::string file;
+        bool layout;
+    };
+    Park parkShown{"DEFAULT.bpk", true};
+    std::map<std::filesystem::path, Park> savedParks;
+    std::map<std::string, LayoutFile> layouts;  // read once a game
+    void addParkChoices(std::vector<Choice>& out);
+    std::filesystem::path chooseParkFile(bool layout);
+    void checkLoadedPark(TestGame& loaded, const std::string& name, const Park& park, const WholeState& saving,
+                         const WholeState& loadedState, const std::string& pictureBefore);
 
     // --- Checks after a step ----------------------------------------------
     void checkGame();

@@ -82,6 +82,7 @@ std::vector<RandomUser::Choice> RandomUser::choices() {
     out.push_back(ctrlF12());
     out.push_back(waitFor(500 + below(3500)));
     addDiscardChoices(out);
+    addParkChoices(out);
     // The stretch prompt answered with Ctrl+F12 held: the key reaches the
     // game while the correction of the bases waits.
     if (!modals.empty())
@@ -292,8 +293,8 @@ RandomUser::Choice RandomUser::waitFor(std::int64_t ms) {
 }
 
 // File dialogs: a save goes into this game's folder; an open takes a team
-// file (a sample or one a user holds), a game saved in this game, or the
-// ballpark shipped with the game.
+// file (a sample or one a user holds), a game saved in this game, or a
+// ballpark layout or photograph, the default or his own.
 // The random user cancels now and then; the sensible user never does.
 std::optional<std::filesystem::path> RandomUser::answerFileDialog(const FileDialogRequest& r, bool save) {
     namespace fs = std::filesystem;
@@ -337,10 +338,8 @@ std::optional<std::filesystem::path> RandomUser::answerFileDialog(const FileDial
             file = heldTeamFilePath(teams, picked);
             if (picked.refused) expectRefusal(picked);
         }
-    } else if (r.filter.find("bpk") != std::string::npos) {
-        file = t.platform.folder / "ballparks" / "DEFAULT.bpk";
     } else {
-        file = t.platform.folder / "ballparks" / "DEFAULT.jpg";
+        file = chooseParkFile(r.filter.find("bpk") != std::string::npos);
     }
     note("  file dialog \"" + r.title + "\" answered " + (file ? file->filename().string() : "with a cancel"));
     return file;

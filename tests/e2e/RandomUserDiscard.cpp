@@ -17,6 +17,8 @@ namespace {
 
 // Mid-game discards one game gets at most: each one starts the game over.
 constexpr int kDiscardsPerGame = 2;
+// Discards before a game is set up, which start over only the set-up.
+constexpr int kSetUpDiscardsPerGame = 3;
 
 // What the reset keeps: the park as the user laid it out, checked on its
 // own, the hidden play log, which no window shows and nothing reads, and
@@ -43,6 +45,7 @@ std::string firstLines(const std::string& differences) {
 
 void RandomUser::watchDiscards() {
     discardsLeft = below(kDiscardsPerGame + 1);
+    setUpDiscardsLeft = kSetUpDiscardsPerGame;
     auto& yes = g.DiscardGameForm().lbl_Yes.Click;
     yes = [this, answer = std::move(yes)] {
         const WholeState parkBefore = park(wholeState(g));
@@ -141,6 +144,7 @@ void RandomUser::discardGame(Scheduler::Ms wait) {
     const auto& items = combo.items();
     const auto entry = std::find(items.begin(), items.end(), "Discard Game");
     if (entry == items.end() || !clickable(g, combo) || !t.platform.modalResponders.empty()) return;
+    int& left = CurrentPlayPhase(g) == PlayPhase::NotSetUp ? setUpDiscardsLeft : discardsLeft;
     chooseEntry(g, combo, static_cast<int>(entry - items.begin()));
     if (!clickable(g, M.cmd_GO)) return;
     bool shown = false;
@@ -156,19 +160,27 @@ void RandomUser::discardGame(Scheduler::Ms wait) {
     });
     click(g, M.cmd_GO);
     if (!shown) t.platform.modalResponders.clear();
-    if (shown) --discardsLeft;  // below zero once the seldom parts were discarded in
+    if (shown) --left;  // below zero once the seldom parts were discarded in
+}
+
+bool RandomUser::discardOffered() {
+    return (CurrentPlayPhase(g) == PlayPhase::NotSetUp ? setUpDiscardsLeft : discardsLeft) > 0;
 }
 
 // While the main window takes clicks and a discard is left for this game:
-// at once, once the play has gone on behind the dialog, or while a chosen
-// part of the play runs, at a random moment of its interval. The parts
-// that come seldom (an error wait, a stretch correction) are discarded in
-// as they come, whatever is left for the game.
+// at once (more often before a game is set up, the first game's too),
+// once the play has gone on behind the dialog, or while a chosen part of
+// the play runs, at a random moment of its interval. The parts that come
+// seldom (an error wait, a stretch correction) are discarded in as they
+// come, whatever is left for the game. Right after a park load too
+// (RandomUserParks.cpp).
 void RandomUser::addDiscardChoices(std::vector<Choice>& out) {
     if (!modals.empty()) return addDiscardFromInsideABox(out);
     if (g.PlayerDataForm().isShown() || M.lbl_GameOver.visible()) return;
-    const bool left = discardsLeft > 0;
-    if (left) out.push_back({"Discard Game, YES", [this] { discardGame(0); }, 0.1});
+    const bool left = discardOffered();
+    if (left)
+        out.push_back({"Discard Game, YES", [this] { discardGame(0); },
+                       CurrentPlayPhase(g) == PlayPhase::NotSetUp ? 0.3 : 0.1});
     if (!playRunning()) return;
     // A stretch is offered after a hit with the bases empty: its prompt
     // may come up over the dialog.
@@ -210,7 +222,7 @@ void RandomUser::addDiscardFromInsideABox(std::vector<Choice>& out) {
     // Ctrl+F12 held into the box: often, to meet the fresh board with the
     // key still down.
     out.push_back({"Discard Game, YES, from inside " + box->name(), [this] { discardGame(0); },
-                   ctrlF12Down() ? 2 : discardsLeft > 0 ? 0.3 : 0.02});
+                   ctrlF12Down() ? 2 : discardOffered() ? 0.3 : 0.02});
 }
 
 }  // namespace qlb

@@ -1,5 +1,6 @@
 // Every game the user saves, loaded into a fresh program of the same
-// folder: the same game, whole, as the saving program holds it; and both,
+// folder: the same game, whole, as the saving program holds it, in the park
+// the saving program showed (RandomUserParks.cpp); and both,
 // played on by a sensible user with the same draws and the same answers to
 // "GAME OVER", end the same, whole. His own game then goes on from the save
 // as if the play-on had never been. Loaded into another fresh program and
@@ -147,20 +148,21 @@ void RandomUser::saveAgainAtOnce(const std::filesystem::path& saved) {
 
 void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
     const std::string name = saved.filename().string();
-    saveAgainAtOnce(saved);
+    const Park park = savedParks.at(saved);
     TestGame loaded(std::make_unique<SeededRng>(0));
     loaded.platform.folder = t.platform.folder;
     loaded.platform.screenInfo = t.platform.screenInfo;
     loaded.start();
     loaded.g().Main().show();  // as the program does after loading it
+    const std::string pictureBefore = loaded.g().Main().Image1.picture();
     loaded.platform.openAnswers.push_back(saved);
     loaded.g().Main().mnu_LoadGame.Click();
     // A game saved before its first play is told holds no ticker line; in
-    // a park whose layout cannot be read (a photograph loaded during the
-    // game) the load then ends by saying so in the program's error box,
-    // the game put back whole.
+    // a park whose layout cannot be read (a photograph) the load then ends
+    // by saying so in the program's error box, the game put back whole.
     const auto parkUnread = [&](const FakePlatform::Shown& box) {
-        return g.Main().lb_ResultsTicker.text().empty() && box.text.rfind("[ErrQLB001F-169]", 0) == 0 &&
+        return !park.layout && g.Main().lb_ResultsTicker.text().empty() &&
+               box.text.rfind("[ErrQLB001F-169]", 0) == 0 &&
                box.text.find("the name of a ballpark layout in the ballparks folder was expected") != std::string::npos;
     };
     const auto& boxes = loaded.platform.messages;
@@ -172,9 +174,12 @@ void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
     // their pollers have run.
     t.clock().advance(1);
     loaded.clock().advance(1);
-    const std::string differ = loadedGameDifferences(wholeState(g), wholeState(loaded.g()), false,
+    const WholeState saving = wholeState(g), loadedState = wholeState(loaded.g());
+    const std::string differ = loadedGameDifferences(saving, loadedState, false,
                                                      g.OptionsForm().Check3.value() != stickingInTheLastPlay);
     if (!differ.empty()) fail("loaded game not the game saved", name + ":" + firstLines(differ));
+    checkLoadedPark(loaded, name, park, saving, loadedState, pictureBefore);
+    saveAgainAtOnce(saved);
     ++loadsCompared;
     if (g.Bunt().isShown()) ++loadsWithBuntOpen;
     loadsWithBallSticking += g.OptionsForm().Check3.value() == 1;

@@ -32,8 +32,8 @@ struct Tally {
         loadsWithBallSticking = 0, loadsWithBallShown = 0, loadsWithFieldTools = 0, loadsWithStraightedgeWhite = 0,
         loadsWithStraightedgeTakenBack = 0, loadsWithPassedOverPlay = 0, oddCountGames = 0, pitchersBattedGames = 0,
         pitchersOnBaseFromPLines = 0, refusals = 0, tooSmallGames = 0, battedTooSmall = 0, pitchedTooSmall = 0,
-        ranTooSmall = 0;
-    std::map<std::string, int> cuts, discards, ratedFromOddLines;
+        ranTooSmall = 0, loadsWithOwnLayout = 0, loadsWithPhoto = 0;
+    std::map<std::string, int> cuts, discards, ratedFromOddLines, parksChosen;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
 
@@ -58,6 +58,9 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.loadsWithStraightedgeTakenBack += user.loadsWithStraightedgeTakenBack;
     tally.loadsWithPassedOverPlay += user.loadsWithPassedOverPlay;
     tally.savesSavedAgain += user.savesSavedAgain;
+    tally.loadsWithOwnLayout += user.loadsWithOwnLayout;
+    tally.loadsWithPhoto += user.loadsWithPhoto;
+    for (const auto& [which, n] : user.parksChosen) tally.parksChosen[which] += n;
     for (const auto& [how, n] : user.cuts) tally.cuts[how] += n;
     for (const auto& [when, n] : user.discards) tally.discards[when] += n;
     tally.oddCountGames += user.playedOddCounts;
@@ -127,6 +130,11 @@ TEST(RandomUser, LongRunOrReplay) {
               << " with the straightedge a refused \"Next Up...\" turned magenta after a deep fly, loaded white; "
               << tally.loadsWithPassedOverPlay
               << " with a batter Ctrl+F12 passed over, his play's button yellow, loaded at rest)";
+    std::cout << "\n  of them " << tally.loadsWithOwnLayout
+              << " saved in his own layout, loaded in it, and " << tally.loadsWithPhoto
+              << " saved in a photograph, loaded in their own park with a box naming it";
+    std::cout << "\n  parks chosen:";
+    for (const auto& [which, n] : tally.parksChosen) std::cout << " " << which << " " << n << ";";
     std::cout << "\n  " << tally.savesSavedAgain
               << " games saved, loaded in a fresh program and saved there at once: the file loaded";
     std::cout << "\n  " << tally.proofLost << " games whose load gave back another game than the one saved";

@@ -1,0 +1,129 @@
+// The ballparks the random user plays in: the default one, a layout of his
+// own and a photograph of his own, each chosen at random moments (before
+// "New Game", during a set-up, during a game, after a discard). Every game
+// he saves names the park on his screen, through every set-up and reset;
+// its load lays out that park, or for a photograph, which no saved game can
+// lay out, says so naming it and keeps its own.
+#include <fstream>
+
+#include "LoadedPark.h"
+#include "RandomUser.h"
+#include "UserInput.h"
+#include "core/MessageBoxes.h"
+#include "core/Main.h"
+#include "core/PlayerDataForm.h"
+#include "flow/PlayPhase.h"
+
+namespace qlb {
+namespace fs = std::filesystem;
+namespace {
+
+const char* const kOwnLayout = "Mill Meadow.bpk";
+const char* const kOwnPhoto = "Tanners Yard.jpg";
+
+// His layout: the default park with the fences and the poles set back and
+// the outfielders playing deeper, in a picture with a grey band across its
+// foot, so that neither its markers nor its picture are the default's.
+LayoutFile ownLayout(const fs::path& ballparks) {
+    std::optional<LayoutFile> layout = readLayoutFile(ballparks / "DEFAULT.bpk");
+    if (!layout) throw std::runtime_error("DEFAULT.bpk is no layout");
+    std::string& picture = layout->picture;
+    for (std::size_t i = 54; i < picture.size() && i < 54 + 3 * 1247 * 12; ++i) picture[i] = '\x80';
+    for (std::size_t i = 0; i < layoutLines().size(); ++i) {
+        const LayoutLine& line = layoutLines()[i];
+        const bool wallOrPole = line.placeKey.find("Wall(") != std::string::npos ||
+                                line.placeKey.find("pole") != std::string::npos;
+        const bool outfielder = line.placeKey == "Main.lbl_LF@place" || line.placeKey == "Main.lbl_CF@place" ||
+                                line.placeKey == "Main.lbl_RF@place";
+        if (line.top && (wallOrPole || outfielder))
+            layout->markerLines[i] = std::to_string(std::stoi(layout->markerLines[i]) - (outfielder ? 240 : 360));
+    }
+    return *layout;
+}
+
+std::string fileName(const std::string& path) {
+    const std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+}  // namespace
+
+void writeOwnParks(const fs::path& ballparks) {
+    static const std::string layout = layoutFileBytes(ownLayout(ballparks));
+    std::ofstream(ballparks / kOwnLayout, std::ios::binary) << layout;
+    fs::copy_file(ballparks / "DEFAULT.jpg", ballparks / kOwnPhoto);
+}
+
+// The option selector's park loads, wherever GO takes them (not with a
+// batter in the box, nor from under the editor or a box): often before a
+// game is set up, where a set-up follows them; now and then followed at
+// once by "Discard Game".
+void RandomUser::addParkChoices(std::vector<Choice>& out) {
+    if (!modals.empty() || g.PlayerDataForm().isShown() || !takesInput(g, M) || M.lbl_Command1.enabled() ||
+        !clickable(g, M.cmb_SelectOption) || !clickable(g, M.cmd_GO))
+        return;
+    const bool settingUp = CurrentPlayPhase(g) == PlayPhase::NotSetUp;
+    for (const char* option : {"Load ballpark layout", "Load ballpark photo"}) {
+        const Choice load = goWith(option);
+        out.push_back({load.what, load.act, settingUp ? 0.6 : 0.15});
+        if (discardOffered())
+            out.push_back({load.what + ", then Discard Game, YES", [this, act = load.act] {
+                               act();
+                               discardGame(0);
+                           },
+                           0.2});
+    }
+}
+
+// The default park or his own, half the time each.
+fs::path RandomUser::chooseParkFile(bool layout) {
+    const bool own = chance() < 0.5;
+    parkShown = {own ? (layout ? kOwnLayout : kOwnPhoto) : (layout ? "DEFAULT.bpk" : "DEFAULT.jpg"), layout};
+    ++parksChosen[std::string(own ? "his " : "the default ") + (layout ? "layout " : "photo ") + momentOfTheGame()];
+    return t.platform.folder / "ballparks" / parkShown.file;
+}
+
+// Nothing writes into the ballparks folder during his games (his layout
+// saves go with his games), so the layout a game names is the file laid
+// out when he chose it.
+void RandomUser::checkLoadedPark(TestGame& loaded, const std::string& name, const Park& park, const WholeState& saving,
+                                 const WholeState& loadedState, const std::string& pictureBefore) {
+    const std::string named = loaded.g().PlayerDataForm().lbl_BallparkPathPart2.caption();
+    const std::string in = name + ", saved in the park " + park.file + " (" + (park.layout ? "layout" : "photo") + ")";
+    if (fileName(named) != park.file) fail("loaded game not the game saved", in + ", loads naming the park " + named);
+    const std::vector<std::string>& shown = loaded.platform.modalsShown;
+    const bool told = !g.Main().lb_ResultsTicker.text().empty();
+    std::string differ;
+    if (park.layout) {
+        if (!shown.empty())
+            fail("loaded game not the game saved",
+                 in + ", loads showing " + shown.front() + ": " + loaded.g().CustMsgBoxERR().Label1.caption());
+        auto it = layouts.find(park.file);
+        if (it == layouts.end()) {
+            auto read = readLayoutFile(t.platform.folder / "ballparks" / park.file);
+            if (!read) fail("layout not read", park.file + " read by the test as no layout");
+            it = layouts.emplace(park.file, std::move(*read)).first;
+        }
+        differ = parkLaidOutDifferences(saving, loadedState, it->second);
+    } else {
+        // A game with no play told says it in the program's error box,
+        // which the load's caller has seen; the others in a box of their own.
+        const std::string says = "The ballpark of this game, " + park.file +
+                                 ", is not a ballpark layout in the ballparks folder. The game goes on in the "
+                                 "ballpark on the screen.";
+        const bool saidSo = told ? shown == std::vector<std::string>{"CustMsgBoxERR"} &&
+                                       loaded.g().CustMsgBoxERR().Label1.caption() == says
+                                 : shown.empty() && loaded.platform.messages.size() == 1;
+        if (!saidSo)
+            fail("loaded game not the game saved",
+                 in + (shown.empty() ? ", loads saying nothing of its park"
+                                     : ", loads showing " + shown.front() + ": " +
+                                           loaded.g().CustMsgBoxERR().Label1.caption()));
+        differ = parkKeptDifferences(saving, loadedState, pictureBefore);
+    }
+    if (!differ.empty()) fail("loaded game not the game saved", in + ":" + firstLines(differ));
+    loadsWithOwnLayout += park.layout && park.file != "DEFAULT.bpk";
+    loadsWithPhoto += !park.layout;
+}
+
+}  // namespace qlb
