@@ -90,13 +90,16 @@ void fill(ListBox& list, const std::vector<std::string>& items) {
 // A new set-up starts from a clean editor, as the new-game reset leaves it,
 // holding only what this opening's loads filled: the grids and the benches.
 // Nothing of an earlier set-up stays: no answer to the pitchers-bat question,
-// no starters, no open lists.
+// no starters, no open lists. The park's name is not the teams': it stays
+// with the park on the screen, which a game saved later names.
 void cleanEditorForNewTeams(Game& g) {
     auto& P = g.PlayerDataForm();
     const Grid::Data visitors = P.MSFlexGrid1.contents(), home = P.MSFlexGrid2.contents();
     const std::vector<std::string> visitorBench = P.lb_Team1Roster.items(), homeBench = P.lb_Team2Roster.items();
+    const std::string park = P.lbl_BallparkPathPart2.caption();
     P.unload();
     P.load();
+    P.lbl_BallparkPathPart2.setCaption(park);
     P.MSFlexGrid1.setContents(visitors);
     P.MSFlexGrid2.setContents(home);
     fill(P.lb_Team1Roster, visitorBench);

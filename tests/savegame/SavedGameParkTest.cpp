@@ -10,6 +10,7 @@
 #include "core/Main.h"
 #include "core/MessageBoxes.h"
 #include "core/PlayerDataForm.h"
+#include "WholeState.h"
 
 using namespace qlb;
 using namespace qlb::savegametest;
@@ -167,4 +168,117 @@ TEST_F(SavedGamePark, LinkedTeamFilesAndLayoutsAreFollowed) {
     EXPECT_TRUE(boxes(*t).empty()) << boxes(*t).at(0);
     EXPECT_TRUE(readFile(t->g().Main().Image1.picture()) == readFile(reference->g().Main().Image1.picture()));
     EXPECT_EQ(withoutPark(t->g()), withoutPark(reference->g()));
+}
+
+// The park on the screen keeps its name through every new set-up and every
+// reset before it: a layout of the user's own or a photograph, chosen
+// first, then "New Game" straight away, after "Discard Game", after the
+// "Missing data" reset or after a team refused at the hand-over. The game
+// saved then names that park; loaded in a new run, a layout lays out the
+// field the saving program showed, and a photograph is named in the box.
+TEST_F(SavedGamePark, TheParkOnTheScreenIsTheParkAGameSavedLaterNames) {
+    // A layout of his own: the default park with a fielder and a wall moved.
+    {
+        TestGame maker;
+        maker.platform.folder = program;
+        maker.start();
+        maker.g().Main().lbl_CF.setLeft(maker.g().Main().lbl_CF.left() + 450);
+        maker.g().Main().lbl_TopWall(3).setTop(maker.g().Main().lbl_TopWall(3).top() - 300);
+        maker.platform.saveAnswers.push_back(program / "ballparks" / "Mine.bpk");
+        maker.g().Main().mnu_SaveLayout.Click();
+        ASSERT_EQ(maker.platform.messageTexts(), std::vector<std::string>{"Layout has been saved"});
+    }
+    std::string bad = readFile(program / "teams" / "Brindlemoor.csv");
+    bad.replace(bad.find(",SS,"), 4, ",ss,");
+    writeFile(program / "teams" / "Badext.csv", bad);
+
+    const fs::path visitors = program / "teams" / "Brindlemoor.csv", home = program / "teams" / "Quillembury.csv";
+    const auto setUp = [&](TestGame& t) {
+        std::string fault;
+        EXPECT_EQ(setUpGame(t, visitors, home, fault), SetUpOutcome::Set) << fault;
+    };
+    const auto closeBoxes = [](TestGame& t) {
+        t.platform.modalUser = [&t](Form& f) {
+            if (&f == static_cast<Form*>(&t.g().CustMsgBoxERR())) t.g().CustMsgBoxERR().Label2.Click();
+            else f.hide();
+        };
+    };
+    const std::pair<const char*, std::function<void(TestGame&)>> before[] = {
+        {"nothing", [](TestGame&) {}},
+        {"Discard Game",
+         [&](TestGame& t) {
+             setUp(t);
+             playOne(t);
+             t.platform.modalResponders.clear();
+             t.platform.modalResponders.push_back([&t](Form&) { t.g().DiscardGameForm().lbl_Yes.Click(); });
+             t.g().Main().cmb_SelectOption.setText("Discard Game");
+             t.g().Main().cmd_GO.Click();
+         }},
+        {"the \"Missing data\" reset",
+         [&](TestGame& t) {
+             setUp(t);
+             t.platform.modalResponders.clear();
+             t.g().Main().lbl_Command3.Click();
+             t.g().Main().Text1(5).setText("");
+             closeBoxes(t);
+             t.g().Main().lbl_Command1.Click();
+             t.platform.modalUser = nullptr;
+             ASSERT_EQ(t.platform.messages.size(), 1u);
+             EXPECT_EQ(t.platform.messages[0].title, "Missing data");
+             t.platform.messages.clear();
+             EXPECT_EQ(t.g().Main().tb_GameInProgress.text(), "0");
+         }},
+        {"a refused position extension",
+         [&](TestGame& t) {
+             std::string fault;
+             closeBoxes(t);
+             EXPECT_EQ(setUpGame(t, program / "teams" / "Badext.csv", home, fault), SetUpOutcome::RefusedAtHandOver)
+                 << fault;
+             t.platform.modalUser = nullptr;
+         }},
+    };
+    const std::pair<const char*, fs::path> parks[] = {{"Load ballpark layout", program / "ballparks" / "Mine.bpk"},
+                                                      {"Load ballpark photo", program / "ballparks" / "MyPark.jpg"}};
+    for (const auto& [option, file] : parks)
+        for (const auto& [what, doBefore] : before) {
+            SCOPED_TRACE(file.filename().string() + ", then " + what);
+            TestGame t(std::make_unique<SeededRng>(5));
+            t.platform.folder = program;
+            t.start();
+            t.platform.openAnswers.push_back(file);
+            t.g().Main().cmb_SelectOption.setText(option);
+            t.g().Main().cmd_GO.Click();
+            const bool layout = file.extension() == ".bpk";
+            const std::string name = layout ? file.string() : file.filename().string();
+            ASSERT_EQ(t.g().PlayerDataForm().lbl_BallparkPathPart2.caption(), name);
+            WholeState shown = park(wholeState(t.g()));
+            const std::string picture = readFile(t.g().Main().Image1.picture());
+            shown.erase("Main.Image1@picture");
+
+            doBefore(t);
+            setUp(t);
+            playOne(t);
+            t.platform.messages.clear();
+            saveGame(t, tmp.path / "later.qlb");
+            ASSERT_EQ(t.platform.messageTexts(), std::vector<std::string>{"Game has been saved"});
+            EXPECT_EQ(t.g().PlayerDataForm().lbl_BallparkPathPart2.caption(), name);
+            EXPECT_EQ(readFile(t.g().Main().Image1.picture()), picture);
+            EXPECT_EQ(SavedLines(readFile(tmp.path / "later.qlb")).lines.at(saved.ballpark), name);
+
+            TestGame loaded;
+            loaded.platform.folder = program;
+            loaded.start();
+            loadGame(loaded, tmp.path / "later.qlb");
+            EXPECT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messageTexts().at(0);
+            EXPECT_EQ(loaded.g().PlayerDataForm().lbl_BallparkPathPart2.caption(), name);
+            if (!layout) {
+                EXPECT_EQ(boxes(loaded), parkNotShown(file.filename().string()));
+                continue;
+            }
+            EXPECT_TRUE(boxes(loaded).empty()) << boxes(loaded).at(0);
+            EXPECT_EQ(readFile(loaded.g().Main().Image1.picture()), picture);
+            WholeState field = park(wholeState(loaded.g()));
+            field.erase("Main.Image1@picture");
+            EXPECT_EQ(differences(shown, field), "");
+        }
 }
