@@ -138,13 +138,16 @@ void RandomUser::recheckAfterDiscard() {
 
 // "Discard Game" chosen, GO, and YES after `wait` ms, while the play goes
 // on behind the dialog (its prompts, which come up over the dialog, are
-// answered as they come).
+// answered as they come). GO offers the discard whenever neither the editor
+// nor a batter in the box holds it back.
 void RandomUser::discardGame(Scheduler::Ms wait) {
     auto& combo = M.cmb_SelectOption;
     const auto& items = combo.items();
     const auto entry = std::find(items.begin(), items.end(), "Discard Game");
     if (entry == items.end() || !clickable(g, combo) || !t.platform.modalResponders.empty()) return;
     int& left = CurrentPlayPhase(g) == PlayPhase::NotSetUp ? setUpDiscardsLeft : discardsLeft;
+    const std::string moment = momentOfTheGame();
+    const bool offered = !g.PlayerDataForm().isShown() && !M.lbl_Command1.enabled();
     chooseEntry(g, combo, static_cast<int>(entry - items.begin()));
     if (!clickable(g, M.cmd_GO)) return;
     bool shown = false;
@@ -160,6 +163,7 @@ void RandomUser::discardGame(Scheduler::Ms wait) {
     });
     click(g, M.cmd_GO);
     if (!shown) t.platform.modalResponders.clear();
+    if (!shown && offered) fail("Discard Game not offered", "GO with \"Discard Game\" " + moment + " showed nothing");
     if (shown) --left;  // below zero once the seldom parts were discarded in
 }
 

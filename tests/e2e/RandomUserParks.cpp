@@ -5,6 +5,7 @@
 // its load lays out that park, or for a photograph, which no saved game can
 // lay out, says so naming it and keeps its own.
 #include <fstream>
+#include <stdexcept>
 
 #include "LoadedPark.h"
 #include "RandomUser.h"
@@ -23,12 +24,17 @@ const char* const kOwnPhoto = "Tanners Yard.jpg";
 
 // His layout: the default park with the fences and the poles set back and
 // the outfielders playing deeper, in a picture with a grey band across its
-// foot, so that neither its markers nor its picture are the default's.
+// foot (a picture's rows are stored from the bottom up, after the header
+// its bytes 10 to 13 measure), so that neither its markers nor its picture
+// are the default's.
 LayoutFile ownLayout(const fs::path& ballparks) {
+    constexpr std::size_t kBandBytes = 40'000;
     std::optional<LayoutFile> layout = readLayoutFile(ballparks / "DEFAULT.bpk");
-    if (!layout) throw std::runtime_error("DEFAULT.bpk is no layout");
+    if (!layout || layout->picture.size() < 14) throw std::runtime_error("DEFAULT.bpk is no layout");
     std::string& picture = layout->picture;
-    for (std::size_t i = 54; i < picture.size() && i < 54 + 3 * 1247 * 12; ++i) picture[i] = '\x80';
+    std::size_t pixels = 0;
+    for (std::size_t i = 14; i > 10; --i) pixels = (pixels << 8) | static_cast<unsigned char>(picture[i - 1]);
+    for (std::size_t i = pixels; i < picture.size() && i < pixels + kBandBytes; ++i) picture[i] = '\x80';
     for (std::size_t i = 0; i < layoutLines().size(); ++i) {
         const LayoutLine& line = layoutLines()[i];
         const bool wallOrPole = line.placeKey.find("Wall(") != std::string::npos ||
@@ -49,6 +55,7 @@ std::string fileName(const std::string& path) {
 }  // namespace
 
 void writeOwnParks(const fs::path& ballparks) {
+    // Made once: every program folder holds the same default park.
     static const std::string layout = layoutFileBytes(ownLayout(ballparks));
     std::ofstream(ballparks / kOwnLayout, std::ios::binary) << layout;
     fs::copy_file(ballparks / "DEFAULT.jpg", ballparks / kOwnPhoto);
