@@ -24,6 +24,9 @@ std::string firstLines(const std::string& differences);
 // Writes the random user's own ballparks into a program's ballparks
 // folder: a layout he made of the default one and a photograph.
 void writeOwnParks(const std::filesystem::path& ballparks);
+// Whether an error box's text is a game load's, saying that the park the
+// game names, the photograph `photo`, is no layout it can read.
+bool saysParkUnread(const std::string& text, const std::string& photo);
 
 class Control;
 class Form;
@@ -227,11 +230,24 @@ private:
         bool layout;
     };
     Park parkShown{"DEFAULT.bpk", true};
-    std::map<std::filesystem::path, Park> savedParks;
+    // The games he saved, by file: the park each names, and whether a play
+    // was told before it (without a ticker line, a load says that it cannot
+    // lay out the park in the program's error box).
+    struct SavedPark {
+        Park park;
+        bool told;
+    };
+    std::map<std::filesystem::path, SavedPark> savedParks;
+    // A game load he answered whose park the load cannot lay out and must
+    // say so in the error box, naming the photograph; such boxes seen.
+    std::optional<std::string> parkUnreadExpected;
+    int parksUnreadAtLoad = 0;
+    void expectParkUnread(const std::filesystem::path& game);
+    bool parkUnreadShown(const FakePlatform::Shown& box);
     std::map<std::string, LayoutFile> layouts;  // read once a game
     void addParkChoices(std::vector<Choice>& out);
     std::filesystem::path chooseParkFile(bool layout);
-    void checkLoadedPark(TestGame& loaded, const std::string& name, const Park& park, const WholeState& saving,
+    void checkLoadedPark(TestGame& loaded, const std::string& name, const SavedPark& saved, const WholeState& saving,
                          const WholeState& loadedState, const std::string& pictureBefore);
 
     // --- Checks after a step ----------------------------------------------

@@ -148,7 +148,7 @@ void RandomUser::saveAgainAtOnce(const std::filesystem::path& saved) {
 
 void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
     const std::string name = saved.filename().string();
-    const Park park = savedParks.at(saved);
+    const SavedPark park = savedParks.at(saved);
     TestGame loaded(std::make_unique<SeededRng>(0));
     loaded.platform.folder = t.platform.folder;
     loaded.platform.screenInfo = t.platform.screenInfo;
@@ -161,9 +161,7 @@ void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
     // a park whose layout cannot be read (a photograph) the load then ends
     // by saying so in the program's error box, the game put back whole.
     const auto parkUnread = [&](const FakePlatform::Shown& box) {
-        return !park.layout && g.Main().lb_ResultsTicker.text().empty() &&
-               box.text.rfind("[ErrQLB001F-169]", 0) == 0 &&
-               box.text.find("the name of a ballpark layout in the ballparks folder was expected") != std::string::npos;
+        return !park.park.layout && !park.told && saysParkUnread(box.text, park.park.file);
     };
     const auto& boxes = loaded.platform.messages;
     if (!boxes.empty() && !(boxes.size() == 1 && parkUnread(boxes[0])))

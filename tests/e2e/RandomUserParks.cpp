@@ -82,6 +82,25 @@ void RandomUser::addParkChoices(std::vector<Choice>& out) {
     }
 }
 
+bool saysParkUnread(const std::string& text, const std::string& photo) {
+    return text.rfind("[ErrQLB001F-169]", 0) == 0 && text.find("(" + photo + ", ") != std::string::npos &&
+           text.find("the name of a ballpark layout in the ballparks folder was expected") != std::string::npos;
+}
+
+// Taken as the file dialog answers, before the load reads the file.
+void RandomUser::expectParkUnread(const fs::path& game) {
+    const auto saved = savedParks.find(game);
+    if (saved != savedParks.end() && !saved->second.park.layout && !saved->second.told)
+        parkUnreadExpected = saved->second.park.file;
+}
+
+bool RandomUser::parkUnreadShown(const FakePlatform::Shown& box) {
+    if (!parkUnreadExpected || !saysParkUnread(box.text, *parkUnreadExpected)) return false;
+    parkUnreadExpected.reset();
+    ++parksUnreadAtLoad;
+    return true;
+}
+
 // The default park or his own, half the time each.
 fs::path RandomUser::chooseParkFile(bool layout) {
     const bool own = chance() < 0.5;
@@ -93,13 +112,14 @@ fs::path RandomUser::chooseParkFile(bool layout) {
 // Nothing writes into the ballparks folder during his games (his layout
 // saves go with his games), so the layout a game names is the file laid
 // out when he chose it.
-void RandomUser::checkLoadedPark(TestGame& loaded, const std::string& name, const Park& park, const WholeState& saving,
-                                 const WholeState& loadedState, const std::string& pictureBefore) {
+void RandomUser::checkLoadedPark(TestGame& loaded, const std::string& name, const SavedPark& saved,
+                                 const WholeState& saving, const WholeState& loadedState,
+                                 const std::string& pictureBefore) {
+    const Park& park = saved.park;
     const std::string named = loaded.g().PlayerDataForm().lbl_BallparkPathPart2.caption();
     const std::string in = name + ", saved in the park " + park.file + " (" + (park.layout ? "layout" : "photo") + ")";
     if (fileName(named) != park.file) fail("loaded game not the game saved", in + ", loads naming the park " + named);
     const std::vector<std::string>& shown = loaded.platform.modalsShown;
-    const bool told = !g.Main().lb_ResultsTicker.text().empty();
     std::string differ;
     if (park.layout) {
         if (!shown.empty())
@@ -118,7 +138,7 @@ void RandomUser::checkLoadedPark(TestGame& loaded, const std::string& name, cons
         const std::string says = "The ballpark of this game, " + park.file +
                                  ", is not a ballpark layout in the ballparks folder. The game goes on in the "
                                  "ballpark on the screen.";
-        const bool saidSo = told ? shown == std::vector<std::string>{"CustMsgBoxERR"} &&
+        const bool saidSo = saved.told ? shown == std::vector<std::string>{"CustMsgBoxERR"} &&
                                        loaded.g().CustMsgBoxERR().Label1.caption() == says
                                  : shown.empty() && loaded.platform.messages.size() == 1;
         if (!saidSo)
