@@ -295,14 +295,13 @@ void derivedState(Game& g) {
     // "Next Up..." takes the editor from the user and hides the last
     // result; the end of the batter's play gives both back. A play told
     // takes the batter's name off the field; a play undone leaves it there
-    // and the result hidden. A bunt or a squeeze (its play code stays
-    // until "Next Up...") posts no result unless the batter struck out: it
-    // stays hidden, also where its out ends the half and the name leaves
-    // the field. A runner caught stealing for the third out takes the name
-    // off too, and shows no result of his own: there the result word, which
-    // "Next Up..." clears, tells whether a play was told since.
-    const double mode = Val(M.tb_HitNRun.text());
-    const bool resultPosted = (mode != 777 && mode != 555) || M.lbl_PureResult.caption() == "K";
+    // and the result hidden. A bunt or a squeeze posts no result unless the
+    // batter struck out: it stays hidden, also where its out ends the half
+    // and the name leaves the field. A runner caught stealing for the third
+    // out takes the name off too, and shows no result of his own: there the
+    // result word, which "Next Up..." clears, tells whether a play was told
+    // since.
+    const bool resultPosted = !BuntOrSqueezeChosen(M) || M.lbl_PureResult.caption() == "K";
     const bool playTold =
         CaughtStealingEndedTheHalf(M) ? !M.lbl_PureResult.caption().empty() : M.lbl_Batter.caption().empty();
     P.windowEnabled = !batterUp;
