@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LoadedGame.h"
+#include "SampleGame.h"
 #include "SavegameFixture.h"
 #include "WholeState.h"
 #include "core/BBForm.h"
@@ -595,4 +596,48 @@ TEST(LoadedGame, TheFileCannotTellTheKeysPassOverFromItsUndo) {
             EXPECT_EQ(loadedGameDifferences(wholeState(saving->g()), wholeState(loaded.g())), "");
         }
     }
+}
+
+// A pitching change marks the replaced pitcher's row red: the row his
+// record number names, his last "P" line where his team file lists it
+// twice. The loaded game marks that row, and only that one.
+TEST(LoadedGame, MarksTheReplacedPitcherAsThePitchingChangeDid) {
+    ProgramFolder program;
+    TempFolder tmp;
+    const fs::path teams = program.path / "teams";
+    std::vector<std::string> home = linesOf(readFile(teams / "Quillembury.csv"));
+    ASSERT_EQ(home.size(), 32u);
+    ASSERT_EQ(home[23].rfind("Octavius Hargreave,Quillembury,P,", 0), 0u);
+    home.push_back(home[23]);  // line 33
+    writeFile(teams / "Quillembury.csv", joined(home, "\r\n") + "\r\n");
+
+    TestGame t(std::make_unique<SeededRng>(3));
+    t.platform.folder = program.path;
+    t.start();
+    std::string fault;
+    ASSERT_EQ(setUpGame(t, teams / "Brindlemoor.csv", teams / "Quillembury.csv", fault), SetUpOutcome::Set) << fault;
+    playOne(t);
+    auto& P = t.g().PlayerDataForm();
+    ASSERT_EQ(P.lbl_HomePitcher.caption(), "Octavius Hargreave");
+    dragPitcherToMound(P, P.lb_HomePitchers, 0);
+    ASSERT_NE(P.lbl_HomePitcher.caption(), "Octavius Hargreave");
+    const auto redRows = [](Game& g) {
+        const Grid& grid = g.PlayerDataForm().MSFlexGrid2;
+        std::vector<int> rows;
+        for (int r = 1; r < grid.rows(); ++r)
+            if (grid.cellBackColor(r, 1) == colours::Red) rows.push_back(r);
+        return rows;
+    };
+    ASSERT_EQ(redRows(t.g()), std::vector<int>{33});
+    saveGame(t, tmp.path / "game.qlb");
+
+    TestGame loaded;
+    loaded.platform.folder = program.path;
+    loaded.start();
+    loadGame(loaded, tmp.path / "game.qlb");
+    ASSERT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messages[0].text;
+    EXPECT_EQ(redRows(loaded.g()), redRows(t.g()));
+    t.clock().advance(1);
+    loaded.clock().advance(1);
+    EXPECT_EQ(loadedGameDifferences(wholeState(t.g()), wholeState(loaded.g())), "");
 }
