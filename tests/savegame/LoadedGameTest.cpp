@@ -15,6 +15,7 @@
 #include "core/HitNRun.h"
 #include "core/Main.h"
 #include "core/MessageBoxes.h"
+#include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
 #include "core/SqueezeBunt.h"
 #include "core/StealForm.h"
@@ -640,4 +641,53 @@ TEST(LoadedGame, MarksTheReplacedPitcherAsThePitchingChangeDid) {
     t.clock().advance(1);
     loaded.clock().advance(1);
     EXPECT_EQ(loadedGameDifferences(wholeState(t.g()), wholeState(loaded.g())), "");
+}
+
+// A bunt or a squeeze puts no ball in play: with the sticking ball on, the
+// ball stays hidden after it. Ctrl+F12 held while its outcome box is up
+// finishes the play as told and hands it back as a play cut short, the
+// ball shown by the option. The two games save the same file, and the load
+// hides the ball, as after the play left alone.
+TEST(LoadedGame, TheFileCannotTellTheKeyHeldOverABuntsOutcome) {
+    for (const ChosenPlay& play : kChosenPlays) {
+        if (play.button == &Main::Command4) continue;
+        SCOPED_TRACE(play.name);
+        TempFolder tmp;
+        auto held = batterWithPlayChosen(play), left = batterWithPlayChosen(play);
+        ASSERT_TRUE(held && left);
+        for (TestGame* t : {held.get(), left.get()}) {
+            Game& g = t->g();
+            g.OptionsForm().Check3.setValue(1);
+            t->platform.modalResponders.clear();
+            t->platform.modalResponders.push_back([t, &g, keyHeld = t == held.get()](Form& box) {
+                ASSERT_EQ(&box, static_cast<Form*>(&g.CustMsgBox()));
+                t->platform.ctrlF12 = keyHeld;
+                t->clock().advance(40);
+                t->platform.ctrlF12 = false;
+                g.CustMsgBox().Label2.Click();
+            });
+            g.Main().lbl_Command1.Click();
+            ASSERT_TRUE(t->clock().runUntil(
+                [&] { return g.Main().lbl_Command3.enabled() && !g.CustMsgBox().isShown(); }, 120'000));
+            t->clock().advance(10);
+        }
+        ASSERT_TRUE(held->platform.modalResponders.empty() && left->platform.modalResponders.empty());
+        EXPECT_TRUE(held->g().Main().Ob.visible());
+        EXPECT_FALSE(left->g().Main().Ob.visible());
+        saveGame(*held, tmp.path / "held.qlb");
+        saveGame(*left, tmp.path / "left.qlb");
+        EXPECT_EQ(readFile(tmp.path / "held.qlb"), readFile(tmp.path / "left.qlb"));
+
+        for (auto [saving, file] : {std::pair{held.get(), "held.qlb"}, std::pair{left.get(), "left.qlb"}}) {
+            SCOPED_TRACE(file);
+            TestGame loaded;
+            loaded.start();
+            loadGame(loaded, tmp.path / file);
+            ASSERT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messages[0].text;
+            EXPECT_FALSE(loaded.g().Main().Ob.visible());
+            saving->clock().advance(1);
+            loaded.clock().advance(1);
+            EXPECT_EQ(loadedGameDifferences(wholeState(saving->g()), wholeState(loaded.g())), "");
+        }
+    }
 }
