@@ -44,7 +44,8 @@ constexpr std::uintmax_t kSavedGameFileLimit = 16u << 20;
 // The name is text as the game reads it, UTF-8. A file named in other
 // bytes (Windows-1252, as an old archive unpacks it) is the one whose name
 // reads as that text, as its contents do: the team file the game was
-// played with.
+// played with. Two such files are not guessed between: the load is refused
+// naming both, as a file that is not there is.
 fs::path teamFile(Game& g, const std::string& team) {
     if (!NamesATeamFile(team)) throw errors::fileNotFound();
     const fs::path folder = g.platform().programFolder() / "teams";
