@@ -177,6 +177,33 @@ TEST_F(LoadGame, ListsOfAGameNotBegunDoNotStay) {
     EXPECT_EQ(t->g().Main().lb_ResultsTicker.text(), plain.g().Main().lb_ResultsTicker.text());
 }
 
+// The batter's name is a marker of the ballpark layout, which the load
+// reads last: the file holds the place "Next Up..." gave it beside the
+// catcher, and the layout's place replaces it until the next "Next Up...".
+TEST_F(LoadGame, TheBattersNameStandsWhereTheLayoutHasItUntilTheNextBatter) {
+    auto t = gameInProgress(5, 2);
+    Main& S = t->g().Main();
+    S.lbl_Command3.Click();
+    ASSERT_FALSE(S.lbl_Batter.caption().empty());
+    const auto place = [](const Label& l) { return std::pair{l.left(), l.top()}; };
+    const auto besideTheCatcher = place(S.lbl_Batter);
+    saveGame(*t, tmp.path / "batter.qlb");
+    TestGame loaded(std::make_unique<SeededRng>(5));
+    loaded.start();
+    const auto laidOut = place(loaded.g().Main().lbl_Batter);
+    ASSERT_NE(laidOut, besideTheCatcher);
+    loadGame(loaded, tmp.path / "batter.qlb");
+    ASSERT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messages[0].text;
+    EXPECT_EQ(place(loaded.g().Main().lbl_Batter), laidOut);
+    // Once the batter has swung, the next one stands beside the catcher in
+    // both programs.
+    for (TestGame* game : {t.get(), &loaded}) {
+        playOneWith(*game, [](TestGame&) {});
+        game->g().Main().lbl_Command3.Click();
+    }
+    EXPECT_EQ(place(loaded.g().Main().lbl_Batter), place(S.lbl_Batter));
+}
+
 // A team file named in Windows-1252 bytes, as an old archive unpacks
 // "Café Niños.csv": the game reads its team's name as UTF-8 text, and its
 // saved game names the team so. The load finds the file the game was played
