@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 #include "forms/RuntimeError.h"
 
@@ -65,6 +66,38 @@ std::string fromUtf16(std::string_view bytes, bool bigEndian) {
         appendUtf8(out, u);
     }
     if (n % 2 != 0) appendUtf8(out, 0xFFFD);
+    return out;
+}
+
+// Bytes as text without a mark: kept when they are valid UTF-8, otherwise
+// read as Windows-1252.
+std::string utf8OrWindows1252(std::string_view bytes) {
+    if (isValidUtf8(bytes)) return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    // Runs of ASCII bytes are the same in both; only the others convert.
+    for (std::size_t i = 0; i < bytes.size();) {
+        std::size_t ascii = i;
+        while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+        out.append(bytes.substr(i, ascii - i));
+        if (ascii == bytes.size()) break;
+        const auto c = static_cast<unsigned char>(bytes[ascii]);
+        appendUtf8(out, c < 0xA0 ? kHigh[c - 0x80] : c);
+        i = ascii + 1;
+    }
+    return out;
+}
+
+// A name that is not UTF-8 with its bytes above ASCII written as "\xE9":
+// two names that read alike are told apart so.
+std::string bytesShown(std::string_view name) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) out += c;
+        else out += std::string("\\x") + kHex[b >> 4] + kHex[b & 0xF];
+    }
     return out;
 }
 
@@ -171,28 +204,26 @@ std::string decodeText(std::string_view bytes) {
     if (bytes.starts_with(kUtf16LeMark)) return fromUtf16(bytes.substr(kUtf16LeMark.size()), false);
     if (bytes.starts_with(kUtf16BeMark)) return fromUtf16(bytes.substr(kUtf16BeMark.size()), true);
     if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
-    if (isValidUtf8(bytes)) return std::string(bytes);
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    // Runs of ASCII bytes are the same in both; only the others convert.
-    for (std::size_t i = 0; i < bytes.size();) {
-        std::size_t ascii = i;
-        while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
-        out.append(bytes.substr(i, ascii - i));
-        if (ascii == bytes.size()) break;
-        const auto c = static_cast<unsigned char>(bytes[ascii]);
-        appendUtf8(out, c < 0xA0 ? kHigh[c - 0x80] : c);
-        i = ascii + 1;
-    }
-    return out;
+    return utf8OrWindows1252(bytes);
 }
 
 std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& folder, const std::string& name) {
     std::error_code ec;
     if (std::filesystem::exists(folder / name, ec)) return folder / name;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (decodeText(it->path().filename().native()) == name) return it->path();
-    return std::nullopt;
+    std::vector<std::filesystem::path> found;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string bytes = it->path().filename().native();
+        // A link to nothing is not there to exists(), and is still the
+        // file of that very name.
+        if (bytes == name) return it->path();
+        if (utf8OrWindows1252(bytes) == name) found.push_back(it->path());
+    }
+    if (found.size() < 2) return found.empty() ? std::nullopt : std::optional(found.front());
+    // The order of a folder's files is no choice: the user renames one.
+    std::sort(found.begin(), found.end());
+    throw RuntimeError(53, "File not found: " + quoted(folder / bytesShown(found[0].filename().native())) + " and " +
+                               quoted(folder / bytesShown(found[1].filename().native())) + " both read as \"" +
+                               name + "\"; rename one of them");
 }
 
 std::string readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes) {

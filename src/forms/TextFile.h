@@ -28,9 +28,12 @@ bool isUtf16WithoutMark(std::string_view bytes);
 inline constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
 
 // The file of a folder whose name reads as `name` (UTF-8): the file of that
-// very name, else one whose name is other bytes that read as it as a
-// file's text does (Windows-1252, as an old archive unpacks names); none
-// when there is neither.
+// very name, else the one whose name is other bytes that read as it. A
+// name that is valid UTF-8 reads as itself; any other reads as
+// Windows-1252 (as an old archive unpacks names). A byte-order mark is
+// part of a name, as any other bytes are. None when there is neither. Two
+// files whose names read as `name`, and none of that very name, are not
+// guessed between: RuntimeError 53 "File not found" names them both.
 std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& folder, const std::string& name);
 
 // Whole files. Every refusal names the file: a missing file (or a link to

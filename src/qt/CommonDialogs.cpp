@@ -26,8 +26,12 @@ FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save) {
 ChosenFile checkChosen(const FileDialogPlan& plan, const std::filesystem::path& file) {
     std::error_code ec;
     if (plan.fileMustExist) {
-        const auto found = fileNamedAs(file.parent_path(), file.filename().string());
-        return found ? ChosenFile{Chosen::Take, *found} : ChosenFile{Chosen::NotFound, file};
+        try {
+            const auto found = fileNamedAs(file.parent_path(), file.filename().string());
+            return found ? ChosenFile{Chosen::Take, *found} : ChosenFile{Chosen::NotFound, file};
+        } catch (const RuntimeError& e) {
+            return {Chosen::TwoFilesReadAlike, file, e.description};
+        }
     }
     if (plan.pathMustExist && !std::filesystem::is_directory(file.parent_path(), ec))
         return {Chosen::MissingFolder, file};

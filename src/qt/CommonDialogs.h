@@ -2,6 +2,7 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <string>
 
 #include "forms/Platform.h"
 
@@ -33,13 +34,16 @@ struct FileDialogPlan {
 FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save);
 
 // What stops a chosen file, with the plan's flags: a missing folder, a file
-// that does not exist yet for which the user must be asked, or a file that
-// must be there and is not; and the file taken, which for a file that must
-// be there is the file whose name reads as the one chosen.
-enum class Chosen { Take, MissingFolder, AskToCreate, NotFound };
+// that does not exist yet for which the user must be asked, a file that
+// must be there and is not, or two files whose names read as the one
+// chosen (`why` names them: the user renames one); and the file taken,
+// which for a file that must be there is the file whose name reads as the
+// one chosen.
+enum class Chosen { Take, MissingFolder, AskToCreate, NotFound, TwoFilesReadAlike };
 struct ChosenFile {
     Chosen what;
     std::filesystem::path file;
+    std::string why = {};
 };
 ChosenFile checkChosen(const FileDialogPlan& plan, const std::filesystem::path& file);
 

@@ -69,6 +69,9 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
             QMessageBox::warning(&dialog, dialog.windowTitle(),
                                  QString("%1\nFile not found.\nPlease verify the correct file name was given.").arg(name));
             break;
+        case Chosen::TwoFilesReadAlike:
+            QMessageBox::warning(&dialog, dialog.windowTitle(), QString("%1\n%2").arg(name, qs(checked.why)));
+            break;
         case Chosen::MissingFolder:
             QMessageBox::warning(&dialog, dialog.windowTitle(), QString("%1\nThe folder does not exist.").arg(chosen));
             break;

@@ -20,6 +20,14 @@ namespace {
 // The play codes of the hit-and-run, the bunt and the squeeze.
 constexpr double kHitAndRun = 1, kBunt = 777, kSqueeze = 555;
 
+// How the call of a bunt or a squeeze played begins, before the batter's
+// name, in either card's words: every outcome's, success or failure. No
+// other play's call begins so.
+constexpr const char* kBuntAndSqueezeCalls[] = {
+    "The BUNT was on...SUCCESS!  ", "The BUNT was on...SUCCESS! ", "[P1] The BUNT was on...SUCCESS; textbook bunt!  ",
+    "[P2] The BUNT was on...SUCCESS! ", "Bunt fails; ", "The SQUEEZE BUNT was on...SUCCESS!  ",
+    "The SQUEEZE BUNT FAILS! ", "Squeeze bunt fails; "};
+
 // The result cell of each hit on its card: single, double, triple, home
 // run.
 struct HitMark {
@@ -88,8 +96,7 @@ void paintMarks(Main& M) {
         return;
     }
     const CardSide s = pitcherCard ? pitcherSide(M) : batterSide(M);
-    const double mode = Val(M.tb_HitNRun.text());
-    if (mode == kBunt || mode == kSqueeze) {
+    if (BuntOrSqueezeChosen(M)) {
         // A bunt or a squeeze takes no hit decision: the card shows a hit.
         // A strikeout on the bunt rests the batter card's light; a single
         // marks the batter card's cell, unless it was the sacrifice with
@@ -100,7 +107,7 @@ void paintMarks(Main& M) {
         return;
     }
     const HitMark* hit = hitOf(M);
-    if (mode == kHitAndRun && !hit) {
+    if (Val(M.tb_HitNRun.text()) == kHitAndRun && !hit) {
         // The hit-and-run failed at the hit decision and played the ball
         // its own way; a strikeout on it rests the batter card's light.
         s.hitStatus.setBackColor(colours::Yellow);
@@ -126,6 +133,15 @@ void paintMarks(Main& M) {
 }
 
 }  // namespace
+
+bool BuntOrSqueezeChosen(const Main& M) {
+    const double mode = Val(M.tb_HitNRun.text());
+    if (mode == kBunt || mode == kSqueeze) return true;
+    const std::string& call = M.lbl_Result_2.caption();
+    for (const char* lead : kBuntAndSqueezeCalls)
+        if (call.rfind(lead + M.Text1(0).text(), 0) == 0) return true;
+    return false;
+}
 
 void LastAtBatMarks(Game& g) {
     auto& M = g.Main();

@@ -16,6 +16,7 @@
 #include "forms/Grid.h"
 #include "forms/NumberText.h"
 #include "forms/TextFile.h"
+#include "lineup/Entries.h"
 #include "savegame/GameFile.h"
 #include "savegame/SavedGameInternal.h"
 #include "savegame/Savegame.h"
@@ -43,7 +44,8 @@ constexpr std::uintmax_t kSavedGameFileLimit = 16u << 20;
 // The name is text as the game reads it, UTF-8. A file named in other
 // bytes (Windows-1252, as an old archive unpacks it) is the one whose name
 // reads as that text, as its contents do: the team file the game was
-// played with.
+// played with. Two such files are not guessed between: the load is refused
+// naming both, as a file that is not there is.
 fs::path teamFile(Game& g, const std::string& team) {
     if (!NamesATeamFile(team)) throw errors::fileNotFound();
     const fs::path folder = g.platform().programFolder() / "teams";
@@ -271,17 +273,17 @@ void asSavingLeftIt(Game& g) {
 }
 
 // A pitcher who has left the mound during the game is marked in red in
-// his team grid, on his pitching line: he cannot pitch again. The box
-// score names every pitcher who took the mound, and gives innings to those
-// who left it during the game (a pitcher changed before the first batter
-// has none).
+// his team grid, on the row the pitching change marked: the one his record
+// number named, his pitching line (the last, where his team file lists it
+// twice). He cannot pitch again. The box score names every pitcher who
+// took the mound, and gives innings to those who left it during the game
+// (a pitcher changed before the first batter has none).
 void markReplacedPitchers(Grid& team, const Grid& stats, const std::string& onTheMound) {
     for (int s = 1; s < stats.rows(); ++s) {
         const std::string& pitcher = stats.textMatrix(s, statcol::Pitcher);
         if (pitcher.empty() || pitcher == onTheMound || stats.textMatrix(s, statcol::IP).empty()) continue;
-        for (int r = 1; r < team.rows(); ++r)
-            if (team.textMatrix(r, 1) == pitcher && team.textMatrix(r, 3) == "P")
-                for (int c = 0; c < team.cols(); ++c) team.setCellBackColor(r, c, colours::Red);
+        if (const int r = pitcherRow(team, pitcher); r >= 0)
+            for (int c = 0; c < team.cols(); ++c) team.setCellBackColor(r, c, colours::Red);
     }
 }
 
@@ -295,14 +297,13 @@ void derivedState(Game& g) {
     // "Next Up..." takes the editor from the user and hides the last
     // result; the end of the batter's play gives both back. A play told
     // takes the batter's name off the field; a play undone leaves it there
-    // and the result hidden. A bunt or a squeeze (its play code stays
-    // until "Next Up...") posts no result unless the batter struck out: it
-    // stays hidden, also where its out ends the half and the name leaves
-    // the field. A runner caught stealing for the third out takes the name
-    // off too, and shows no result of his own: there the result word, which
-    // "Next Up..." clears, tells whether a play was told since.
-    const double mode = Val(M.tb_HitNRun.text());
-    const bool resultPosted = (mode != 777 && mode != 555) || M.lbl_PureResult.caption() == "K";
+    // and the result hidden. A bunt or a squeeze posts no result unless the
+    // batter struck out: it stays hidden, also where its out ends the half
+    // and the name leaves the field. A runner caught stealing for the third
+    // out takes the name off too, and shows no result of his own: there the
+    // result word, which "Next Up..." clears, tells whether a play was told
+    // since.
+    const bool resultPosted = !BuntOrSqueezeChosen(M) || M.lbl_PureResult.caption() == "K";
     const bool playTold =
         CaughtStealingEndedTheHalf(M) ? !M.lbl_PureResult.caption().empty() : M.lbl_Batter.caption().empty();
     P.windowEnabled = !batterUp;

@@ -38,6 +38,11 @@ void CheckRunners(Game& g, const GameFile& f, const TeamFiles& teams);
 // took off.
 void LastAtBatMarks(Game& g);
 
+// Whether the play chosen for the last batter is a bunt or a squeeze: its
+// play code says so until "Next Up...", and once played its call says so
+// still where a refused "Next Up..." has cleared the code.
+bool BuntOrSqueezeChosen(const Main& M);
+
 // Whether the ticker's last line, past the end of a half, tells a steal; and
 // whether it tells a runner caught stealing for the third out.
 bool StealToldLast(const Main& M);

@@ -7,6 +7,7 @@
 
 #include "GameInvariants.h"
 #include "HeldTeamFiles.h"
+#include "ScratchFolder.h"
 #include "core/Main.h"
 #include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
@@ -30,16 +31,16 @@ constexpr std::size_t kRecentActions = 30;
 
 // A copy of the program's folder for one game: saved ballpark layouts and
 // games write into it, and neither another game nor the tests of other
-// processes may see them. In memory where there is a memory file system:
-// saving waits for the disk otherwise. Its teams folder holds, beside the
-// samples, the team files users hold, where Load Game finds them again; its
-// ballparks folder his own parks beside the default one.
+// processes may see them. In the scratch folder, in memory unless the user
+// keeps scratch files elsewhere: saving waits for the disk otherwise. Its
+// teams folder holds, beside the samples, the team files users hold, where
+// Load Game finds them again; its ballparks folder his own parks beside the
+// default one.
 std::filesystem::path copyProgramFolder(std::uint64_t seed) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path shm = "/dev/shm";
-    const fs::path base = fs::is_directory(shm, ec) ? shm : fs::temp_directory_path();
-    const fs::path path = base / ("qlb-random-user-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+    const fs::path path =
+        scratchFolder() / ("qlb-random-user-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
     fs::remove_all(path, ec);
     fs::copy(QLB_ASSETS_DIR, path, fs::copy_options::recursive);
     fs::create_directories(path / "gamedata");

@@ -36,6 +36,7 @@
 #include "PlayFaults.h"
 #include "TestGame.h"
 #include "SampleGame.h"
+#include "ScratchFolder.h"
 #include "core/CustMsgBoxStretch.h"
 #include "core/LoadTeamsForm.h"
 #include "core/Main.h"
@@ -245,13 +246,11 @@ struct Tally {
     std::map<std::string, std::vector<std::string>> failures;  // by kind: the cuts that found it
 };
 
-// The saves of a run, in memory where the system has a folder for it;
-// removed with the object, however the run ends.
+// The saves of a run, in the scratch folder; removed with the object,
+// however the run ends.
 struct SaveFolder {
     SaveFolder() {
-        std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        path = base / ("qlb-cut-short-" + std::to_string(::getpid()));
+        path = scratchFolder() / ("qlb-cut-short-" + std::to_string(::getpid()));
         fs::create_directories(path);
     }
     ~SaveFolder() {

@@ -160,6 +160,51 @@ TEST(FileKinds, WhatIsNoFileIsRefusedNamingItWithoutWaiting) {
     fs::remove_all(dir);
 }
 
+// A file is found by the name it reads as: a UTF-8 name as itself, any
+// other as Windows-1252; a byte-order mark is part of the name. The file of
+// that very name wins; else two files reading alike are refused, naming
+// both by their bytes.
+TEST(FileNames, AFileIsFoundByTheNameItReadsAs) {
+    const std::string cafe = "Caf\xC3\xA9.csv", replaced = "Caf\xEF\xBF\xBD.csv";
+    const struct {
+        const char* what;
+        std::vector<std::string> files;
+        std::string name;
+        std::string found;  // the file's name, "" for none, or what the refusal says
+    } cases[] = {
+        {"the very name", {cafe, "Caf\xE9.csv"}, cafe, cafe},
+        {"Windows-1252 bytes", {"Caf\xE9.csv"}, cafe, "Caf\xE9.csv"},
+        {"a UTF-8 name is not read as Windows-1252", {cafe}, "Caf\xC3\x83\xC2\xA9.csv", ""},
+        {"a UTF-8 mark is part of the name", {"\xEF\xBB\xBFTeam.csv"}, "Team.csv", ""},
+        {"a UTF-8 mark does not make two names alike", {"\xEF\xBB\xBF" + cafe, "Caf\xE9.csv"}, cafe, "Caf\xE9.csv"},
+        {"a UTF-16 mark is Windows-1252 bytes", {"\xFF\xFETeam.csv"}, "\xC3\xBF\xC3\xBETeam.csv", "\xFF\xFETeam.csv"},
+        {"none", {"Other.csv"}, cafe, ""},
+        {"two reading alike", {"Caf\x81.csv", "Caf\x8D.csv"}, replaced,
+         "53, File not found: \"@/Caf\\x81.csv\" and \"@/Caf\\x8D.csv\" both read as \"" + replaced +
+             "\"; rename one of them"},
+        {"the very name beside two reading alike", {"Caf\x81.csv", "Caf\x8D.csv", replaced}, replaced, replaced},
+    };
+    const fs::path dir = fs::temp_directory_path() / ("qlb_textfile_names_" + std::to_string(::getpid()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (const std::string& file : c.files) std::ofstream(dir / file) << "x";
+        std::string found;
+        try {
+            const auto file = fileNamedAs(dir, c.name);
+            found = file ? file->filename().string() : "";
+            EXPECT_TRUE(!file || file->parent_path() == dir);
+        } catch (const RuntimeError& e) {
+            found = std::to_string(e.number) + ", " + e.description;
+            for (std::size_t at; (at = found.find(dir.string())) != std::string::npos;)
+                found.replace(at, dir.string().size(), "@");
+        }
+        EXPECT_EQ(found, c.found);
+    }
+    fs::remove_all(dir);
+}
+
 // UTF-16 without its mark is told apart from 8-bit text, in either byte
 // order; text with a NUL here and there is not.
 TEST(FileKinds, Utf16WithoutItsMarkIsToldApart) {

@@ -17,6 +17,7 @@
 #include "forms/Platform.h"
 #include "forms/Rng.h"
 #include "wiring/Wiring.h"
+#include "../support/ScratchFolder.h"
 
 // Every input builds and drops some thousands of small values (lines,
 // cells, captions). Kept in the address checker's default quarantine of
@@ -70,20 +71,19 @@ inline std::filesystem::path assetsFolder() { return std::filesystem::path(QLB_S
 // teams to re-read, and as "DEFAULT.bpk" a ballpark of a few hundred bytes
 // (the seed corpus's small layout), so an input costs the reading of the
 // input and not the building of a game or the copying of a large picture.
-// The folder is in memory where the system has such a folder, and is the
-// temporary folder of the run too: every input is written and read there,
-// and each layout read puts its picture there, so the run does not wait
-// for a disk. The folder goes with the program at the end of the run.
+// The folder is in the scratch folder, in memory unless the user keeps
+// scratch files elsewhere, and is the temporary folder of the run too:
+// every input is written and read there, and each layout read puts its
+// picture there, so the run does not wait for a disk. The folder goes with
+// the program at the end of the run, and TMPDIR is as it was.
 class FuzzProgram {
 public:
     FuzzProgram() {
         namespace fs = std::filesystem;
-        std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string name = (base / "qlb-fuzz-XXXXXX").string();
+        std::string name = (scratchFolder() / "qlb-fuzz-XXXXXX").string();
         if (!::mkdtemp(name.data())) std::abort();
         folder_ = name;
-        ::setenv("TMPDIR", name.c_str(), 1);
+        tmpdir_.emplace(folder_);
         fs::copy(assetsFolder() / "teams", folder_ / "teams");
         fs::create_directory(folder_ / "ballparks");
         fs::copy_file(fs::path(QLB_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "layout_reader" / "small.bpk",
@@ -112,6 +112,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    std::optional<TmpdirAs> tmpdir_;
 };
 
 }  // namespace qlb::fuzz

@@ -215,7 +215,8 @@ TEST(CommonDialogs, FileDialogsFollowTheRequestsFlags) {
 // Qt lists no file whose name is not UTF-8 and finds none by a typed name:
 // a file to open is found by the name it reads as, as its text would be
 // (Windows-1252, as an old archive unpacks "Café Niños.csv"). A name that
-// reads as no file's is not found.
+// reads as no file's is not found; one that two files' names read as is
+// not taken, and what the user is told names both.
 TEST(CommonDialogs, AFileToOpenIsFoundByTheNameItReadsAs) {
     QTemporaryDir dir;
     const std::filesystem::path folder = dir.path().toStdString();
@@ -227,6 +228,11 @@ TEST(CommonDialogs, AFileToOpenIsFoundByTheNameItReadsAs) {
     EXPECT_EQ(cafe.file, folder / "Caf\xe9 Ni\xf1os.csv");
     EXPECT_EQ(qt::checkChosen(open, folder / "Plain.csv").file, folder / "Plain.csv");
     EXPECT_EQ(qt::checkChosen(open, folder / "Nowhere.csv").what, qt::Chosen::NotFound);
+    std::ofstream(folder / "Odd\x81.csv") << "x";
+    std::ofstream(folder / "Odd\x8D.csv") << "x";
+    const qt::ChosenFile odd = qt::checkChosen(open, folder / "Odd\xEF\xBF\xBD.csv");
+    EXPECT_EQ(odd.what, qt::Chosen::TwoFilesReadAlike);
+    EXPECT_NE(odd.why.find("Odd\\x81.csv\" and \"" + folder.string() + "/Odd\\x8D.csv"), std::string::npos) << odd.why;
 }
 
 TEST(CommonDialogs, ThePrinterDialogOffersNoPageRange) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "qt/QtPlatform.h"
 #include "stats/Stats.h"
 #include "wiring/Wiring.h"
+#include "ScratchFolder.h"
 #include "ViewSupport.h"
 
 using namespace qlb;
@@ -43,20 +45,17 @@ struct PrintTest : ::testing::Test {
     Game game{platform, rng};
     // The temporary folder of this test alone, as the program sees it.
     fs::path temp = fs::temp_directory_path() / ("qlb-print-test-" + std::to_string(getpid()));
-    std::string savedTmpdir = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    std::optional<TmpdirAs> tmpdir;
 
     void SetUp() override {
         fs::remove_all(temp);
         fs::create_directories(temp);
-        setenv("TMPDIR", temp.c_str(), 1);
+        tmpdir.emplace(temp);
         wireGame(game);
         game.Main().load();
     }
     void TearDown() override {
-        if (savedTmpdir.empty())
-            unsetenv("TMPDIR");
-        else
-            setenv("TMPDIR", savedTmpdir.c_str(), 1);
+        tmpdir.reset();
         fs::remove_all(temp);
     }
 };

@@ -1,12 +1,16 @@
 // A game saved between batters loads with the marks the last at-bat left on
 // the cards, as the program that saved it shows them.
 #include <gtest/gtest.h>
+#include <set>
 
+#include "LoadedGame.h"
 #include "SavegameFixture.h"
 #include "WholeState.h"
 #include "core/BBForm.h"
 #include "core/Bunt.h"
 #include "core/HitNRun.h"
+#include "core/MessageBoxes.h"
+#include "core/PlayerDataForm.h"
 #include "core/SqueezeBunt.h"
 #include "core/Main.h"
 
@@ -109,6 +113,24 @@ const Strategy kStrategies[] = {
      }},
 };
 
+// "Next Up..." clicked while the player data window is open: refused, after
+// its first steps; then the window is closed.
+void nextUpRefused(TestGame& t) {
+    auto& M = t.g().Main();
+    M.cmb_SelectOption.setText("Lineups/Rosters");
+    M.cmd_GO.Click();
+    ASSERT_TRUE(t.g().PlayerDataForm().isShown());
+    std::string said;
+    t.platform.modalResponders.clear();
+    t.platform.modalResponders.push_back([&](Form& box) {
+        said = t.g().CustMsgBoxERR().Label1.caption();
+        box.hide();
+    });
+    M.lbl_Command3.Click();
+    t.g().PlayerDataForm().Label5.Click();  // its close box
+    ASSERT_EQ(said, "Please close the form that is currently open.");
+}
+
 std::string marksAfterLoading(const fs::path& file) {
     TestGame loaded(std::make_unique<SeededRng>(0));
     loaded.start();
@@ -202,5 +224,52 @@ TEST(LastAtBatMarks, ComeBackAsAStealAfterThePlayLeftThem) {
         ASSERT_GT(M.lb_ResultsTicker.text().size(), told);
         saveGame(*t, tmp.path / "game.qlb");
         EXPECT_EQ(marksAfterLoading(tmp.path / "game.qlb"), marks(M));
+    }
+}
+
+// A bunt or a squeeze played, then "Next Up..." refused because another
+// window is open: its first steps clear the play code, and the result stays
+// hidden and the marks as the play left them. The play's call tells the
+// bunt or the squeeze still, and the loaded game shows the marks and the
+// result as the saving program does: once for each call's opening words
+// and result word that comes (a bunt's hit, sacrifice, out and strikeout,
+// in either card's words; a squeeze's run, its runner out at the plate and
+// its double play).
+TEST(LastAtBatMarks, ComeBackAfterABuntOrSqueezeAndARefusedNextUp) {
+    for (const Strategy& strategy : kStrategies) {
+        if (strategy.button == &Main::Command4) continue;
+        SCOPED_TRACE(strategy.name);
+        TempFolder tmp;
+        std::set<std::string> kinds;
+        for (std::uint64_t seed = 9; seed <= 14; ++seed) {
+            auto t = gameInProgress(seed, 0);
+            auto& M = t->g().Main();
+            while (!M.lbl_GameOver.visible()) {
+                bool chosen = false;
+                playOneWith(*t, [&](TestGame& game) {
+                    game.clock().advance(1);
+                    chosen = (game.g().Main().*strategy.button).enabled();
+                    if (chosen) strategy.choose(game);
+                });
+                if (!chosen || !M.lbl_Command3.enabled() || M.tb_HitNRun.text() == "0" || M.lbl_GameOver.visible())
+                    continue;
+                const std::string& call = M.lbl_Result_2.caption();
+                const std::string kind = call.substr(0, call.find(M.Text1(0).text())) + M.lbl_PureResult.caption();
+                if (!kinds.insert(kind).second) continue;
+                SCOPED_TRACE(M.lbl_PureResult.caption() + " " + call);
+                nextUpRefused(*t);
+                ASSERT_EQ(M.tb_HitNRun.text(), "0");
+                const fs::path file = tmp.path / ("play" + std::to_string(kinds.size()) + ".qlb");
+                saveGame(*t, file);
+                TestGame loaded(std::make_unique<SeededRng>(0));
+                loaded.start();
+                loadGame(loaded, file);
+                EXPECT_EQ(marks(loaded.g().Main()), marks(M));
+                t->clock().advance(1);
+                loaded.clock().advance(1);
+                EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(loaded.g())), "");
+            }
+        }
+        EXPECT_GE(kinds.size(), strategy.button == &Main::Command5 ? 8u : 4u);
     }
 }

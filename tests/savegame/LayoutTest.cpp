@@ -297,16 +297,10 @@ TEST_F(Layout, EveryLayoutTheProgramWritesReadsBack) {
 // is written and read back. A photograph whose picture no layout holds is
 // refused when it is chosen, with its size, and nothing changes.
 TEST_F(Layout, APhotographIsTakenOnlyWhenItsLayoutCanBeRead) {
-    // Pictures of tens of megabytes are written and read here: in memory,
-    // where the system has a folder in memory, the pictures taken out of
-    // the layouts too, so the test does not wait for a busy disk.
-    struct InMemory {
-        std::string before = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
-        InMemory() {
-            if (fs::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
-        }
-        ~InMemory() { before.empty() ? ::unsetenv("TMPDIR") : ::setenv("TMPDIR", before.c_str(), 1); }
-    } inMemory;
+    // Pictures of tens of megabytes are written and read here: in the
+    // scratch folder, the pictures taken out of the layouts too, so the test
+    // does not wait for a busy disk where the system has a folder in memory.
+    TmpdirAs scratch;
     TempFolder tmp;
     auto photo = [&](const char* name, std::int32_t width, std::int32_t height) {
         std::string header = "BM" + std::string(52, '\0');

@@ -177,6 +177,33 @@ TEST_F(LoadGame, ListsOfAGameNotBegunDoNotStay) {
     EXPECT_EQ(t->g().Main().lb_ResultsTicker.text(), plain.g().Main().lb_ResultsTicker.text());
 }
 
+// The batter's name is a marker of the ballpark layout, which the load
+// reads last: the file holds the place "Next Up..." gave it beside the
+// catcher, and the layout's place replaces it until the next "Next Up...".
+TEST_F(LoadGame, TheBattersNameStandsWhereTheLayoutHasItUntilTheNextBatter) {
+    auto t = gameInProgress(5, 2);
+    Main& S = t->g().Main();
+    S.lbl_Command3.Click();
+    ASSERT_FALSE(S.lbl_Batter.caption().empty());
+    const auto place = [](const Label& l) { return std::pair{l.left(), l.top()}; };
+    const auto besideTheCatcher = place(S.lbl_Batter);
+    saveGame(*t, tmp.path / "batter.qlb");
+    TestGame loaded(std::make_unique<SeededRng>(5));
+    loaded.start();
+    const auto laidOut = place(loaded.g().Main().lbl_Batter);
+    ASSERT_NE(laidOut, besideTheCatcher);
+    loadGame(loaded, tmp.path / "batter.qlb");
+    ASSERT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messages[0].text;
+    EXPECT_EQ(place(loaded.g().Main().lbl_Batter), laidOut);
+    // Once the batter has swung, the next one stands beside the catcher in
+    // both programs.
+    for (TestGame* game : {t.get(), &loaded}) {
+        playOneWith(*game, [](TestGame&) {});
+        game->g().Main().lbl_Command3.Click();
+    }
+    EXPECT_EQ(place(loaded.g().Main().lbl_Batter), place(S.lbl_Batter));
+}
+
 // A team file named in Windows-1252 bytes, as an old archive unpacks
 // "Café Niños.csv": the game reads its team's name as UTF-8 text, and its
 // saved game names the team so. The load finds the file the game was played
@@ -205,4 +232,39 @@ TEST_F(LoadGame, ATeamFileNamedInWindows1252IsFoundAgain) {
     ASSERT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messages[0].text;
     EXPECT_EQ(loaded.g().PlayerDataForm().MSFlexGrid1.textMatrix(12, 2), "Caf\xc3\xa9 Ni\xc3\xb1os");
     EXPECT_EQ(playOnThroughChangesOfSides(loaded, 1), "");
+}
+
+// Two team files whose names read alike (bytes Windows-1252 leaves
+// undefined read as one replacement character): the load does not guess
+// which the game was played with, and names both.
+TEST_F(LoadGame, TwoTeamFilesWhoseNamesReadAlikeAreNotGuessedBetween) {
+    ProgramFolder program;
+    const fs::path teams = program.path / "teams";
+    std::string file = readFile(teams / "Brindlemoor.csv");
+    for (std::size_t at = file.find("Brindlemoor"); at != std::string::npos; at = file.find("Brindlemoor", at))
+        file.replace(at, 11, "Odd\x81");
+    writeFile(teams / "Odd\x81.csv", file);
+    TestGame t(std::make_unique<SeededRng>(5));
+    t.platform.folder = program.path;
+    t.start();
+    std::string fault;
+    ASSERT_EQ(setUpGame(t, teams / "Quillembury.csv", teams / "Odd\x81.csv", fault), SetUpOutcome::Set) << fault;
+    ASSERT_EQ(playOnThroughChangesOfSides(t, 1), "");
+    saveGame(t, tmp.path / "odd.qlb");
+    writeFile(teams / "Odd\x8D.csv", file);
+
+    TestGame loaded(std::make_unique<SeededRng>(5));
+    loaded.platform.folder = program.path;
+    loaded.start();
+    loadGame(loaded, tmp.path / "odd.qlb");
+    ASSERT_EQ(loaded.platform.messages.size(), 1u);
+    const std::string& text = loaded.platform.messages[0].text;
+    EXPECT_EQ(text.rfind("[ErrQLB001F-170] The following error has occurred: 53, File not found: \"" +
+                             (teams / "Odd\\x81.csv").string() + "\" and \"" + (teams / "Odd\\x8D.csv").string() +
+                             "\" both read as \"Odd\xEF\xBF\xBD.csv\"",
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("line 2: the name of a team file in the teams folder was expected"), std::string::npos)
+        << text;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LoadedGame.h"
+#include "SampleGame.h"
 #include "SavegameFixture.h"
 #include "WholeState.h"
 #include "core/BBForm.h"
@@ -14,6 +15,7 @@
 #include "core/HitNRun.h"
 #include "core/Main.h"
 #include "core/MessageBoxes.h"
+#include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
 #include "core/SqueezeBunt.h"
 #include "core/StealForm.h"
@@ -590,6 +592,99 @@ TEST(LoadedGame, TheFileCannotTellTheKeysPassOverFromItsUndo) {
             loadGame(loaded, tmp.path / file);
             ASSERT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messages[0].text;
             EXPECT_EQ((loaded.g().Main().*play.button).backColor(), colours::ButtonFace);
+            saving->clock().advance(1);
+            loaded.clock().advance(1);
+            EXPECT_EQ(loadedGameDifferences(wholeState(saving->g()), wholeState(loaded.g())), "");
+        }
+    }
+}
+
+// A pitching change marks the replaced pitcher's row red: the row his
+// record number names, his last "P" line where his team file lists it
+// twice. The loaded game marks that row, and only that one.
+TEST(LoadedGame, MarksTheReplacedPitcherAsThePitchingChangeDid) {
+    ProgramFolder program;
+    TempFolder tmp;
+    const fs::path teams = program.path / "teams";
+    std::vector<std::string> home = linesOf(readFile(teams / "Quillembury.csv"));
+    ASSERT_EQ(home.size(), 32u);
+    ASSERT_EQ(home[23].rfind("Octavius Hargreave,Quillembury,P,", 0), 0u);
+    home.push_back(home[23]);  // line 33
+    writeFile(teams / "Quillembury.csv", joined(home, "\r\n") + "\r\n");
+
+    TestGame t(std::make_unique<SeededRng>(3));
+    t.platform.folder = program.path;
+    t.start();
+    std::string fault;
+    ASSERT_EQ(setUpGame(t, teams / "Brindlemoor.csv", teams / "Quillembury.csv", fault), SetUpOutcome::Set) << fault;
+    playOne(t);
+    auto& P = t.g().PlayerDataForm();
+    ASSERT_EQ(P.lbl_HomePitcher.caption(), "Octavius Hargreave");
+    dragPitcherToMound(P, P.lb_HomePitchers, 0);
+    ASSERT_NE(P.lbl_HomePitcher.caption(), "Octavius Hargreave");
+    const auto redRows = [](Game& g) {
+        const Grid& grid = g.PlayerDataForm().MSFlexGrid2;
+        std::vector<int> rows;
+        for (int r = 1; r < grid.rows(); ++r)
+            if (grid.cellBackColor(r, 1) == colours::Red) rows.push_back(r);
+        return rows;
+    };
+    ASSERT_EQ(redRows(t.g()), std::vector<int>{33});
+    saveGame(t, tmp.path / "game.qlb");
+
+    TestGame loaded;
+    loaded.platform.folder = program.path;
+    loaded.start();
+    loadGame(loaded, tmp.path / "game.qlb");
+    ASSERT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messages[0].text;
+    EXPECT_EQ(redRows(loaded.g()), redRows(t.g()));
+    t.clock().advance(1);
+    loaded.clock().advance(1);
+    EXPECT_EQ(loadedGameDifferences(wholeState(t.g()), wholeState(loaded.g())), "");
+}
+
+// A bunt or a squeeze puts no ball in play: with the sticking ball on, the
+// ball stays hidden after it. Ctrl+F12 held while its outcome box is up
+// finishes the play as told and hands it back as a play cut short, the
+// ball shown by the option. The two games save the same file, and the load
+// hides the ball, as after the play left alone.
+TEST(LoadedGame, TheFileCannotTellTheKeyHeldOverABuntsOutcome) {
+    for (const ChosenPlay& play : kChosenPlays) {
+        if (play.button == &Main::Command4) continue;
+        SCOPED_TRACE(play.name);
+        TempFolder tmp;
+        auto held = batterWithPlayChosen(play), left = batterWithPlayChosen(play);
+        ASSERT_TRUE(held && left);
+        for (TestGame* t : {held.get(), left.get()}) {
+            Game& g = t->g();
+            g.OptionsForm().Check3.setValue(1);
+            t->platform.modalResponders.clear();
+            t->platform.modalResponders.push_back([t, &g, keyHeld = t == held.get()](Form& box) {
+                ASSERT_EQ(&box, static_cast<Form*>(&g.CustMsgBox()));
+                t->platform.ctrlF12 = keyHeld;
+                t->clock().advance(40);
+                t->platform.ctrlF12 = false;
+                g.CustMsgBox().Label2.Click();
+            });
+            g.Main().lbl_Command1.Click();
+            ASSERT_TRUE(t->clock().runUntil(
+                [&] { return g.Main().lbl_Command3.enabled() && !g.CustMsgBox().isShown(); }, 120'000));
+            t->clock().advance(10);
+        }
+        ASSERT_TRUE(held->platform.modalResponders.empty() && left->platform.modalResponders.empty());
+        EXPECT_TRUE(held->g().Main().Ob.visible());
+        EXPECT_FALSE(left->g().Main().Ob.visible());
+        saveGame(*held, tmp.path / "held.qlb");
+        saveGame(*left, tmp.path / "left.qlb");
+        EXPECT_EQ(readFile(tmp.path / "held.qlb"), readFile(tmp.path / "left.qlb"));
+
+        for (auto [saving, file] : {std::pair{held.get(), "held.qlb"}, std::pair{left.get(), "left.qlb"}}) {
+            SCOPED_TRACE(file);
+            TestGame loaded;
+            loaded.start();
+            loadGame(loaded, tmp.path / file);
+            ASSERT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messages[0].text;
+            EXPECT_FALSE(loaded.g().Main().Ob.visible());
             saving->clock().advance(1);
             loaded.clock().advance(1);
             EXPECT_EQ(loadedGameDifferences(wholeState(saving->g()), wholeState(loaded.g())), "");

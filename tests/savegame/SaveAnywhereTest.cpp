@@ -278,13 +278,6 @@ struct SavedGamesGoOn {
     }
 };
 
-// Hundreds of saves, each written through to the disk: in memory where
-// the system has a folder for it.
-void useMemoryFolder() {
-    const char* const tmpdir = std::getenv("TMPDIR");
-    if (!tmpdir && fs::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 0);
-}
-
 void report(const SavedGamesGoOn& run) {
     std::cout << run.games << " games, " << run.saves << " saves (" << run.savesInPlay << " with the batter up), "
               << run.afterDiscard << " loaded again after a discard, " << run.faults.size() << " faults\n";
@@ -294,7 +287,9 @@ void report(const SavedGamesGoOn& run) {
 }  // namespace
 
 TEST(SavedGames, GoOnFromEverySaveAsTheUnsavedGame) {
-    useMemoryFolder();
+    // Hundreds of saves, each written through to the disk: in the scratch
+    // folder, in memory unless the user keeps scratch files elsewhere.
+    TmpdirAs scratch;
     TempFolder tmp;
     const std::uint64_t first = fromEnvironment("QLB_SAVE_ANYWHERE_FIRST_SEED", 1);
     const std::uint64_t count = fromEnvironment("QLB_SAVE_ANYWHERE_GAMES", 1);
@@ -310,7 +305,9 @@ TEST(SavedGames, GoOnFromEverySaveAsTheUnsavedGame) {
 // between batters; 1304 ends on a run that scores while the ground ball
 // still rolls to the fielder, its ticker line still to come.
 TEST(SavedGames, GoOnAsTheUnsavedGameWhereTheyOnceParted) {
-    useMemoryFolder();
+    // Hundreds of saves, each written through to the disk: in the scratch
+    // folder, in memory unless the user keeps scratch files elsewhere.
+    TmpdirAs scratch;
     TempFolder tmp;
     SavedGamesGoOn run;
     for (std::uint64_t seed : {1213, 1304}) run.game(seed, tmp.path);

@@ -149,7 +149,7 @@ std::map<std::string, std::string> snapshot(Game& g) {
 
 TempFolder::TempFolder() {
     std::random_device seed;
-    path = fs::temp_directory_path() / ("qlb-savegame-test-" + std::to_string(seed()) + std::to_string(seed()));
+    path = scratchFolder() / ("qlb-savegame-test-" + std::to_string(seed()) + std::to_string(seed()));
     fs::create_directories(path);
 }
 
@@ -192,10 +192,6 @@ void saveGame(TestGame& t, const fs::path& file) {
 void loadGame(TestGame& t, const fs::path& file) {
     t.platform.openAnswers.push_back(file);
     t.g().Main().mnu_LoadGame.Click();
-}
-
-InMemory::InMemory() {
-    if (!std::getenv("TMPDIR") && fs::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 0);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SavedAgain.h"
+#include "ScratchFolder.h"
 #include "TestGame.h"
 
 namespace qlb::savegametest {
@@ -34,7 +35,8 @@ void stealWithDraw(TestGame& t, int draw);
 // control: texts, captions, colours, places, states, list items, grid cells.
 std::map<std::string, std::string> snapshot(Game& g);
 
-// A fresh folder for the files of one test, removed with the object.
+// A fresh folder for the files of one test, in the scratch folder, removed
+// with the object.
 struct TempFolder {
     TempFolder();
     ~TempFolder();
@@ -57,13 +59,11 @@ void loadGame(TestGame& t, const fs::path& file);
 // A program folder of its own, with the sample teams, so a test may put
 // files of its own into it; its default ballpark has the default park's
 // markers on a picture of a few bytes, so that the many layouts a test reads
-// cost little. In memory where the system has such a folder, which is then
-// the temporary folder of the test program too.
-struct InMemory {
-    InMemory();
-};
-struct ProgramFolder : private InMemory {
+// cost little. In the scratch folder, which is the temporary folder of the
+// test program too while it lives.
+struct ProgramFolder {
     ProgramFolder();
+    TmpdirAs scratch;
     TempFolder tmp;
     fs::path path;
 };

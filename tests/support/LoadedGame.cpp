@@ -14,7 +14,12 @@ bool startsWith(const std::string& key, const std::string& prefix) { return key.
 // Entries the file does not hold and nobody meets later, whole.
 bool leftOut(const std::string& key) {
     // The ballpark comes from its layout file, picture and markers, as the
-    // load reads it: markers moved since the layout was saved are not kept.
+    // load reads it last: markers moved since the layout was saved are not
+    // kept. The batter's name is one of those markers: "Next Up..." stands
+    // it at the catcher's left, where the file has it too, and the layout
+    // read after the file's places puts it back at the layout's place (in
+    // the default park 15 twips, one pixel, right and down) until the next
+    // "Next Up..." stands it beside the catcher again.
     if (parkKey(key)) return true;
     static const char* const keys[] = {
         // The hidden play log, which nothing reads.
@@ -268,6 +273,33 @@ bool nextUpRefusedSinceTheDeepFly(const WholeState& saving, const WholeState& lo
            has(loaded, "Main.lbl_NormalField", " back=" + std::to_string(colours::White) + " ");
 }
 
+// Whether the last call is a bunt's or a squeeze's, by its opening words
+// (in either card's words, every outcome's).
+bool buntOrSqueezeCalled(const WholeState& whole) {
+    const auto it = whole.find("Main.lbl_Result_2");
+    if (it == whole.end()) return false;
+    const std::string caption = " caption=";
+    const std::size_t at = it->second.find(caption);
+    if (at == std::string::npos) return false;
+    const std::string call = it->second.substr(at + caption.size());
+    for (const char* lead : {"The BUNT was on...SUCCESS", "[P1] The BUNT was on...SUCCESS", "[P2] The BUNT was on...SUCCESS",
+                             "Bunt fails; ", "The SQUEEZE BUNT ", "Squeeze bunt fails; "})
+        if (startsWith(call, lead)) return true;
+    return false;
+}
+
+// A bunt or a squeeze puts no ball in play, and leaves it hidden. Ctrl+F12
+// held while its outcome box is up finishes the play as told and hands it
+// back as a play cut short: the ball shows by the sticking ball, where
+// "Next Up..." left it. The file holds neither the key nor whether the
+// ball shows; the bunt or squeeze left alone saves the same file, and the
+// load hides the ball, as after it.
+bool buntOrSqueezeHandedBackByTheKey(const WholeState& saving) {
+    const auto ball = saving.find("Main.Ob");
+    return ball != saving.end() && startsWith(ball->second, "visible=1 ") &&
+           has(saving, "Main.lbl_Command3", " enabled=1 ") && buntOrSqueezeCalled(saving);
+}
+
 // The last ball's place, which the file holds to seven figures, less than
 // the program keeps: the loaded ball stands within a hundredth of a twip,
 // which the six figures compared may show as a tenth.
@@ -305,6 +337,8 @@ std::string loadedGameDifferences(const WholeState& saving, const WholeState& lo
         for (WholeState* state : {&expected, &actual}) state->erase("PlayerDataForm#windowEnabled");
         strategyButtonsAtRest(expected);
     }
+    if (buntOrSqueezeHandedBackByTheKey(saving))
+        if (const auto it = expected.find("Main.Ob"); it != expected.end()) it->second.replace(0, 9, "visible=0");
     if (nextUpRefusedSinceTheDeepFly(saving, loaded)) {
         static const std::regex back(" back=-?[0-9]+ ");
         for (WholeState* state : {&expected, &actual})
