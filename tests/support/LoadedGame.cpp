@@ -14,9 +14,10 @@ bool startsWith(const std::string& key, const std::string& prefix) { return key.
 // Entries the file does not hold and nobody meets later, whole.
 bool leftOut(const std::string& key) {
     // The ballpark comes from its layout file, picture and markers, as the
-    // load reads it last: markers moved since the layout was saved are not
-    // kept. The batter's name is one of those markers: "Next Up..." stands
-    // it at the catcher's left, where the file has it too, and the layout
+    // load reads it last, and is compared on its own (LoadedPark.h):
+    // markers moved since the layout was saved are not kept. The batter's
+    // name is one of those markers: "Next Up..." stands it at the
+    // catcher's left, where the file has it too, and the layout
     // read after the file's places puts it back at the layout's place (in
     // the default park 15 twips, one pixel, right and down) until the next
     // "Next Up..." stands it beside the catcher again.
