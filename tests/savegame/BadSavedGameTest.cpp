@@ -226,20 +226,25 @@ struct BadSavedGame : ::testing::Test {
                              line(index) + what + " was expected"});
         // Every line the game reads as a number: the cards' rates, the
         // chosen play, the pitcher's fatigue, a statistics and a line-score
-        // cell. A number too large either way stops the play that reads it.
+        // cell. A number too large either way stops the play that reads it,
+        // and so does one whose 15-digit shown form is: the card, the tally
+        // or the next save shows it so.
         {
             const int visStats = saved.ballpark + 3, statsCols = 18;
             const int homeStats = visStats + std::stoi(saved.lines[saved.ballpark + 2]) * statsCols + 2;
             const int lineScore = homeStats + std::stoi(saved.lines[homeStats - 1]) * statsCols;
-            for (const auto& [what, index] : {std::pair{"the batter's AVG", 73}, std::pair{"the pitcher's ERA", 79},
+            for (const auto& [what, index] : {std::pair{"the batter's OBP", 71}, std::pair{"the batter's AVG", 73},
+                                              std::pair{"the pitcher's AVG", 78}, std::pair{"the pitcher's ERA", 79},
                                               std::pair{"the chosen play", saved.c1 + 7},
                                               std::pair{"the pitcher's fatigue", saved.c1 + 5},
                                               std::pair{"a batter's strikeouts", visStats + statsCols + 2},
                                               std::pair{"the visitors' first inning", lineScore + 24 + 1}})
-                for (const char* value : {"1E400", "-1E400"})
+                for (const char* value : {"1E400", "-1E400", "1.7976931348623157e308", "-1.7976931348623157e308",
+                                          "1.7976931348623155e308"})
                     files.push_back({std::string(what) + " as " + value, with(index, value),
                                      "[ErrQLB001F-169] The following error has occurred: 6, Overflow",
-                                     line(index) + "a value read as a number, one that a number can hold, was expected"});
+                                     line(index) + "a value read as a number, one that a number can hold as shown, "
+                                                   "was expected"});
         }
         files.push_back({"no answer whether pitchers bat", with(saved.c1 + 9, "False"), invalid,
                          line(saved.c1 + 9) + "True here or on the line before (whether pitchers bat) was expected"});
