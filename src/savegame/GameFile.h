@@ -72,8 +72,8 @@ public:
     void narration(Label& l);
     // A text or caption that the play reads as a number: refused unless the
     // whole value is one that holds as shown, since a play would stop on
-    // it; and with `fits`,
-    // unless the number is one the play can go on with (`what` says which).
+    // it; and with `fits`, unless the number is one the play can go on with
+    // (`what` says which).
     void numberText(TextBox& t, const char* what = "a number", bool (*fits)(double) = nullptr);
     void numberCaption(Label& l, const char* what = "a number", bool (*fits)(double) = nullptr);
     // A value the game reads by its leading number, as words and blanks
