@@ -21,11 +21,12 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 // The file with the CR LF that ends line `line` (1 for the first) turned
-// into LF alone, as a tool that converted the rest of the file would leave it.
-std::string lfAloneAt(const std::string& bytes, int line) {
+// into LF alone, as a tool that converts line ends leaves one it reached.
+std::string lfAloneAt(std::string bytes, int line) {
     std::size_t at = 0;
     for (int n = 1; n < line; ++n) at = bytes.find("\r\n", at) + 2;
-    return bytes.substr(0, bytes.find("\r\n", at)) + bytes.substr(bytes.find("\r\n", at) + 1);
+    bytes.erase(bytes.find("\r\n", at), 1);
+    return bytes;
 }
 
 // The error box of a load of `bytes` into a fresh game, which it leaves as
