@@ -334,6 +334,37 @@ TEST_F(BadSavedGame, ATeamFileWithoutPlayersIsRefused) {
     EXPECT_EQ(snapshot(t.g()), before);
 }
 
+// The team files are read again by the load's own reader, which refuses
+// what the load dialog refuses: the lead-off batter's average changed since
+// the save to a number the card would show past the largest.
+TEST_F(BadSavedGame, ATeamFileHoldingAStatisticNoNumberHoldsAsShownIsRefused) {
+    const fs::path program = tmp.path / "program";
+    fs::create_directories(program / "teams");
+    fs::copy(QLB_ASSETS_DIR "/ballparks", program / "ballparks");
+    fs::copy_file(QLB_ASSETS_DIR "/teams/Quillembury.csv", program / "teams" / "Quillembury.csv");
+    std::vector<std::string> lines = linesOf(readFile(QLB_ASSETS_DIR "/teams/Brindlemoor.csv"));
+    std::vector<std::string> leadOff = fieldsOf(lines.at(0));
+    leadOff.at(18) = "1.7976931348623157e308";
+    lines.at(0) = joined(leadOff, ",");
+    writeFile(program / "teams" / "Brindlemoor.csv", joined(lines, "\r\n") + "\r\n");
+
+    TestGame t;
+    t.platform.folder = program;
+    t.start();
+    const auto before = snapshot(t.g());
+    writeFile(tmp.path / "bad.qlb", saved.bytes());
+    loadGame(t, tmp.path / "bad.qlb");
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    const std::string& text = t.platform.messages[0].text;
+    EXPECT_EQ(text.rfind("[ErrQLB001F-171] The following error has occurred: 321, Invalid file format "
+                         "(Brindlemoor.csv, line 1, field 19 (AVG): a statistic that a number can hold as shown "
+                         "was expected, not \"1.7976931348623157e308\"",
+                         0),
+              0u)
+        << text;
+    EXPECT_EQ(snapshot(t.g()), before);
+}
+
 // With a batter in the box, the play chosen for him is one its button takes
 // with the bases as they are: a hit-and-run with the bases loaded stalled
 // the play after "SWING", and a code no button writes skipped the hit
