@@ -33,6 +33,24 @@ struct BadSavedGame : ::testing::Test {
         return readFile(tmp.path / "game.qlb");
     }
     std::string line(int index) const { return "bad.qlb, line " + std::to_string(index + 1) + ": "; }
+    // The saved game loaded into a fresh program whose visiting team's file
+    // holds `visitors`: the one box it shows, the program left as it was.
+    std::string refusedWithVisitorsFile(const std::string& visitors) {
+        const fs::path program = tmp.path / "program";
+        fs::create_directories(program / "teams");
+        fs::copy(QLB_ASSETS_DIR "/ballparks", program / "ballparks");
+        fs::copy_file(QLB_ASSETS_DIR "/teams/Quillembury.csv", program / "teams" / "Quillembury.csv");
+        writeFile(program / "teams" / "Brindlemoor.csv", visitors);
+        TestGame t;
+        t.platform.folder = program;
+        t.start();
+        const auto before = snapshot(t.g());
+        writeFile(tmp.path / "bad.qlb", saved.bytes());
+        loadGame(t, tmp.path / "bad.qlb");
+        EXPECT_EQ(snapshot(t.g()), before);
+        EXPECT_EQ(t.platform.messages.size(), 1u);
+        return t.platform.messages.empty() ? "" : t.platform.messages[0].text;
+    }
 
     std::vector<BadFile> badFiles() const {
         std::vector<BadFile> files;
@@ -315,54 +333,27 @@ TEST_F(BadSavedGame, LeavesAGameInProgressAsItWas) {
 
 // A team file that is there but holds no player is no team to play with.
 TEST_F(BadSavedGame, ATeamFileWithoutPlayersIsRefused) {
-    const fs::path program = tmp.path / "program";
-    fs::create_directories(program / "teams");
-    fs::copy(QLB_ASSETS_DIR "/ballparks", program / "ballparks");
-    fs::copy_file(QLB_ASSETS_DIR "/teams/Quillembury.csv", program / "teams" / "Quillembury.csv");
-    writeFile(program / "teams" / "Brindlemoor.csv", "\r\n");
     ASSERT_EQ(saved.lines[0], "Brindlemoor");
-
-    TestGame t;
-    t.platform.folder = program;
-    t.start();
-    const auto before = snapshot(t.g());
-    writeFile(tmp.path / "bad.qlb", saved.bytes());
-    loadGame(t, tmp.path / "bad.qlb");
-    ASSERT_EQ(t.platform.messages.size(), 1u);
-    EXPECT_EQ(t.platform.messages[0].text.rfind("[ErrQLB001F-171]", 0), 0u) << t.platform.messages[0].text;
-    EXPECT_NE(t.platform.messages[0].text.find(line(0)), std::string::npos);
-    EXPECT_EQ(snapshot(t.g()), before);
+    const std::string text = refusedWithVisitorsFile("\r\n");
+    EXPECT_EQ(text.rfind("[ErrQLB001F-171]", 0), 0u) << text;
+    EXPECT_NE(text.find(line(0)), std::string::npos);
 }
 
 // The team files are read again by the load's own reader, which refuses
 // what the load dialog refuses: the lead-off batter's average changed since
 // the save to a number the card would show past the largest.
 TEST_F(BadSavedGame, ATeamFileHoldingAStatisticNoNumberHoldsAsShownIsRefused) {
-    const fs::path program = tmp.path / "program";
-    fs::create_directories(program / "teams");
-    fs::copy(QLB_ASSETS_DIR "/ballparks", program / "ballparks");
-    fs::copy_file(QLB_ASSETS_DIR "/teams/Quillembury.csv", program / "teams" / "Quillembury.csv");
     std::vector<std::string> lines = linesOf(readFile(QLB_ASSETS_DIR "/teams/Brindlemoor.csv"));
     std::vector<std::string> leadOff = fieldsOf(lines.at(0));
     leadOff.at(18) = "1.7976931348623157e308";
     lines.at(0) = joined(leadOff, ",");
-    writeFile(program / "teams" / "Brindlemoor.csv", joined(lines, "\r\n") + "\r\n");
-
-    TestGame t;
-    t.platform.folder = program;
-    t.start();
-    const auto before = snapshot(t.g());
-    writeFile(tmp.path / "bad.qlb", saved.bytes());
-    loadGame(t, tmp.path / "bad.qlb");
-    ASSERT_EQ(t.platform.messages.size(), 1u);
-    const std::string& text = t.platform.messages[0].text;
+    const std::string text = refusedWithVisitorsFile(joined(lines, "\r\n") + "\r\n");
     EXPECT_EQ(text.rfind("[ErrQLB001F-171] The following error has occurred: 321, Invalid file format "
                          "(Brindlemoor.csv, line 1, field 19 (AVG): a statistic that a number can hold as shown "
                          "was expected, not \"1.7976931348623157e308\"",
                          0),
               0u)
         << text;
-    EXPECT_EQ(snapshot(t.g()), before);
 }
 
 // With a batter in the box, the play chosen for him is one its button takes

@@ -1,6 +1,8 @@
 // A game saved between batters loads with the marks the last at-bat left on
 // the cards, as the program that saved it shows them.
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <set>
 
 #include "LoadedGame.h"
@@ -129,6 +131,42 @@ void nextUpRefused(TestGame& t) {
     M.lbl_Command3.Click();
     t.g().PlayerDataForm().Label5.Click();  // its close box
     ASSERT_EQ(said, "Please close the form that is currently open.");
+}
+
+// The play just played, "Next Up..." refused after it (which clears the play
+// code), saved into `file` and loaded into a fresh program; the loaded
+// program, once both pollers have run.
+std::unique_ptr<TestGame> refusedSavedAndLoaded(TestGame& t, const fs::path& file) {
+    nextUpRefused(t);
+    EXPECT_EQ(t.g().Main().tb_HitNRun.text(), "0");
+    saveGame(t, file);
+    auto loaded = std::make_unique<TestGame>(std::make_unique<SeededRng>(0));
+    loaded->start();
+    loadGame(*loaded, file);
+    t.clock().advance(1);
+    loaded->clock().advance(1);
+    return loaded;
+}
+
+// Games of the seeds `first` to `last` played to their end, `strategy`
+// chosen for every batter its button is on; `played` sees each game after
+// a play so chosen has been told, its play code still set.
+void eachPlayChosen(const Strategy& strategy, std::uint64_t first, std::uint64_t last,
+                    const std::function<void(TestGame&)>& played) {
+    for (std::uint64_t seed = first; seed <= last; ++seed) {
+        auto t = gameInProgress(seed, 0);
+        auto& M = t->g().Main();
+        while (!M.lbl_GameOver.visible()) {
+            bool chosen = false;
+            playOneWith(*t, [&](TestGame& game) {
+                game.clock().advance(1);
+                chosen = (game.g().Main().*strategy.button).enabled();
+                if (chosen) strategy.choose(game);
+            });
+            if (chosen && M.lbl_Command3.enabled() && M.tb_HitNRun.text() != "0" && !M.lbl_GameOver.visible())
+                played(*t);
+        }
+    }
 }
 
 // An outcome of a hit-and-run, by what it left between batters. Its hit's
@@ -277,35 +315,16 @@ TEST(LastAtBatMarks, ComeBackAfterABuntOrSqueezeAndARefusedNextUp) {
         SCOPED_TRACE(strategy.name);
         TempFolder tmp;
         std::set<std::string> kinds;
-        for (std::uint64_t seed = 9; seed <= 14; ++seed) {
-            auto t = gameInProgress(seed, 0);
-            auto& M = t->g().Main();
-            while (!M.lbl_GameOver.visible()) {
-                bool chosen = false;
-                playOneWith(*t, [&](TestGame& game) {
-                    game.clock().advance(1);
-                    chosen = (game.g().Main().*strategy.button).enabled();
-                    if (chosen) strategy.choose(game);
-                });
-                if (!chosen || !M.lbl_Command3.enabled() || M.tb_HitNRun.text() == "0" || M.lbl_GameOver.visible())
-                    continue;
-                const std::string& call = M.lbl_Result_2.caption();
-                const std::string kind = call.substr(0, call.find(M.Text1(0).text())) + M.lbl_PureResult.caption();
-                if (!kinds.insert(kind).second) continue;
-                SCOPED_TRACE(M.lbl_PureResult.caption() + " " + call);
-                nextUpRefused(*t);
-                ASSERT_EQ(M.tb_HitNRun.text(), "0");
-                const fs::path file = tmp.path / ("play" + std::to_string(kinds.size()) + ".qlb");
-                saveGame(*t, file);
-                TestGame loaded(std::make_unique<SeededRng>(0));
-                loaded.start();
-                loadGame(loaded, file);
-                EXPECT_EQ(marks(loaded.g().Main()), marks(M));
-                t->clock().advance(1);
-                loaded.clock().advance(1);
-                EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(loaded.g())), "");
-            }
-        }
+        eachPlayChosen(strategy, 9, 14, [&](TestGame& t) {
+            auto& M = t.g().Main();
+            const std::string& call = M.lbl_Result_2.caption();
+            const std::string kind = call.substr(0, call.find(M.Text1(0).text())) + M.lbl_PureResult.caption();
+            if (!kinds.insert(kind).second) return;
+            SCOPED_TRACE(M.lbl_PureResult.caption() + " " + call);
+            auto loaded = refusedSavedAndLoaded(t, tmp.path / ("play" + std::to_string(kinds.size()) + ".qlb"));
+            EXPECT_EQ(marks(loaded->g().Main()), marks(M));
+            EXPECT_EQ(loadedGameDifferences(wholeState(t.g()), wholeState(loaded->g())), "");
+        });
         EXPECT_GE(kinds.size(), strategy.button == &Main::Command5 ? 8u : 4u);
     }
 }
@@ -324,41 +343,22 @@ TEST(LastAtBatMarks, ComeBackAfterAHitAndRunAndARefusedNextUp) {
     const Strategy& hitAndRun = kStrategies[1];
     TempFolder tmp;
     std::set<std::string> kinds, outcomes;
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        auto t = gameInProgress(seed, 0);
-        auto& M = t->g().Main();
-        while (!M.lbl_GameOver.visible()) {
-            bool chosen = false;
-            playOneWith(*t, [&](TestGame& game) {
-                game.clock().advance(1);
-                chosen = game.g().Main().Command4.enabled();
-                if (chosen) hitAndRun.choose(game);
-            });
-            if (!chosen || !M.lbl_Command3.enabled() || M.tb_HitNRun.text() == "0" || M.lbl_GameOver.visible())
-                continue;
-            const HitAndRunOutcome* outcome = nullptr;
-            for (const HitAndRunOutcome& o : kHitAndRunOutcomes)
-                if (!outcome && o.happened(M)) outcome = &o;
-            if (!outcome) continue;
-            const std::string card = blueCard(M.lbl_PitcherStats) ? " on the pitcher card" : " on the batter card";
-            if (!kinds.insert(outcome->name + card).second) continue;
-            outcomes.insert(outcome->name);
-            SCOPED_TRACE(outcome->name + card + ": " + M.lbl_Result_2.caption());
-            nextUpRefused(*t);
-            ASSERT_EQ(M.tb_HitNRun.text(), "0");
-            const fs::path file = tmp.path / ("play" + std::to_string(kinds.size()) + ".qlb");
-            saveGame(*t, file);
-            TestGame loaded(std::make_unique<SeededRng>(0));
-            loaded.start();
-            loadGame(loaded, file);
-            if (outcome->told) {
-                EXPECT_EQ(marks(loaded.g().Main()), marks(M));
-            }
-            t->clock().advance(1);
-            loaded.clock().advance(1);
-            EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(loaded.g())), "");
+    eachPlayChosen(hitAndRun, 1, 20, [&](TestGame& t) {
+        auto& M = t.g().Main();
+        const HitAndRunOutcome* outcome = nullptr;
+        for (const HitAndRunOutcome& o : kHitAndRunOutcomes)
+            if (!outcome && o.happened(M)) outcome = &o;
+        if (!outcome) return;
+        const std::string card = blueCard(M.lbl_PitcherStats) ? " on the pitcher card" : " on the batter card";
+        if (!kinds.insert(outcome->name + card).second) return;
+        outcomes.insert(outcome->name);
+        SCOPED_TRACE(outcome->name + card + ": " + M.lbl_Result_2.caption());
+        auto loaded = refusedSavedAndLoaded(t, tmp.path / ("play" + std::to_string(kinds.size()) + ".qlb"));
+        if (outcome->told) {
+            EXPECT_EQ(marks(loaded->g().Main()), marks(M));
         }
-    }
+        EXPECT_EQ(loadedGameDifferences(wholeState(t.g()), wholeState(loaded->g())), "");
+    });
     for (const HitAndRunOutcome& o : kHitAndRunOutcomes) EXPECT_TRUE(outcomes.count(o.name)) << o.name << " never came";
 }
 
