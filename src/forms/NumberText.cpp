@@ -196,6 +196,16 @@ std::string numberText(double value) { return numberTextDigits(value, 15); }
 
 std::string numberTextSingle(float value) { return numberTextDigits(value, 7); }
 
+bool HoldsAsShown(double value) {
+    if (!std::isfinite(value)) return false;
+    try {
+        Val(numberText(value));
+        return true;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
 std::string Format(double value, std::string_view pattern) {
     auto point = pattern.find('.');
     std::string_view intPart = pattern.substr(0, point);

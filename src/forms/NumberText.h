@@ -31,6 +31,12 @@ std::string Format(double value, std::string_view pattern);
 // returned unchanged (as a text argument to the format function behaves).
 std::string FormatText(std::string_view text, std::string_view pattern);
 
+// Whether a number holds as shown: its 15-significant-digit form, as a card
+// or a statistics cell shows it, reads back. The few largest numbers round
+// past the largest a number holds ("1.79769313486232E+308"), and what shows
+// them once stops the next reader with an overflow.
+bool HoldsAsShown(double value);
+
 // Whether a text reads as a number with the strict reading.
 bool IsNumeric(std::string_view text);
 

@@ -83,7 +83,6 @@ GameFile::GameFile(std::string_view bytes, std::string name, Reading how)
         const std::size_t end = in_.find("\r\n", at);
         at = end == std::string::npos ? in_.size() : end + 2;
     }
-    lineEnds_ = lineEnds(in_);
 }
 
 std::string GameFile::next(const char* what) {
@@ -105,7 +104,7 @@ std::string GameFile::next(const char* what) {
 // The line ends other than CR LF: how many, and the first line (1 for the
 // first) holding one and which it is (0 when there is none); and how many
 // CR LF there are.
-GameFile::LineEnds GameFile::lineEnds(const std::string& text) {
+GameFile::LineEnds GameFile::lineEnds(const std::string& text, const std::vector<std::size_t>& own) {
     LineEnds ends;
     for (std::size_t i = text.find_first_of("\r\n"); i != std::string::npos; i = text.find_first_of("\r\n", i + 1)) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
@@ -113,6 +112,7 @@ GameFile::LineEnds GameFile::lineEnds(const std::string& text) {
             ++i;
             continue;
         }
+        if (text[i] == '\n' && std::find(own.begin(), own.end(), ends.pairs + 1) != own.end()) continue;
         if (ends.lone++ == 0) {
             ends.firstLone = text[i];
             ends.firstLoneLine = ends.pairs + 1;
@@ -133,12 +133,14 @@ RuntimeError GameFile::errorAt(const RuntimeError& e, std::size_t line, const st
     // tool that copies text files), whole or in part, reads its values into
     // the wrong lines; that is what is wrong with it, not the value the
     // walk then stumbles on. An LF alone is also how a value's own line
-    // break is written: a file of CR LF lines that ends too early was cut
-    // short, whatever values before its end hold.
-    const bool converted = lineEnds_.lone > lineEnds_.pairs || line <= lineCount_;
-    if (lineEnds_.lone > 0 && lineEnds_.firstLoneLine <= line && converted)
-        return RuntimeError(321, "Invalid file format (" + file + "line " + std::to_string(lineEnds_.firstLoneLine) +
-                                     " ends with " + (lineEnds_.firstLone == '\n' ? "LF" : "CR") +
+    // break is written: those in a narration read are none of them, and a
+    // file of CR LF lines that ends too early was cut short, whatever
+    // values before its end hold.
+    const LineEnds ends = lineEnds(in_, ownLineBreaks_);
+    const bool converted = ends.lone > ends.pairs || line <= lineCount_;
+    if (ends.lone > 0 && ends.firstLoneLine <= line && converted)
+        return RuntimeError(321, "Invalid file format (" + file + "line " + std::to_string(ends.firstLoneLine) +
+                                     " ends with " + (ends.firstLone == '\n' ? "LF" : "CR") +
                                      " alone: every line of a saved game ends with CR LF)");
     std::string where = file + "line " + std::to_string(line) + ": " + what + " was expected";
     if (line > lineCount_) where += ", but the file ends before it";
@@ -198,7 +200,7 @@ void GameFile::item(ListBox& list, const char* what) {
 
 void GameFile::numberItem(ListBox& list, const char* what) {
     std::string v = converted(what, [](const std::string& t) {
-        strictNumber(t);
+        if (!HoldsAsShown(strictNumber(t))) throw errors::overflow();
         return t;
     });
     recordItem(list, v);
@@ -241,6 +243,11 @@ void GameFile::caption(Label& l) {
         put(l.caption());
 }
 
+void GameFile::narration(Label& l) {
+    caption(l);
+    if (reading_) ownLineBreaks_.push_back(at_);
+}
+
 void GameFile::numberText(TextBox& t, const char* what, bool (*fits)(double)) {
     const std::size_t line = at_ + 1;
     text(t);
@@ -265,9 +272,12 @@ void GameFile::number(Label& l, const char* what) {
     if (reading_) requireReadable(value(l), line, what);
 }
 
+// The game shows what it reads as a number in 15 digits, at a card, a
+// tally or the next save: a number whose shown form no number holds stops
+// the next reader, as one no number holds stops the first.
 void GameFile::requireReadable(const std::string& value, std::size_t line, const char* what) const {
     try {
-        Val(value);
+        if (!HoldsAsShown(Val(value))) throw errors::overflow();
     } catch (const RuntimeError& e) {
         throw errorAt(e, line, what);
     }
@@ -276,6 +286,7 @@ void GameFile::requireReadable(const std::string& value, std::size_t line, const
 void GameFile::requireNumber(const Control& holder, std::size_t line, const char* what, bool (*fits)(double)) const {
     try {
         const double v = strictNumber(value(holder));
+        if (!HoldsAsShown(v)) throw errors::overflow();
         if (fits && !fits(v)) throw RuntimeError(380, "Invalid property value");
     } catch (const RuntimeError& e) {
         throw errorAt(e, line, what);

@@ -67,15 +67,20 @@ public:
     // Both directions, by the encoding of the value.
     void text(TextBox& t);
     void caption(Label& l);
+    // A caption that keeps line breaks of its own, as the play's narration
+    // does: read, its LFs alone are those, no sign of a converted file.
+    void narration(Label& l);
     // A text or caption that the play reads as a number: refused unless the
-    // whole value is one, since a play would stop on it; and with `fits`,
-    // unless the number is one the play can go on with (`what` says which).
+    // whole value is one that holds as shown, since a play would stop on
+    // it; and with `fits`, unless the number is one the play can go on with
+    // (`what` says which).
     void numberText(TextBox& t, const char* what = "a number", bool (*fits)(double) = nullptr);
     void numberCaption(Label& l, const char* what = "a number", bool (*fits)(double) = nullptr);
     // A value the game reads by its leading number, as words and blanks
-    // read as 0: refused unless a number can hold that number, since the
-    // play that reads it would stop on it. `what` says what the line holds.
-    static constexpr const char* kReadAsNumber = "a value read as a number, one that a number can hold,";
+    // read as 0: refused unless a number can hold that number as shown
+    // (HoldsAsShown), since the play that reads it would stop on it. `what`
+    // says what the line holds.
+    static constexpr const char* kReadAsNumber = "a value read as a number, one that a number can hold as shown,";
     void number(TextBox& t, const char* what = kReadAsNumber);
     void number(Label& l, const char* what = kReadAsNumber);
     // These two give the value written or read, for the checks of values
@@ -96,7 +101,8 @@ public:
 
     // Reading: the next line appended to the list, or a grid cell set from it.
     void item(ListBox& list, const char* what);
-    // The same for an item that the play reads as a number.
+    // The same for an item that the play reads as a number, one that holds
+    // as shown.
     void numberItem(ListBox& list, const char* what);
     // A value read, and its line (1 for the first).
     struct Read {
@@ -132,7 +138,8 @@ private:
         std::size_t pairs = 0, lone = 0, firstLoneLine = 0;
         char firstLone = 0;
     };
-    static LineEnds lineEnds(const std::string& text);
+    // `own`: the lines whose LFs alone are a value's own line breaks.
+    static LineEnds lineEnds(const std::string& text, const std::vector<std::size_t>& own);
     void requireNumber(const Control& holder, std::size_t line, const char* what, bool (*fits)(double)) const;
     void requireReadable(const std::string& value, std::size_t line, const char* what) const;
     void recordItem(const ListBox& list, const std::string& value);
@@ -148,7 +155,7 @@ private:
     std::size_t pos_ = 0;
     std::size_t at_ = 0;
     bool utf16WithoutMark_ = false;
-    LineEnds lineEnds_;
+    std::vector<std::size_t> ownLineBreaks_;
     std::string out_;
     std::unordered_map<const Control*, Read> read_;
     std::unordered_map<const Control*, std::vector<Read>> items_;

@@ -28,6 +28,27 @@ constexpr const char* kBuntAndSqueezeCalls[] = {
     "[P2] The BUNT was on...SUCCESS! ", "Bunt fails; ", "The SQUEEZE BUNT was on...SUCCESS!  ",
     "The SQUEEZE BUNT FAILS! ", "Squeeze bunt fails; "};
 
+// What only the call of a failed hit-and-run says, somewhere in its words:
+// every outcome's, the strikeout's among them, but the fly ball or ground
+// ball whose out ends the half, which is told without a call, and the ball
+// a fielder drops, whose call tells the error alone.
+constexpr const char* kFailedHitAndRunCalls[] = {
+    "'s throw is late; runner is SAFE with a stolen base.", " can't execute the hit and run...",
+    " nails the runner on the move...", "Hit and run fails. ", " tags...he's going", " is too far off base...",
+    " has to retreat back to 2nd. ", " pops out on the Hit-And-Run. ", " can't get back in time...he's OUT! ",
+    " isn't going to make it back...he's OUT! ", "The hit and run was on...", " can't come through on the hit and run; "};
+
+// Whether the play chosen for the last batter is the hit-and-run: its play
+// code says so until "Next Up...", which clears it also where it is
+// refused; then its hit's ticker line or its failure's call says so still.
+bool hitAndRunChosen(const Main& M) {
+    if (Val(M.tb_HitNRun.text()) == kHitAndRun || HitAndRunHitToldLast(M)) return true;
+    const std::string& call = M.lbl_Result_2.caption();
+    for (const char* words : kFailedHitAndRunCalls)
+        if (call.find(words) != std::string::npos) return true;
+    return false;
+}
+
 // The result cell of each hit on its card: single, double, triple, home
 // run.
 struct HitMark {
@@ -54,8 +75,8 @@ const HitMark* hitOf(const Main& M) {
 // from first) but never the first: the bases before the hit, which would,
 // are not saved. The cell is painted as the first way paints it; only a
 // hit-and-run tells the further way, as it always takes it.
-Colour variantColour(const Main& M, int cell) {
-    if (Val(M.tb_HitNRun.text()) != kHitAndRun) return colours::Green;
+Colour variantColour(bool hitAndRun, int cell) {
+    if (!hitAndRun) return colours::Green;
     return cell == 0 ? colours::Blue : colours::Yellow;
 }
 
@@ -107,7 +128,8 @@ void paintMarks(Main& M) {
         return;
     }
     const HitMark* hit = hitOf(M);
-    if (Val(M.tb_HitNRun.text()) == kHitAndRun && !hit) {
+    const bool hitAndRun = hitAndRunChosen(M);
+    if (hitAndRun && !hit) {
         // The hit-and-run failed at the hit decision and played the ball
         // its own way; a strikeout on it rests the batter card's light.
         s.hitStatus.setBackColor(colours::Yellow);
@@ -117,7 +139,7 @@ void paintMarks(Main& M) {
     if (hit) {
         s.hitStatus.setBackColor(colours::Green);
         TextBox& cell = *s.hitCells[static_cast<std::size_t>(hit->cell)];
-        cell.setBackColor(hit->cell <= 1 ? variantColour(M, hit->cell) : colours::Green);
+        cell.setBackColor(hit->cell <= 1 ? variantColour(hitAndRun, hit->cell) : colours::Green);
         if (s.pitcherCard && hit->cell == 1) s.P_2B.setBackColor(colours::Green);
         if (s.pitcherCard && hit->cell == 0 && inTheAir(M)) s.P_S.setBackColor(colours::Green);
         return;

@@ -1,6 +1,7 @@
 // What a saved game's ticker tells of the moments after the last play: a
 // steal tried between batters, or with the batter up, comes last in it. The
-// game keeps no other trace of the steal.
+// game keeps no other trace of the steal. And what it tells of the play
+// itself: a hit on a hit-and-run follows the line that names its success.
 #include <string>
 
 #include "core/Game.h"
@@ -18,10 +19,11 @@ bool endsWith(const std::string& line, const std::string& tail) {
 // The line the end of a half puts behind its third out.
 bool separator(const std::string& line) { return line.rfind("*******************************************", 0) == 0; }
 
-// The last line of the ticker, and whether a separator follows the last
-// line that tells something.
+// The last line of the ticker, where it begins, and whether a separator
+// follows the last line that tells something.
 struct LastTold {
     std::string line;
+    std::size_t begin = 0;
     bool halfEnded = false;
 };
 
@@ -34,6 +36,7 @@ LastTold lastTold(const std::string& ticker) {
         std::string line = ticker.substr(begin, end - begin);
         if (!line.empty() && !separator(line)) {
             last.line = std::move(line);
+            last.begin = begin;
             return last;
         }
         if (separator(line)) last.halfEnded = true;
@@ -55,6 +58,13 @@ bool StealToldLast(const Main& M) {
     return caughtStealing(line) ||
            (line.rfind('*', 0) == 0 &&
             (endsWith(line, " is SAFE at 2nd with a stolen base!") || endsWith(line, " is SAFE at 3rd with a stolen base!")));
+}
+
+bool HitAndRunHitToldLast(const Main& M) {
+    // A hit's call holds no line break: the success line is the one right
+    // before, as every ticker line comes behind a line break.
+    const std::string& ticker = M.lb_ResultsTicker.text();
+    return endsWith(ticker.substr(0, lastTold(ticker).begin), "\r\n---------- HIT-N-RUN SUCCESS! ----------\r\n");
 }
 
 bool CaughtStealingEndedTheHalf(const Main& M) {

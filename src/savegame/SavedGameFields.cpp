@@ -275,7 +275,9 @@ AtThePlate sectionA(Game& g, GameFile& f) {
     // Where the last ball went, in words.
     for (Label* l : {&M.lbl_Groundout_Loc, &M.lbl_Flyout_Loc, &M.lbl_Hit_Loc}) f.caption(*l);
     f.text(M.tb_MultiBase);
-    for (Label* l : {&M.lbl_Result, &M.lbl_Result_2, &M.lbl_PureResult}) f.caption(*l);
+    f.caption(M.lbl_Result);
+    f.narration(M.lbl_Result_2);
+    f.caption(M.lbl_PureResult);
     return at;
 }
 

@@ -47,6 +47,9 @@ bool BuntOrSqueezeChosen(const Main& M);
 // whether it tells a runner caught stealing for the third out.
 bool StealToldLast(const Main& M);
 bool CaughtStealingEndedTheHalf(const Main& M);
+// Whether the ticker's last line tells a hit of a hit-and-run: the line
+// naming its success comes right before it.
+bool HitAndRunHitToldLast(const Main& M);
 
 // The ball's shadow and the ground-ball timer as the last play left them:
 // the next ball starts from the shadow's height, and the next roll's first

@@ -5,6 +5,7 @@
 #include "forms/TextFile.h"
 #include "forms/LetterCase.h"
 #include "forms/NumberText.h"
+#include "forms/RuntimeError.h"
 #include "teams/Teams.h"
 
 namespace qlb {
@@ -141,19 +142,27 @@ void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& na
         const std::string rate = position == "P" ? "a pitcher on base is rated by ER / (ER + HR), as a runner by SB / (SB + CS)"
                                                  : "a runner's steal rate is SB / (SB + CS)";
         // Every statistic is read as the leading number of its text, at
-        // the cards, the rates and the box score: one that no number can
-        // hold would stop the play that reads it.
+        // the cards, the rates and the box score, and the cards show it in
+        // 15 digits: one that no number can hold, or one whose shown form
+        // none can (the largest numbers round past the largest), would
+        // stop the play that reads it.
         for (int i = kFirstStatistic; i < kFields; ++i) {
             const std::string& value = line[static_cast<std::size_t>(i)];
             const bool steals = i == kStolenBases || i == kCaughtStealing;
             double read = 0;
+            bool holds = false;
             try {
                 read = Val(value);
+                holds = HoldsAsShown(read);
             } catch (const RuntimeError&) {
-                throw fault(n, i, steals ? "a count that a number can hold was expected, not \"" + value + "\": " + rate
-                                         : "a statistic that a number can hold was expected, not \"" + value +
-                                               "\": every statistic is read as a number");
+                // no number holds it: refused as one whose shown form none holds
             }
+            if (!holds)
+                throw fault(n, i, steals ? "a count that a number can hold as shown was expected, not \"" + value +
+                                               "\": " + rate
+                                         : "a statistic that a number can hold as shown was expected, not \"" +
+                                               value + "\": every statistic is read as a number, and a number "
+                                                       "shows in 15 significant digits");
             if (steals && read < 0) throw fault(n, i, "a count of 0 or more was expected: " + rate);
         }
         pitcher = pitcher || position == "P";

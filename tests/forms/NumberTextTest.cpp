@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "forms/NumberText.h"
 #include "forms/RuntimeError.h"
 
@@ -82,6 +84,25 @@ TEST(NumberReading, TooLargeOverflowsTooSmallReadsAsZero) {
             EXPECT_THROW(strictNumber(big), RuntimeError) << big;
         }
     }
+}
+
+// The largest numbers show in 15 digits as a number past the largest
+// ("1.79769313486232E+308"), which no reader takes back; the next below
+// them, and everything else a reader gives, shows as a number that reads.
+TEST(NumberReading, HoldsAsShownUnlessItsShownFormOverflows) {
+    struct Case {
+        const char* text;
+        bool holds;
+    } cases[] = {
+        {"1.7976931348623157e308", false}, {"-1.7976931348623157e308", false}, {"1.7976931348623155e308", false},
+        {"-1.7976931348623153e308", false}, {"1.797693134862315e308", true},   {"-1.797693134862315e308", true},
+        {"1.79769313486231e308", true},     {"1E308", true},                   {"0", true},
+        {"-0", true},                       {"1e-999", true},                  {"4.9e-324", true},
+        {".285", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HoldsAsShown(Val(c.text)), c.holds) << c.text;
+    EXPECT_FALSE(HoldsAsShown(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(HoldsAsShown(std::numeric_limits<double>::quiet_NaN()));
 }
 
 TEST(StrictNumber, WholeTextMustBeANumber) {

@@ -15,7 +15,8 @@
 // names and positions on lines 1 to 9, no name twice among them (letter
 // case aside), a pitcher, and no player without a name, or with "_" in it,
 // in the pitcher list, on the bench or in the batting order; on every line
-// every statistic (fields 4 to 20) reads as a number, and the 15th and 16th
+// every statistic (fields 4 to 20) reads as a number that holds as shown
+// (its 15-digit form reads back), and the 15th and 16th
 // fields (SB and CS, or a pitcher's ER and HR, which the steal rates read
 // by name) as counts of 0 or more. Reading a
 // file only up to its 49th line gives
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (std::size_t field = 3; field < 20; ++field) {
                 try {
                     if ((field == 14 || field == 15) && qlb::Val(lines[n][field]) < 0) __builtin_trap();
-                    qlb::Val(lines[n][field]);
+                    if (!qlb::HoldsAsShown(qlb::Val(lines[n][field]))) __builtin_trap();
                 } catch (const qlb::RuntimeError&) {
                     __builtin_trap();
                 }

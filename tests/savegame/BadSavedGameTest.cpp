@@ -33,6 +33,24 @@ struct BadSavedGame : ::testing::Test {
         return readFile(tmp.path / "game.qlb");
     }
     std::string line(int index) const { return "bad.qlb, line " + std::to_string(index + 1) + ": "; }
+    // The saved game loaded into a fresh program whose visiting team's file
+    // holds `visitors`: the one box it shows, the program left as it was.
+    std::string refusedWithVisitorsFile(const std::string& visitors) {
+        const fs::path program = tmp.path / "program";
+        fs::create_directories(program / "teams");
+        fs::copy(QLB_ASSETS_DIR "/ballparks", program / "ballparks");
+        fs::copy_file(QLB_ASSETS_DIR "/teams/Quillembury.csv", program / "teams" / "Quillembury.csv");
+        writeFile(program / "teams" / "Brindlemoor.csv", visitors);
+        TestGame t;
+        t.platform.folder = program;
+        t.start();
+        const auto before = snapshot(t.g());
+        writeFile(tmp.path / "bad.qlb", saved.bytes());
+        loadGame(t, tmp.path / "bad.qlb");
+        EXPECT_EQ(snapshot(t.g()), before);
+        EXPECT_EQ(t.platform.messages.size(), 1u);
+        return t.platform.messages.empty() ? "" : t.platform.messages[0].text;
+    }
 
     std::vector<BadFile> badFiles() const {
         std::vector<BadFile> files;
@@ -226,20 +244,25 @@ struct BadSavedGame : ::testing::Test {
                              line(index) + what + " was expected"});
         // Every line the game reads as a number: the cards' rates, the
         // chosen play, the pitcher's fatigue, a statistics and a line-score
-        // cell. A number too large either way stops the play that reads it.
+        // cell. A number too large either way stops the play that reads it,
+        // and so does one whose 15-digit shown form is: the card, the tally
+        // or the next save shows it so.
         {
             const int visStats = saved.ballpark + 3, statsCols = 18;
             const int homeStats = visStats + std::stoi(saved.lines[saved.ballpark + 2]) * statsCols + 2;
             const int lineScore = homeStats + std::stoi(saved.lines[homeStats - 1]) * statsCols;
-            for (const auto& [what, index] : {std::pair{"the batter's AVG", 73}, std::pair{"the pitcher's ERA", 79},
+            for (const auto& [what, index] : {std::pair{"the batter's OBP", 71}, std::pair{"the batter's AVG", 73},
+                                              std::pair{"the pitcher's AVG", 78}, std::pair{"the pitcher's ERA", 79},
                                               std::pair{"the chosen play", saved.c1 + 7},
                                               std::pair{"the pitcher's fatigue", saved.c1 + 5},
                                               std::pair{"a batter's strikeouts", visStats + statsCols + 2},
                                               std::pair{"the visitors' first inning", lineScore + 24 + 1}})
-                for (const char* value : {"1E400", "-1E400"})
+                for (const char* value : {"1E400", "-1E400", "1.7976931348623157e308", "-1.7976931348623157e308",
+                                          "1.7976931348623155e308"})
                     files.push_back({std::string(what) + " as " + value, with(index, value),
                                      "[ErrQLB001F-169] The following error has occurred: 6, Overflow",
-                                     line(index) + "a value read as a number, one that a number can hold, was expected"});
+                                     line(index) + "a value read as a number, one that a number can hold as shown, "
+                                                   "was expected"});
         }
         files.push_back({"no answer whether pitchers bat", with(saved.c1 + 9, "False"), invalid,
                          line(saved.c1 + 9) + "True here or on the line before (whether pitchers bat) was expected"});
@@ -310,23 +333,27 @@ TEST_F(BadSavedGame, LeavesAGameInProgressAsItWas) {
 
 // A team file that is there but holds no player is no team to play with.
 TEST_F(BadSavedGame, ATeamFileWithoutPlayersIsRefused) {
-    const fs::path program = tmp.path / "program";
-    fs::create_directories(program / "teams");
-    fs::copy(QLB_ASSETS_DIR "/ballparks", program / "ballparks");
-    fs::copy_file(QLB_ASSETS_DIR "/teams/Quillembury.csv", program / "teams" / "Quillembury.csv");
-    writeFile(program / "teams" / "Brindlemoor.csv", "\r\n");
     ASSERT_EQ(saved.lines[0], "Brindlemoor");
+    const std::string text = refusedWithVisitorsFile("\r\n");
+    EXPECT_EQ(text.rfind("[ErrQLB001F-171]", 0), 0u) << text;
+    EXPECT_NE(text.find(line(0)), std::string::npos);
+}
 
-    TestGame t;
-    t.platform.folder = program;
-    t.start();
-    const auto before = snapshot(t.g());
-    writeFile(tmp.path / "bad.qlb", saved.bytes());
-    loadGame(t, tmp.path / "bad.qlb");
-    ASSERT_EQ(t.platform.messages.size(), 1u);
-    EXPECT_EQ(t.platform.messages[0].text.rfind("[ErrQLB001F-171]", 0), 0u) << t.platform.messages[0].text;
-    EXPECT_NE(t.platform.messages[0].text.find(line(0)), std::string::npos);
-    EXPECT_EQ(snapshot(t.g()), before);
+// The team files are read again by the load's own reader, which refuses
+// what the load dialog refuses: the lead-off batter's average changed since
+// the save to a number the card would show past the largest.
+TEST_F(BadSavedGame, ATeamFileHoldingAStatisticNoNumberHoldsAsShownIsRefused) {
+    std::vector<std::string> lines = linesOf(readFile(QLB_ASSETS_DIR "/teams/Brindlemoor.csv"));
+    std::vector<std::string> leadOff = fieldsOf(lines.at(0));
+    leadOff.at(18) = "1.7976931348623157e308";
+    lines.at(0) = joined(leadOff, ",");
+    const std::string text = refusedWithVisitorsFile(joined(lines, "\r\n") + "\r\n");
+    EXPECT_EQ(text.rfind("[ErrQLB001F-171] The following error has occurred: 321, Invalid file format "
+                         "(Brindlemoor.csv, line 1, field 19 (AVG): a statistic that a number can hold as shown "
+                         "was expected, not \"1.7976931348623157e308\"",
+                         0),
+              0u)
+        << text;
 }
 
 // With a batter in the box, the play chosen for him is one its button takes

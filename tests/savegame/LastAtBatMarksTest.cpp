@@ -1,6 +1,8 @@
 // A game saved between batters loads with the marks the last at-bat left on
 // the cards, as the program that saved it shows them.
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <set>
 
 #include "LoadedGame.h"
@@ -131,6 +133,78 @@ void nextUpRefused(TestGame& t) {
     ASSERT_EQ(said, "Please close the form that is currently open.");
 }
 
+// The play just played, "Next Up..." refused after it (which clears the play
+// code), saved into `file` and loaded into a fresh program; the loaded
+// program, once both pollers have run.
+std::unique_ptr<TestGame> refusedSavedAndLoaded(TestGame& t, const fs::path& file) {
+    nextUpRefused(t);
+    EXPECT_EQ(t.g().Main().tb_HitNRun.text(), "0");
+    saveGame(t, file);
+    auto loaded = std::make_unique<TestGame>(std::make_unique<SeededRng>(0));
+    loaded->start();
+    loadGame(*loaded, file);
+    t.clock().advance(1);
+    loaded->clock().advance(1);
+    return loaded;
+}
+
+// Games of the seeds `first` to `last` played to their end, `strategy`
+// chosen for every batter its button is on; `played` sees each game after
+// a play so chosen has been told, its play code still set.
+void eachPlayChosen(const Strategy& strategy, std::uint64_t first, std::uint64_t last,
+                    const std::function<void(TestGame&)>& played) {
+    for (std::uint64_t seed = first; seed <= last; ++seed) {
+        auto t = gameInProgress(seed, 0);
+        auto& M = t->g().Main();
+        while (!M.lbl_GameOver.visible()) {
+            bool chosen = false;
+            playOneWith(*t, [&](TestGame& game) {
+                game.clock().advance(1);
+                chosen = (game.g().Main().*strategy.button).enabled();
+                if (chosen) strategy.choose(game);
+            });
+            if (chosen && M.lbl_Command3.enabled() && M.tb_HitNRun.text() != "0" && !M.lbl_GameOver.visible())
+                played(*t);
+        }
+    }
+}
+
+// An outcome of a hit-and-run, by what it left between batters. Its hit's
+// ticker line or its failure's call tells the hit-and-run, but the
+// outcomes told without a call of their own.
+struct HitAndRunOutcome {
+    const char* name;
+    bool told;
+    bool (*happened)(const Main& M);
+};
+
+bool said(const Main& M, const char* words) { return M.lbl_Result_2.caption().find(words) != std::string::npos; }
+bool wordIs(const Main& M, const char* word) { return M.lbl_PureResult.caption() == word; }
+bool dropped(const Main& M) { return M.tb_ERR.text() == "1"; }
+
+const HitAndRunOutcome kHitAndRunOutcomes[] = {
+    {"single", true, [](const Main& M) { return wordIs(M, "Single"); }},
+    {"double", true, [](const Main& M) { return wordIs(M, "Double"); }},
+    {"triple", true, [](const Main& M) { return wordIs(M, "Triple"); }},
+    {"home run", true, [](const Main& M) { return wordIs(M, "HOME RUN!"); }},
+    {"strikeout, the runner safe", true, [](const Main& M) { return said(M, "'s throw is late;"); }},
+    {"strikeout ending the inning", true, [](const Main& M) { return said(M, "he strikes out to end the inning"); }},
+    {"strikeout, the runner out", true, [](const Main& M) { return said(M, " nails the runner on the move"); }},
+    {"fly ball, the runner back to first", true, [](const Main& M) { return said(M, "Hit and run fails. "); }},
+    {"fly ball, the runner back to second", true, [](const Main& M) { return said(M, "has to retreat back to 2nd."); }},
+    {"pop-up", true, [](const Main& M) { return wordIs(M, "Popfly") && !dropped(M) && !said(M, "Double play!"); }},
+    {"pop-up, double play", true, [](const Main& M) { return wordIs(M, "Popfly") && said(M, "Double play!"); }},
+    {"ground ball, the runner moved on", true, [](const Main& M) { return said(M, " moves "); }},
+    {"ground ball, the runner back to second", true, [](const Main& M) { return said(M, "can't come through"); }},
+    {"ground ball, the runner hung up", true, [](const Main& M) { return said(M, "gets hung up"); }},
+    {"fly ball ending the half", false,
+     [](const Main& M) { return wordIs(M, "Flyball") && !dropped(M) && M.lbl_Result_2.caption().empty(); }},
+    {"ground ball ending the half", false,
+     [](const Main& M) { return wordIs(M, "Groundball") && M.lbl_Result_2.caption().empty(); }},
+    {"fly ball dropped", false, [](const Main& M) { return wordIs(M, "Flyball") && dropped(M); }},
+    {"pop-up dropped", false, [](const Main& M) { return wordIs(M, "Popfly") && dropped(M); }},
+};
+
 std::string marksAfterLoading(const fs::path& file) {
     TestGame loaded(std::make_unique<SeededRng>(0));
     loaded.start();
@@ -241,35 +315,78 @@ TEST(LastAtBatMarks, ComeBackAfterABuntOrSqueezeAndARefusedNextUp) {
         SCOPED_TRACE(strategy.name);
         TempFolder tmp;
         std::set<std::string> kinds;
-        for (std::uint64_t seed = 9; seed <= 14; ++seed) {
-            auto t = gameInProgress(seed, 0);
-            auto& M = t->g().Main();
-            while (!M.lbl_GameOver.visible()) {
-                bool chosen = false;
-                playOneWith(*t, [&](TestGame& game) {
-                    game.clock().advance(1);
-                    chosen = (game.g().Main().*strategy.button).enabled();
-                    if (chosen) strategy.choose(game);
-                });
-                if (!chosen || !M.lbl_Command3.enabled() || M.tb_HitNRun.text() == "0" || M.lbl_GameOver.visible())
-                    continue;
-                const std::string& call = M.lbl_Result_2.caption();
-                const std::string kind = call.substr(0, call.find(M.Text1(0).text())) + M.lbl_PureResult.caption();
-                if (!kinds.insert(kind).second) continue;
-                SCOPED_TRACE(M.lbl_PureResult.caption() + " " + call);
-                nextUpRefused(*t);
-                ASSERT_EQ(M.tb_HitNRun.text(), "0");
-                const fs::path file = tmp.path / ("play" + std::to_string(kinds.size()) + ".qlb");
-                saveGame(*t, file);
-                TestGame loaded(std::make_unique<SeededRng>(0));
-                loaded.start();
-                loadGame(loaded, file);
-                EXPECT_EQ(marks(loaded.g().Main()), marks(M));
-                t->clock().advance(1);
-                loaded.clock().advance(1);
-                EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(loaded.g())), "");
-            }
-        }
+        eachPlayChosen(strategy, 9, 14, [&](TestGame& t) {
+            auto& M = t.g().Main();
+            const std::string& call = M.lbl_Result_2.caption();
+            const std::string kind = call.substr(0, call.find(M.Text1(0).text())) + M.lbl_PureResult.caption();
+            if (!kinds.insert(kind).second) return;
+            SCOPED_TRACE(M.lbl_PureResult.caption() + " " + call);
+            auto loaded = refusedSavedAndLoaded(t, tmp.path / ("play" + std::to_string(kinds.size()) + ".qlb"));
+            EXPECT_EQ(marks(loaded->g().Main()), marks(M));
+            EXPECT_EQ(loadedGameDifferences(wholeState(t.g()), wholeState(loaded->g())), "");
+        });
         EXPECT_GE(kinds.size(), strategy.button == &Main::Command5 ? 8u : 4u);
     }
+}
+
+// A hit-and-run played, then "Next Up..." refused because another window is
+// open: its first steps clear the play code, and the marks stay as the
+// play left them. A hit's ticker line tells the hit-and-run still, and
+// sends the runners as far as it does (a single's cell blue, a double's
+// yellow); a failure's call tells it, with the hit light yellow and no out
+// mark (its strikeout rests the batter card's light and marks no cell).
+// The loaded game shows the marks as the saving program does: once for each
+// outcome, on either card. A fly ball or ground ball whose out ends the
+// half is told without a call, and a dropped ball's call tells the error
+// alone: there the load lights the out mark, as the comparison names.
+TEST(LastAtBatMarks, ComeBackAfterAHitAndRunAndARefusedNextUp) {
+    const Strategy& hitAndRun = kStrategies[1];
+    TempFolder tmp;
+    std::set<std::string> kinds, outcomes;
+    eachPlayChosen(hitAndRun, 1, 20, [&](TestGame& t) {
+        auto& M = t.g().Main();
+        const HitAndRunOutcome* outcome = nullptr;
+        for (const HitAndRunOutcome& o : kHitAndRunOutcomes)
+            if (!outcome && o.happened(M)) outcome = &o;
+        if (!outcome) return;
+        const std::string card = blueCard(M.lbl_PitcherStats) ? " on the pitcher card" : " on the batter card";
+        if (!kinds.insert(outcome->name + card).second) return;
+        outcomes.insert(outcome->name);
+        SCOPED_TRACE(outcome->name + card + ": " + M.lbl_Result_2.caption());
+        auto loaded = refusedSavedAndLoaded(t, tmp.path / ("play" + std::to_string(kinds.size()) + ".qlb"));
+        if (outcome->told) {
+            EXPECT_EQ(marks(loaded->g().Main()), marks(M));
+        }
+        EXPECT_EQ(loadedGameDifferences(wholeState(t.g()), wholeState(loaded->g())), "");
+    });
+    for (const HitAndRunOutcome& o : kHitAndRunOutcomes) EXPECT_TRUE(outcomes.count(o.name)) << o.name << " never came";
+}
+
+// An ordinary play, or a steal after it, leaves no play code for a refused
+// "Next Up..." to clear: the loaded game is the saving program's, whole.
+TEST(LastAtBatMarks, ComeBackAfterAnOrdinaryPlayOrAStealAndARefusedNextUp) {
+    int steals = 0;
+    for (const LastPlay& play : kLastPlays) {
+        for (int draw : {0, 1, 1000}) {
+            SCOPED_TRACE(std::string(play.name) + (draw == 0 ? "" : draw == 1 ? ", a steal safe" : ", a steal caught"));
+            TempFolder tmp;
+            auto t = gameUntil(play);
+            ASSERT_TRUE(t) << "never came";
+            if (draw != 0 && !loneRunner(t->g())) continue;
+            nextUpRefused(*t);
+            if (draw != 0) {
+                stealWithDraw(*t, draw);
+                ++steals;
+            }
+            saveGame(*t, tmp.path / "game.qlb");
+            TestGame loaded(std::make_unique<SeededRng>(0));
+            loaded.start();
+            loadGame(loaded, tmp.path / "game.qlb");
+            EXPECT_EQ(marks(loaded.g().Main()), marks(t->g().Main()));
+            t->clock().advance(1);
+            loaded.clock().advance(1);
+            EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(loaded.g())), "");
+        }
+    }
+    EXPECT_GE(steals, 8);
 }

@@ -204,6 +204,20 @@ TEST_F(LoadGame, TheBattersNameStandsWhereTheLayoutHasItUntilTheNextBatter) {
     EXPECT_EQ(place(loaded.g().Main().lbl_Batter), place(S.lbl_Batter));
 }
 
+namespace {
+
+// The Brindlemoor team file as team `name` in a file of that name beside
+// it (the name's bytes as given); its bytes.
+std::string teamRenamed(const fs::path& teams, const std::string& name) {
+    std::string file = readFile(teams / "Brindlemoor.csv");
+    for (std::size_t at = file.find("Brindlemoor"); at != std::string::npos; at = file.find("Brindlemoor", at))
+        file.replace(at, 11, name);
+    writeFile(teams / (name + ".csv"), file);
+    return file;
+}
+
+}  // namespace
+
 // A team file named in Windows-1252 bytes, as an old archive unpacks
 // "Café Niños.csv": the game reads its team's name as UTF-8 text, and its
 // saved game names the team so. The load finds the file the game was played
@@ -211,10 +225,7 @@ TEST_F(LoadGame, TheBattersNameStandsWhereTheLayoutHasItUntilTheNextBatter) {
 TEST_F(LoadGame, ATeamFileNamedInWindows1252IsFoundAgain) {
     ProgramFolder program;
     const fs::path teams = program.path / "teams";
-    std::string file = readFile(teams / "Brindlemoor.csv");
-    for (std::size_t at = file.find("Brindlemoor"); at != std::string::npos; at = file.find("Brindlemoor", at))
-        file.replace(at, 11, "Caf\xe9 Ni\xf1os");
-    writeFile(teams / "Caf\xe9 Ni\xf1os.csv", file);
+    teamRenamed(teams, "Caf\xe9 Ni\xf1os");
     TestGame t(std::make_unique<SeededRng>(5));
     t.platform.folder = program.path;
     t.start();
@@ -240,10 +251,7 @@ TEST_F(LoadGame, ATeamFileNamedInWindows1252IsFoundAgain) {
 TEST_F(LoadGame, TwoTeamFilesWhoseNamesReadAlikeAreNotGuessedBetween) {
     ProgramFolder program;
     const fs::path teams = program.path / "teams";
-    std::string file = readFile(teams / "Brindlemoor.csv");
-    for (std::size_t at = file.find("Brindlemoor"); at != std::string::npos; at = file.find("Brindlemoor", at))
-        file.replace(at, 11, "Odd\x81");
-    writeFile(teams / "Odd\x81.csv", file);
+    const std::string file = teamRenamed(teams, "Odd\x81");
     TestGame t(std::make_unique<SeededRng>(5));
     t.platform.folder = program.path;
     t.start();

@@ -15,9 +15,17 @@
 namespace qlb::savegametest {
 
 // Values that no number holds, either way, and one only too close to 0 to
-// hold, which reads as 0.
+// hold, which reads as 0; the largest numbers, either way, and the next
+// below them, whose 15-digit shown form ("1.79769313486232E+308") no number
+// holds, and the largest whose shown form one does.
 inline const std::vector<std::string>& extremeValues() {
-    static const std::vector<std::string> values = {"1E400", "-1E400", "1e-999"};
+    static const std::vector<std::string> values = {"1E400",
+                                                    "-1E400",
+                                                    "1e-999",
+                                                    "1.7976931348623157e308",
+                                                    "-1.7976931348623157e308",
+                                                    "1.7976931348623155e308",
+                                                    "1.797693134862315e308"};
     return values;
 }
 

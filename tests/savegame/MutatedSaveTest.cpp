@@ -6,8 +6,9 @@
 // save cannot be read.
 //
 // CTest runs every line with every value, in shards, on a save taken
-// between batters, and with the values no number holds on a save taken
-// with the batter up; the long form (QLB_MUTATED_FILES_LONG=1) every value
+// between batters, and with the extreme values (those no number holds, as
+// read or as shown, and the edges beside them) on a save taken with the
+// batter up; the long form (QLB_MUTATED_FILES_LONG=1) every value
 // on both, each game played on to its end.
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // of the sweep's table: every field of the first line (the lead-off
 // batter, whose Team field names the team) and of the starting pitcher's
 // line; and every statistic of a bench player's line, of the starter's own
-// batting line ("Pi") and of a line without a position, to the values no
-// number holds and one only too close to 0 to hold. Loaded in the load dialog, the file is refused, naming the file
+// batting line ("Pi") and of a line without a position, to the extreme
+// values (MutatedFiles.h). Loaded in the load dialog, the file is refused, naming the file
 // and the line, with nothing changed; or the hand-over refuses a position
 // extension with its own message and starts over; or the game is set up
 // and plays on through the first inning, saves and loads again. A
@@ -132,12 +132,14 @@ TEST(MutatedTeamFile, ChangesNothingOrPlaysOn) {
                     run.checkRefusal(t, what, "changed.csv, line " + std::to_string(line + 1), untouched);
                     // A statistic is read whatever it holds, unless it is
                     // longer than any value the game shows, a value no
-                    // number holds, or a negative count where a steal rate
-                    // reads SB and CS (a pitcher's ER and HR), on any line.
+                    // number holds as the game shows it (in 15 digits), or
+                    // a negative count where a steal rate reads SB and CS
+                    // (a pitcher's ER and HR), on any line.
                     bool noNumber = false;
                     double read = 0;
                     try {
                         read = Val(value);
+                        Val(numberText(read));
                     } catch (const RuntimeError&) {
                         noNumber = true;
                     }

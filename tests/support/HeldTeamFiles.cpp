@@ -139,7 +139,8 @@ void withTooSmallValues(Lines& l, const std::string& value) {
     for (int line : {2, 3, 16}) l.push_back(repeatedWithout(l, line, value));
 }
 
-// A statistic no number can hold, one to a file, on lines of every kind.
+// A statistic no number can hold, as read or as shown, one to a file, on
+// lines of every kind.
 const UnreadableStatistic kUnreadable[] = {
     {1, 19, "AVG", "1E400"},       // the lead-off batter's average
     {24, 5, "ERA", "-1E400"},      // the first pitcher's ERA
@@ -147,6 +148,11 @@ const UnreadableStatistic kUnreadable[] = {
     {20, 15, "SB", "1E400"},       // a "Pi" line's steals, which the steal rate reads as a count
     {29, 20, "FPCT", "1.8E308"},   // a reliever's fielding percentage, just past the largest number
     {49, 4, "G", "-1E400"},        // the last line read, without a position
+    // The largest numbers, which the cards would show in 15 digits as a
+    // number past the largest.
+    {1, 17, "OBP", "1.7976931348623157e308"},   // the lead-off batter's on-base percentage
+    {24, 12, "IP", "-1.7976931348623157e308"},  // the starter's innings pitched
+    {10, 13, "BB", "1.7976931348623155e308"},   // a bench player's walks
 };
 
 // The statistic put into its line; line 49 repeats the 2nd batter without
@@ -192,6 +198,13 @@ const std::vector<HeldTeamFile>& heldTeamFiles() {
             {"the starter's line stops after its position", "Brindlemoor Short Starter", true,
              [](Lines& l) { stopAfterPosition(l, 24); }},
         };
+        // The largest numbers a card shows as they are, in the rates it
+        // shows: the game plays, and its save loads again.
+        files.push_back({"the largest numbers that hold as shown in the lead-off batter's and the starter's rates",
+                         "Brindlemoor Largest Shown", false, [](Lines& l) {
+                             setFields(l.at(0), 17, 20, "1.797693134862315e308");
+                             setFields(l.at(23), 4, 5, "-1.797693134862315e308");
+                         }});
         // Line 50 is never read: its value no number can hold goes unseen.
         files.push_back({"a value no number can hold on line 50, past the lines read", "Brindlemoor Line 50", false,
                          [](Lines& l) {
@@ -226,7 +239,7 @@ bool refusesAsHeld(const HeldTeamFile& held, const std::string& text) {
     const UnreadableStatistic& bad = *held.refused;
     const std::string where = "321, Invalid file format (" + held.team + ".csv, line " + std::to_string(bad.line) +
                               ", field " + std::to_string(bad.field) + " (" + bad.name + "): a ";
-    const std::string what = " that a number can hold was expected, not \"" + bad.value + "\"";
+    const std::string what = " that a number can hold as shown was expected, not \"" + bad.value + "\"";
     return text.find(where) != std::string::npos && text.find(what) != std::string::npos;
 }
 

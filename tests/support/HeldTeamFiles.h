@@ -4,8 +4,8 @@
 // without at-bats, lines that stop after their position, a totals row, a
 // blank line; odd counts a file may hold where the rates read them (see
 // oddCounts); values too small for any number, which read as 0 (tooSmall);
-// and a value no number can hold, for which the load refuses the file
-// (refused). Each is the sample Brindlemoor changed so, under a team name
+// and a value no number can hold, or none as the game shows it, for which
+// the load refuses the file (refused). Each is the sample Brindlemoor changed so, under a team name
 // of its own, so that it lies in a teams folder beside the samples and a
 // saved game finds it again by that name.
 #include <filesystem>
@@ -16,7 +16,8 @@
 
 namespace qlb {
 
-// A statistic no number can hold ("1E400"): field `field` (1-based) of line
+// A statistic no number can hold ("1E400"), or none as the game shows it
+// in 15 digits ("1.7976931348623157e308"): field `field` (1-based) of line
 // `line`, named `name` in its line's layout.
 struct UnreadableStatistic {
     int line, field;

@@ -227,7 +227,8 @@ TEST_F(TeamFile, WhatNoListTripsOverLoadsAsItStands) {
 }
 
 // Every statistic, fields 4 to 20 of every line 1 to 49, is read as the
-// leading number of its text: a value that no number can hold there is
+// leading number of its text: a value that no number can hold there, or
+// whose 15-digit shown form none can (the largest numbers, either way), is
 // refused, naming the file, the line and the field, and the team loaded
 // before stays. The rates read a player's steal counts (SB and CS, the 15th
 // and 16th fields) from every line that carries his name, whatever its
@@ -264,13 +265,16 @@ TEST_F(TeamFile, AStatisticNoNumberHoldsOrANegativeCountIsRefusedOnEveryLine) {
     } values[] = {{"-1", false, true},    {"-.5", false, true},   {"1E400", true, false}, {"1e999", true, false},
                   {"-1E400", true, false}, {"1E400abc", true, false}, {"1e-999", false, false},
                   {"-1e-999", false, false}, {"0", false, false}, {"-0", false, false},  {"", false, false},
-                  {"abc", false, false},   {"1E300", false, false}, {"99999", false, false}};
+                  {"abc", false, false},   {"1E300", false, false}, {"99999", false, false},
+                  {"1.7976931348623157e308", true, false}, {"-1.7976931348623157e308", true, false},
+                  {"1.7976931348623155e308", true, false}, {"1.797693134862315e308", false, false},
+                  {"-1.797693134862315e308", false, true}, {"1E308", false, false}};
     for (const auto& k : kinds)
         for (int field = 4; field <= 20; ++field)
             for (const auto& v : values) {
                 const bool steals = field == 15 || field == 16;
                 const bool refused = v.overflows || (steals && v.negative);
-                const std::string trace = std::string(k.kind) + ", field " + std::to_string(field) + ", "" + v.value + """;
+                const std::string trace = std::string(k.kind) + ", field " + std::to_string(field) + ", \"" + v.value + "\"";
                 SCOPED_TRACE(trace);
                 Items lines = team("s");
                 lines.resize(49);
@@ -292,7 +296,7 @@ TEST_F(TeamFile, AStatisticNoNumberHoldsOrANegativeCountIsRefusedOnEveryLine) {
                 const char* title = (std::string(k.pos) == "P" ? pitching : batting)[field - 4];
                 const std::string where = "(counts.csv, line " + std::to_string(k.line) + ", field " +
                                           std::to_string(field) + " (" + title + "): a " +
-                                          (steals ? "count " : "statistic that a number can hold was expected, not \"" +
+                                          (steals ? "count " : "statistic that a number can hold as shown was expected, not \"" +
                                                                    std::string(v.value) + "\"");
                 EXPECT_EQ(text.rfind("[ErrQLB003F-005] The following error has occurred: 321, Invalid file format ", 0), 0u)
                     << text;
