@@ -166,7 +166,9 @@ RandomUser::Choice RandomUser::randomChoice() {
 }
 
 void RandomUser::noteStickingBall() {
-    if (playRunning()) stickingInTheLastPlay = g.OptionsForm().Check3.value();
+    if (!playRunning()) return;
+    stickingInTheLastPlay = g.OptionsForm().Check3.value();
+    layoutsChosenInTheLastPlay = layoutsChosen;
 }
 
 // Time between two actions: mostly quick, so that clicks land inside a

@@ -335,6 +335,10 @@ private:
     // shows or hides its ball by it as it ends, and a save holds only the
     // option as it is when saved.
     int stickingInTheLastPlay = 0;
+    // Layouts chosen in the layout dialog, and how many there were as the
+    // last play ran: one read since lays the poles out anew, which the
+    // straightedge a deep fly whitened was weighed against.
+    int layoutsChosen = 0, layoutsChosenInTheLastPlay = 0;
     void noteStickingBall();
     int waitsInARow = 0;
     std::size_t tickerAtSwing = 0;  // the ticker's length before the last pitch

@@ -174,7 +174,8 @@ void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
     loaded.clock().advance(1);
     const WholeState saving = wholeState(g), loadedState = wholeState(loaded.g());
     const std::string differ = loadedGameDifferences(saving, loadedState, false,
-                                                     g.OptionsForm().Check3.value() != stickingInTheLastPlay);
+                                                     g.OptionsForm().Check3.value() != stickingInTheLastPlay,
+                                                     layoutsChosen != layoutsChosenInTheLastPlay);
     if (!differ.empty()) fail("loaded game not the game saved", name + ":" + firstLines(differ));
     checkLoadedPark(loaded, name, park, saving, loadedState, pictureBefore);
     saveAgainAtOnce(saved);

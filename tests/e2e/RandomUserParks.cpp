@@ -104,6 +104,7 @@ bool RandomUser::parkUnreadShown(const FakePlatform::Shown& box) {
 // The default park or his own, half the time each.
 fs::path RandomUser::chooseParkFile(bool layout) {
     const bool own = chance() < 0.5;
+    layoutsChosen += layout;
     parkShown = {own ? (layout ? kOwnLayout : kOwnPhoto) : (layout ? "DEFAULT.bpk" : "DEFAULT.jpg"), layout};
     ++parksChosen[std::string(own ? "his " : "the default ") + (layout ? "layout " : "photo ") + momentOfTheGame()];
     return t.platform.folder / "ballparks" / parkShown.file;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "LoadedGame.h"
 #include "SavegameFixture.h"
@@ -149,6 +150,44 @@ TEST(LastBall, TheFileCannotTellANextUpRefusedAfterTheDeepFly) {
         fresh->clock().advance(1);
         EXPECT_EQ(loadedGameDifferences(wholeState(saving->g()), wholeState(fresh->g())), "");
     }
+}
+
+// A deep fly whitens the straightedge against the left pole's foot as the
+// park it was flown in has it. A layout of other poles read since, then a
+// save: the file holds the last flight and the poles as saved, not the park
+// of the flight, and the load weighs the flight against the poles it reads.
+TEST(LastBall, TheFileCannotTellTheParkADeepFlyWasFlownIn) {
+    TempFolder tmp;
+    ProgramFolder program;
+    {
+        TestGame maker;
+        maker.platform.folder = program.path;
+        maker.start();
+        auto& pole = maker.g().Main().lbl_Lpole;
+        pole.move(pole.left() - 900, pole.top() - 900);
+        maker.platform.saveAnswers.push_back(program.path / "ballparks" / "Away.bpk");
+        maker.g().Main().mnu_SaveLayout.Click();
+        ASSERT_EQ(maker.platform.messageTexts(), std::vector<std::string>{"Layout has been saved"});
+    }
+    auto t = gameUntil([](Main& M) { return M.lbl_NormalField.backColor() == colours::White; }, false, true);
+    ASSERT_TRUE(t) << "no deep fly ended at the pole's foot";
+    t->platform.folder = program.path;
+    t->platform.openAnswers.push_back(program.path / "ballparks" / "Away.bpk");
+    t->g().Main().cmb_SelectOption.setText("Load ballpark layout");
+    t->g().Main().cmd_GO.Click();
+    ASSERT_EQ(t->g().Main().lbl_NormalField.backColor(), colours::White);
+    saveGame(*t, tmp.path / "away.qlb");
+
+    TestGame fresh;
+    fresh.platform.folder = program.path;
+    fresh.start();
+    loadGame(fresh, tmp.path / "away.qlb");
+    ASSERT_TRUE(fresh.platform.messages.empty()) << fresh.platform.messages[0].text;
+    EXPECT_NE(fresh.g().Main().lbl_NormalField.backColor(), colours::White);
+    t->clock().advance(1);
+    fresh.clock().advance(1);
+    EXPECT_NE(loadedGameDifferences(wholeState(t->g()), wholeState(fresh.g())), "");
+    EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(fresh.g()), false, false, true), "");
 }
 
 // A single clears its elevation once launched, and the load flies it again

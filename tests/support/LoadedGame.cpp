@@ -359,7 +359,7 @@ WholeState asSavedGameGivesIt(const WholeState& whole) {
 }  // namespace
 
 std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded, bool notesDifferedSinceLoad,
-                                  bool stickingBallChangedSincePlay) {
+                                  bool stickingBallChangedSincePlay, bool fieldLaidOutSincePlay) {
     WholeState expected = asSavedGameGivesIt(saving), actual = asSavedGameGivesIt(loaded);
     if (buntDialogOpen(saving))
         for (WholeState* state : {&expected, &actual})
@@ -407,6 +407,17 @@ std::string loadedGameDifferences(const WholeState& saving, const WholeState& lo
         for (WholeState* state : {&expected, &actual})
             if (const auto it = state->find("Main.Ob"); it != state->end())
                 it->second = std::regex_replace(it->second, visible, "");
+    }
+    // A deep fly whitens the straightedge against the left pole's foot as
+    // the park it was flown in places it. The file holds the last flight and
+    // the poles as the save finds them: a layout read since the play
+    // (another park's poles) leaves the load to weigh that flight against
+    // other poles, and the file does not tell which park it was flown in.
+    if (fieldLaidOutSincePlay) {
+        static const std::regex back(" back=-?[0-9]+ ");
+        for (WholeState* state : {&expected, &actual})
+            if (const auto it = state->find("Main.lbl_NormalField"); it != state->end())
+                it->second = std::regex_replace(it->second, back, " ");
     }
     if (resultCellsWhitened(saving)) {
         static const std::regex back(" back=-?[0-9]+ ");

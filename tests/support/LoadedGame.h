@@ -16,8 +16,10 @@ namespace qlb {
 // pressed differed since the load (a loaded game's is a fresh window's),
 // the player last looked up and the lineup entries last checked are left
 // out too; where the sticking ball was turned on or off since the last play
-// ended, whether its ball shows.
+// ended, whether its ball shows; where a ballpark layout was read since the
+// last play ended, the straightedge's colour.
 std::string loadedGameDifferences(const WholeState& saving, const WholeState& loaded,
-                                  bool notesDifferedSinceLoad = false, bool stickingBallChangedSincePlay = false);
+                                  bool notesDifferedSinceLoad = false, bool stickingBallChangedSincePlay = false,
+                                  bool fieldLaidOutSincePlay = false);
 
 }  // namespace qlb
