@@ -347,7 +347,6 @@ private:
     bool statsSeenAfterGameOver = false;
     bool discardedAfterGameOver = false;
     std::filesystem::path saves;
-    std::vector<std::filesystem::path> savedGames;
     // A game save or load answered in a file dialog, seen to when the
     // outermost step has ended.
     std::optional<std::filesystem::path> pendingSave, pendingLoad;
