@@ -213,9 +213,6 @@ std::string tickerText(GameFile& f, long long lines) {
 struct CheckedGame {
     TeamFiles teams;
     std::optional<BallparkLayout> layout;
-    // Why the layout is not read, for a file without ticker lines: only
-    // there the load goes on to say so.
-    std::optional<RuntimeError> layoutFault;
     std::string ticker;
     std::string park;  // the ballpark the file names
 };
@@ -233,13 +230,12 @@ CheckedGame checkedGame(Game& g, std::string_view bytes, const std::string& name
     CheckRunners(g, f, teams);
     const long long lines = f.count(g.Main().lbl_ResultsTicker_linecount, "a number of ticker lines");
     if (!f.has(lines)) throw f.pastEnd("a ticker line");
-    const Label& park = P.lbl_BallparkPathPart2;
-    CheckedGame checked{std::move(teams), std::nullopt, std::nullopt, tickerText(f, lines), f.value(park)};
+    const std::string& park = f.value(P.lbl_BallparkPathPart2);
+    CheckedGame checked{std::move(teams), std::nullopt, tickerText(f, lines), park};
     try {
-        checked.layout.emplace(ReadSavedGameLayout(g, f.value(park)));
-    } catch (const RuntimeError& e) {
-        if (lines == 0)
-            checked.layoutFault = f.errorAt(e, f.lineOf(park), "the name of a ballpark layout in the ballparks folder");
+        checked.layout.emplace(ReadSavedGameLayout(g, park));
+    } catch (const RuntimeError&) {
+        // Said once the game is loaded (parkNotShown).
     }
     return checked;
 }
@@ -328,8 +324,11 @@ void derivedState(Game& g) {
 
 // A game saved in a park whose layout cannot be read here (a photograph
 // loaded during the game, a layout since moved or changed) goes on in the
-// park on the screen; the user is told which park is missing.
-void parkNotShown(Game& g, const std::string& park) {
+// park on the screen, under that park's name: every game saved from here
+// on names the park it was played in, and loads in it. The user is told
+// which park is missing, whether or not a play was told before the save.
+void parkNotShown(Game& g, const std::string& park, const std::string& onTheScreen) {
+    g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(onTheScreen);
     const std::size_t cut = park.find_last_of("/\\");
     const std::string name = cut == std::string::npos ? park : park.substr(cut + 1);
     ShowCustMsgBoxERR(g, "The ballpark of this game, " + name +
@@ -375,6 +374,7 @@ void LoadSettings(Game& g, const std::string& fileName) {
         }
 
         auto& M = g.Main();
+        const std::string parkOnTheScreen = g.PlayerDataForm().lbl_BallparkPathPart2.caption();
         GameFile in(bytes, name);
         StopFieldAnimations(g);
         newGameState(g);
@@ -399,9 +399,10 @@ void LoadSettings(Game& g, const std::string& fileName) {
         // when the loaded game has a batter in the box: it is never usable
         // while a play can start.
         if (g.PlayerDataForm().isShown() && !PlayerDataMayShow(g)) g.PlayerDataForm().hide();
-        if (checked->layout) SavedGameLayout(g, std::move(*checked->layout));
-        if (checked->layoutFault) throw *checked->layoutFault;
-        if (!checked->layout) parkNotShown(g, checked->park);
+        if (checked->layout)
+            SavedGameLayout(g, std::move(*checked->layout));
+        else
+            parkNotShown(g, checked->park, parkOnTheScreen);
     });
 }
 

@@ -60,7 +60,7 @@ RandomUser::RandomUser(std::uint64_t s, bool all)
     t.platform.fileUser = [this](const FileDialogRequest& r, bool save) { return answerFileDialog(r, save); };
     t.platform.whileShown = [this](const FakePlatform::Shown& box) {
         note("  box \"" + box.title + "\": " + box.text.substr(0, 120));
-        if (box.title != "Program Error" || refusalShown(box) || parkUnreadShown(box)) return;
+        if (box.title != "Program Error" || refusalShown(box)) return;
         if (static_cast<int>(errorsInjected) < faults.fired()) {
             ++errorsInjected;
             // He reads it a moment: the game's timers tick under it.
@@ -231,19 +231,18 @@ void RandomUser::afterSaveOrLoad() {
         const std::filesystem::path saved = *pendingSave;
         pendingSave.reset();
         if (std::filesystem::exists(saved, ec)) {
-            savedParks[saved] = {parkShown, !M.lb_ResultsTicker.text().empty()};
+            checkParkNamed("saved as " + saved.filename().string());
+            savedParks[saved] = parkShown;
             proof.saved(saved.string());
             compareLoadedGame(saved);
         }
     }
     if (pendingLoad) {
-        // The game comes back in the park it was saved in, or for a
-        // photograph, under its name.
-        if (const auto saved = savedParks.find(*pendingLoad); saved != savedParks.end()) parkShown = saved->second.park;
-        if (parkUnreadExpected)
-            fail("loaded game not the game saved", pendingLoad->filename().string() + ", saved in the photo " +
-                                                       *parkUnreadExpected +
-                                                       " before a play was told, loads without the box naming it");
+        // The game comes back in the layout it was saved in; one saved in a
+        // photograph goes on in the park on the screen, under its name.
+        if (const auto saved = savedParks.find(*pendingLoad); saved != savedParks.end() && saved->second.layout)
+            parkShown = saved->second;
+        checkParkNamed(pendingLoad->filename().string() + " loaded");
         proof.loading(false);
         if (!proof.loaded(pendingLoad->string())) {
             proofLost = true;
@@ -261,10 +260,8 @@ void RandomUser::checkGame() {
     for (const NamedCheck& c : gameInvariants()) {
         // The error boxes forced into plays are expected.
         if (c.check == programErrorShown) {
-            // So are the boxes that refuse team files, and those of game
-            // loads that cannot lay out their park.
-            const unsigned expected =
-                errorsInjected + static_cast<unsigned>(refusals) + static_cast<unsigned>(parksUnreadAtLoad);
+            // So are the boxes that refuse team files.
+            const unsigned expected = errorsInjected + static_cast<unsigned>(refusals);
             if (g.programErrorsShown() != expected)
                 fail(c.name, std::to_string(g.programErrorsShown() - expected) + " \"Program Error\" box(es) shown");
             continue;

@@ -24,9 +24,6 @@ std::string firstLines(const std::string& differences);
 // Writes the random user's own ballparks into a program's ballparks
 // folder: a layout he made of the default one and a photograph.
 void writeOwnParks(const std::filesystem::path& ballparks);
-// Whether an error box's text is a game load's, saying that the park the
-// game names, the photograph `photo`, is no layout it can read.
-bool saysParkUnread(const std::string& text, const std::string& photo);
 
 class Control;
 class Form;
@@ -230,25 +227,17 @@ private:
         bool layout;
     };
     Park parkShown{"DEFAULT.bpk", true};
-    // The games he saved, by file: the park each names, and whether a play
-    // was told before it (without a ticker line, a load says that it cannot
-    // lay out the park in the program's error box).
-    struct SavedPark {
-        Park park;
-        bool told;
-    };
-    std::map<std::filesystem::path, SavedPark> savedParks;
-    // A game load he answered whose park the load cannot lay out and must
-    // say so in the error box, naming the photograph; such boxes seen.
-    std::optional<std::string> parkUnreadExpected;
-    int parksUnreadAtLoad = 0;
-    void expectParkUnread(const std::filesystem::path& game);
-    bool parkUnreadShown(const FakePlatform::Shown& box);
+    // The games he saved, by file: the park each names.
+    std::map<std::filesystem::path, Park> savedParks;
     std::map<std::string, LayoutFile> layouts;  // read once a game
     void addParkChoices(std::vector<Choice>& out);
     std::filesystem::path chooseParkFile(bool layout);
-    void checkLoadedPark(TestGame& loaded, const std::string& name, const SavedPark& saved, const WholeState& saving,
-                         const WholeState& loadedState, const std::string& pictureBefore);
+    // Whether the park his game names is the park on his screen; `after`
+    // says when, for the failure.
+    void checkParkNamed(const std::string& after);
+    void checkLoadedPark(TestGame& loaded, const std::string& name, const Park& park, const WholeState& saving,
+                         const WholeState& loadedState, const std::string& nameBefore,
+                         const std::string& pictureBefore);
 
     // --- Checks after a step ----------------------------------------------
     void checkGame();

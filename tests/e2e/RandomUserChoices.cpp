@@ -316,7 +316,6 @@ std::optional<std::filesystem::path> RandomUser::answerFileDialog(const FileDial
         if (file) {
             pendingLoad = file;
             proof.loading(true);
-            expectParkUnread(*file);
         }
     } else if (r.filter.find("csv") != std::string::npos) {
         // A sample 30% of the time; a team file a user holds with odd counts

@@ -120,7 +120,8 @@ std::string bytesOf(const std::filesystem::path& file) {
 
 // Nothing happens between the load and the save: the file written is the
 // file loaded, but for the batter label's place, which the ballpark layout
-// read at the end of the load sets.
+// read at the end of the load sets, and for a game saved in a photograph,
+// which no load lays out, the park on the fresh program's screen.
 void RandomUser::saveAgainAtOnce(const std::filesystem::path& saved) {
     const std::string name = saved.filename().string();
     TestGame again(std::make_unique<SeededRng>(0));
@@ -128,6 +129,7 @@ void RandomUser::saveAgainAtOnce(const std::filesystem::path& saved) {
     again.platform.screenInfo = t.platform.screenInfo;
     again.start();
     again.g().Main().show();
+    const std::string parkOnTheScreen = again.g().PlayerDataForm().lbl_BallparkPathPart2.caption();
     again.platform.openAnswers.push_back(saved);
     again.g().Main().mnu_LoadGame.Click();
     const std::filesystem::path file = t.platform.folder / "saved-again" / name;
@@ -138,7 +140,8 @@ void RandomUser::saveAgainAtOnce(const std::filesystem::path& saved) {
     if (said.empty() || said.back() != "Game has been saved")
         fail("loaded game not saved at once",
              name + ": " + (said.empty() ? "nothing said" : said.back().substr(0, 160)));
-    const std::vector<std::string> differ = savedAgainDifferences(bytesOf(saved), bytesOf(file));
+    const std::vector<std::string> differ =
+        savedAgainDifferences(bytesOf(saved), bytesOf(file), savedParks.at(saved).layout ? "" : parkOnTheScreen);
     if (!differ.empty())
         fail("loaded game saved at once, not the file loaded",
              name + ": " + differ.front() +
@@ -148,24 +151,18 @@ void RandomUser::saveAgainAtOnce(const std::filesystem::path& saved) {
 
 void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
     const std::string name = saved.filename().string();
-    const SavedPark park = savedParks.at(saved);
+    const Park park = savedParks.at(saved);
     TestGame loaded(std::make_unique<SeededRng>(0));
     loaded.platform.folder = t.platform.folder;
     loaded.platform.screenInfo = t.platform.screenInfo;
     loaded.start();
     loaded.g().Main().show();  // as the program does after loading it
     const std::string pictureBefore = loaded.g().Main().Image1.picture();
+    const std::string nameBefore = loaded.g().PlayerDataForm().lbl_BallparkPathPart2.caption();
     loaded.platform.openAnswers.push_back(saved);
     loaded.g().Main().mnu_LoadGame.Click();
-    // A game saved before its first play is told holds no ticker line; in
-    // a park whose layout cannot be read (a photograph) the load then ends
-    // by saying so in the program's error box, the game put back whole.
-    const auto parkUnread = [&](const FakePlatform::Shown& box) {
-        return !park.park.layout && !park.told && saysParkUnread(box.text, park.park.file);
-    };
     const auto& boxes = loaded.platform.messages;
-    if (!boxes.empty() && !(boxes.size() == 1 && parkUnread(boxes[0])))
-        fail("saved game refused", name + ": " + boxes[0].text);
+    if (!boxes.empty()) fail("saved game refused", name + ": " + boxes[0].text);
     // The strategy buttons follow the game at the poller's next tick: a
     // save in the very millisecond a play was handed back finds them as the
     // play left them, where the load derives them. Both are compared once
@@ -177,7 +174,7 @@ void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
                                                      g.OptionsForm().Check3.value() != stickingInTheLastPlay,
                                                      layoutsChosen != layoutsChosenInTheLastPlay);
     if (!differ.empty()) fail("loaded game not the game saved", name + ":" + firstLines(differ));
-    checkLoadedPark(loaded, name, park, saving, loadedState, pictureBefore);
+    checkLoadedPark(loaded, name, park, saving, loadedState, nameBefore, pictureBefore);
     saveAgainAtOnce(saved);
     ++loadsCompared;
     if (g.Bunt().isShown()) ++loadsWithBuntOpen;

@@ -1,9 +1,10 @@
 // The ballparks the random user plays in: the default one, a layout of his
 // own and a photograph of his own, each chosen at random moments (before
 // "New Game", during a set-up, during a game, after a discard). Every game
-// he saves names the park on his screen, through every set-up and reset;
-// its load lays out that park, or for a photograph, which no saved game can
-// lay out, says so naming it and keeps its own.
+// he saves names the park on his screen, through every set-up, reset and
+// load; its load lays out that park, or for a photograph, which no saved
+// game can lay out, says so naming it and goes on in the park on the
+// screen, under that park's name.
 #include <fstream>
 #include <stdexcept>
 
@@ -82,25 +83,6 @@ void RandomUser::addParkChoices(std::vector<Choice>& out) {
     }
 }
 
-bool saysParkUnread(const std::string& text, const std::string& photo) {
-    return text.rfind("[ErrQLB001F-169]", 0) == 0 && text.find("(" + photo + ", ") != std::string::npos &&
-           text.find("the name of a ballpark layout in the ballparks folder was expected") != std::string::npos;
-}
-
-// Taken as the file dialog answers, before the load reads the file.
-void RandomUser::expectParkUnread(const fs::path& game) {
-    const auto saved = savedParks.find(game);
-    if (saved != savedParks.end() && !saved->second.park.layout && !saved->second.told)
-        parkUnreadExpected = saved->second.park.file;
-}
-
-bool RandomUser::parkUnreadShown(const FakePlatform::Shown& box) {
-    if (!parkUnreadExpected || !saysParkUnread(box.text, *parkUnreadExpected)) return false;
-    parkUnreadExpected.reset();
-    ++parksUnreadAtLoad;
-    return true;
-}
-
 // The default park or his own, half the time each.
 fs::path RandomUser::chooseParkFile(bool layout) {
     const bool own = chance() < 0.5;
@@ -110,16 +92,23 @@ fs::path RandomUser::chooseParkFile(bool layout) {
     return t.platform.folder / "ballparks" / parkShown.file;
 }
 
+void RandomUser::checkParkNamed(const std::string& after) {
+    const std::string named = g.PlayerDataForm().lbl_BallparkPathPart2.caption();
+    if (fileName(named) != parkShown.file)
+        fail("park named not the park on the screen", after + ": names " + named + ", the screen shows " + parkShown.file);
+}
+
 // Nothing writes into the ballparks folder during his games (his layout
 // saves go with his games), so the layout a game names is the file laid
-// out when he chose it.
-void RandomUser::checkLoadedPark(TestGame& loaded, const std::string& name, const SavedPark& saved,
+// out when he chose it. The fresh program shows the default park.
+void RandomUser::checkLoadedPark(TestGame& loaded, const std::string& name, const Park& park,
                                  const WholeState& saving, const WholeState& loadedState,
-                                 const std::string& pictureBefore) {
-    const Park& park = saved.park;
+                                 const std::string& nameBefore, const std::string& pictureBefore) {
     const std::string named = loaded.g().PlayerDataForm().lbl_BallparkPathPart2.caption();
     const std::string in = name + ", saved in the park " + park.file + " (" + (park.layout ? "layout" : "photo") + ")";
-    if (fileName(named) != park.file) fail("loaded game not the game saved", in + ", loads naming the park " + named);
+    const std::string expectedName = park.layout ? park.file : fileName(nameBefore);
+    if (fileName(named) != expectedName)
+        fail("loaded game not the game saved", in + ", loads naming the park " + named);
     const std::vector<std::string>& shown = loaded.platform.modalsShown;
     std::string differ;
     if (park.layout) {
@@ -134,20 +123,17 @@ void RandomUser::checkLoadedPark(TestGame& loaded, const std::string& name, cons
         }
         differ = parkLaidOutDifferences(saving, loadedState, it->second);
     } else {
-        // A game with no play told says it in the program's error box,
-        // which the load's caller has seen; the others in a box of their own.
+        // Whether or not a play was told before the save, the load says so
+        // in a box of its own.
         const std::string says = "The ballpark of this game, " + park.file +
                                  ", is not a ballpark layout in the ballparks folder. The game goes on in the "
                                  "ballpark on the screen.";
-        const bool saidSo = saved.told ? shown == std::vector<std::string>{"CustMsgBoxERR"} &&
-                                       loaded.g().CustMsgBoxERR().Label1.caption() == says
-                                 : shown.empty() && loaded.platform.messages.size() == 1;
-        if (!saidSo)
+        if (shown != std::vector<std::string>{"CustMsgBoxERR"} || loaded.g().CustMsgBoxERR().Label1.caption() != says)
             fail("loaded game not the game saved",
                  in + (shown.empty() ? ", loads saying nothing of its park"
                                      : ", loads showing " + shown.front() + ": " +
                                            loaded.g().CustMsgBoxERR().Label1.caption()));
-        differ = parkKeptDifferences(saving, loadedState, pictureBefore);
+        differ = parkKeptDifferences(saving, loadedState, nameBefore, pictureBefore);
     }
     if (!differ.empty()) fail("loaded game not the game saved", in + ":" + firstLines(differ));
     loadsWithOwnLayout += park.layout && park.file != "DEFAULT.bpk";

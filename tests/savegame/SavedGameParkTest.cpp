@@ -3,6 +3,7 @@
 // user is told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "SavegameFixture.h"
@@ -10,6 +11,7 @@
 #include "core/Main.h"
 #include "core/MessageBoxes.h"
 #include "core/PlayerDataForm.h"
+#include "LoadedPark.h"
 #include "WholeState.h"
 
 using namespace qlb;
@@ -53,6 +55,30 @@ struct SavedGamePark : ::testing::Test {
         loadGame(*t, tmp.path / "park.qlb");
         return t;
     }
+    // A layout of the user's own: the default park with a fielder and a
+    // wall moved.
+    void saveOwnLayout(const fs::path& file) {
+        TestGame maker;
+        maker.platform.folder = program;
+        maker.start();
+        maker.g().Main().lbl_CF.setLeft(maker.g().Main().lbl_CF.left() + 450);
+        maker.g().Main().lbl_TopWall(3).setTop(maker.g().Main().lbl_TopWall(3).top() - 300);
+        maker.platform.saveAnswers.push_back(file);
+        maker.g().Main().mnu_SaveLayout.Click();
+        ASSERT_EQ(maker.platform.messageTexts(), std::vector<std::string>{"Layout has been saved"});
+    }
+    // "Load ballpark layout" or "Load ballpark photo" with `file` chosen.
+    static void choosePark(TestGame& t, const char* option, const fs::path& file) {
+        t.platform.openAnswers.push_back(file);
+        t.g().Main().cmb_SelectOption.setText(option);
+        t.g().Main().cmd_GO.Click();
+    }
+    static void discardGame(TestGame& t) {
+        t.platform.modalResponders.clear();
+        t.platform.modalResponders.push_back([&t](Form&) { t.g().DiscardGameForm().lbl_Yes.Click(); });
+        t.g().Main().cmb_SelectOption.setText("Discard Game");
+        t.g().Main().cmd_GO.Click();
+    }
     // The boxes the load showed: the message box's text, any other window
     // by its name.
     static std::vector<std::string> boxes(TestGame& t) {
@@ -79,7 +105,8 @@ struct SavedGamePark : ::testing::Test {
 // A photograph, a layout that is not there, one chosen outside the
 // ballparks folder, one that fails its check: the game loads as with its
 // layout and the message box names the park not shown; the picture shown
-// stays, the markers stand where the saved game has them.
+// stays under its own name, the markers stand where the saved game has
+// them.
 TEST_F(SavedGamePark, ALayoutThatCannotBeReadLeavesTheParkAndTheGameLoads) {
     auto reference = loadedWithPark("DEFAULT.bpk", saved);
     ASSERT_TRUE(reference->platform.messages.empty());
@@ -96,32 +123,34 @@ TEST_F(SavedGamePark, ALayoutThatCannotBeReadLeavesTheParkAndTheGameLoads) {
         EXPECT_TRUE(t->platform.messages.empty()) << park << ": " << t->platform.messageTexts().at(0);
         EXPECT_EQ(boxes(*t), parkNotShown(file));
         EXPECT_EQ(t->g().Main().Image1.picture(), before.g().Main().Image1.picture()) << park;
-        EXPECT_EQ(t->g().PlayerDataForm().lbl_BallparkPathPart2.caption(), park);
+        EXPECT_EQ(t->g().PlayerDataForm().lbl_BallparkPathPart2.caption(), "DEFAULT.bpk") << park;
         EXPECT_EQ(withoutPark(t->g()), withoutPark(reference->g())) << park;
     }
 }
 
-// Without ticker lines the load goes on to its last step and says there
-// why the layout was not read; the game is loaded all the same.
-TEST_F(SavedGamePark, WithoutTickerLinesTheLoadSaysWhyTheLayoutWasNotRead) {
+// Without ticker lines (a game saved before its first play was told) the
+// game loads as with them: the same box names the park not shown, and no
+// error box says the game did not load.
+TEST_F(SavedGamePark, WithoutTickerLinesTheLoadSaysSoAsWithThem) {
     SavedLines noTicker = saved;
     noTicker.lines.resize(noTicker.c1 + 106);
     noTicker.lines[noTicker.c1] = "0";
-    auto t = loadedWithPark("missing.bpk", noTicker);
-    ASSERT_EQ(t->platform.messages.size(), 1u);
-    const std::string& text = t->platform.messages[0].text;
-    EXPECT_EQ(text.rfind("[ErrQLB001F-169] The following error has occurred: 53", 0), 0u) << text;
-    EXPECT_NE(text.find("park.qlb, line " + std::to_string(saved.ballpark + 1) + ": the name of a ballpark layout"),
-              std::string::npos)
-        << text;
-    EXPECT_TRUE(boxes(*t).empty());
-    EXPECT_EQ(t->g().Main().tb_GameInProgress.text(), "1");
-    EXPECT_EQ(withoutPark(t->g()), withoutPark(loadedWithPark("DEFAULT.bpk", noTicker)->g()));
+    for (const std::string park : {"missing.bpk", "MyPark.jpg", "short.bpk"}) {
+        SCOPED_TRACE(park);
+        auto t = loadedWithPark(park, noTicker);
+        EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
+        EXPECT_EQ(boxes(*t), parkNotShown(park));
+        EXPECT_EQ(t->g().Main().tb_GameInProgress.text(), "1");
+        EXPECT_EQ(t->g().PlayerDataForm().lbl_BallparkPathPart2.caption(), "DEFAULT.bpk");
+        EXPECT_EQ(withoutPark(t->g()), withoutPark(loadedWithPark("DEFAULT.bpk", noTicker)->g()));
+    }
 }
 
 // As a user gets there: a photograph chosen during a game, the game saved,
 // then loaded in a new run of the program, or in the same run after
 // "Discard Game": the game comes back and the box says the park did not.
+// The name is the park's on the screen: the default park's in the new
+// run, the photograph's where it is still on the screen.
 TEST_F(SavedGamePark, AGameSavedAfterAPhotographLoadsAndSaysSo) {
     auto t = gameInProgress(11, 9);
     t->platform.folder = program;
@@ -145,7 +174,8 @@ TEST_F(SavedGamePark, AGameSavedAfterAPhotographLoadsAndSaysSo) {
         EXPECT_TRUE(game->platform.messages.empty()) << game->platform.messageTexts().at(0);
         EXPECT_EQ(boxes(*game), parkNotShown("MyPark.jpg"));
         EXPECT_EQ(game->g().Main().tb_GameInProgress.text(), "1");
-        EXPECT_EQ(game->g().PlayerDataForm().lbl_BallparkPathPart2.caption(), "MyPark.jpg");
+        EXPECT_EQ(game->g().PlayerDataForm().lbl_BallparkPathPart2.caption(),
+                  game == &fresh ? "DEFAULT.bpk" : "MyPark.jpg");
         EXPECT_EQ(game->g().Main().lb_ResultsTicker.text(), ticker);
     }
 }
@@ -177,17 +207,7 @@ TEST_F(SavedGamePark, LinkedTeamFilesAndLayoutsAreFollowed) {
 // saved then names that park; loaded in a new run, a layout lays out the
 // field the saving program showed, and a photograph is named in the box.
 TEST_F(SavedGamePark, TheParkOnTheScreenIsTheParkAGameSavedLaterNames) {
-    // A layout of his own: the default park with a fielder and a wall moved.
-    {
-        TestGame maker;
-        maker.platform.folder = program;
-        maker.start();
-        maker.g().Main().lbl_CF.setLeft(maker.g().Main().lbl_CF.left() + 450);
-        maker.g().Main().lbl_TopWall(3).setTop(maker.g().Main().lbl_TopWall(3).top() - 300);
-        maker.platform.saveAnswers.push_back(program / "ballparks" / "Mine.bpk");
-        maker.g().Main().mnu_SaveLayout.Click();
-        ASSERT_EQ(maker.platform.messageTexts(), std::vector<std::string>{"Layout has been saved"});
-    }
+    saveOwnLayout(program / "ballparks" / "Mine.bpk");
     std::string bad = readFile(program / "teams" / "Brindlemoor.csv");
     bad.replace(bad.find(",SS,"), 4, ",ss,");
     writeFile(program / "teams" / "Badext.csv", bad);
@@ -209,10 +229,7 @@ TEST_F(SavedGamePark, TheParkOnTheScreenIsTheParkAGameSavedLaterNames) {
          [&](TestGame& t) {
              setUp(t);
              playOne(t);
-             t.platform.modalResponders.clear();
-             t.platform.modalResponders.push_back([&t](Form&) { t.g().DiscardGameForm().lbl_Yes.Click(); });
-             t.g().Main().cmb_SelectOption.setText("Discard Game");
-             t.g().Main().cmd_GO.Click();
+             discardGame(t);
          }},
         {"the \"Missing data\" reset",
          [&](TestGame& t) {
@@ -245,9 +262,7 @@ TEST_F(SavedGamePark, TheParkOnTheScreenIsTheParkAGameSavedLaterNames) {
             TestGame t(std::make_unique<SeededRng>(5));
             t.platform.folder = program;
             t.start();
-            t.platform.openAnswers.push_back(file);
-            t.g().Main().cmb_SelectOption.setText(option);
-            t.g().Main().cmd_GO.Click();
+            choosePark(t, option, file);
             const bool layout = file.extension() == ".bpk";
             const std::string name = layout ? file.string() : file.filename().string();
             ASSERT_EQ(t.g().PlayerDataForm().lbl_BallparkPathPart2.caption(), name);
@@ -270,15 +285,85 @@ TEST_F(SavedGamePark, TheParkOnTheScreenIsTheParkAGameSavedLaterNames) {
             loaded.start();
             loadGame(loaded, tmp.path / "later.qlb");
             EXPECT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messageTexts().at(0);
-            EXPECT_EQ(loaded.g().PlayerDataForm().lbl_BallparkPathPart2.caption(), name);
             if (!layout) {
                 EXPECT_EQ(boxes(loaded), parkNotShown(file.filename().string()));
+                EXPECT_EQ(loaded.g().PlayerDataForm().lbl_BallparkPathPart2.caption(), "DEFAULT.bpk");
                 continue;
             }
+            EXPECT_EQ(loaded.g().PlayerDataForm().lbl_BallparkPathPart2.caption(), name);
             EXPECT_TRUE(boxes(loaded).empty()) << boxes(loaded).at(0);
             EXPECT_EQ(readFile(loaded.g().Main().Image1.picture()), picture);
             WholeState field = park(wholeState(loaded.g()));
             field.erase("Main.Image1@picture");
             EXPECT_EQ(differences(shown, field), "");
         }
+}
+
+// A game whose park the load cannot lay out (a photograph, a layout removed
+// since the save) goes on in the park on the screen, under that park's
+// name: a game saved from there on, played on or begun anew after "Discard
+// Game" and saved before its first play, names the park on the screen and
+// loads in it in a new run without a word, its markers where that park's
+// layout has them.
+TEST_F(SavedGamePark, AfterALoadThatCannotLayOutItsParkLaterSavesNameTheParkOnTheScreen) {
+    saveOwnLayout(program / "ballparks" / "Mine.bpk");
+    fs::copy_file(program / "ballparks" / "Mine.bpk", program / "ballparks" / "Gone.bpk");
+    const std::pair<const char*, std::string> unread[] = {{"Load ballpark photo", "MyPark.jpg"},
+                                                          {"Load ballpark layout", "Gone.bpk"}};
+    for (const auto& [option, file] : unread) {
+        auto t = gameInProgress(11, 2);
+        t->platform.folder = program;
+        choosePark(*t, option, program / "ballparks" / file);
+        playOne(*t);
+        saveGame(*t, tmp.path / (file + ".qlb"));
+        ASSERT_EQ(t->platform.messageTexts(), std::vector<std::string>{"Game has been saved"});
+    }
+    fs::remove(program / "ballparks" / "Gone.bpk");
+
+    const fs::path visitors = program / "teams" / "Brindlemoor.csv", home = program / "teams" / "Quillembury.csv";
+    const std::pair<const char*, fs::path> screens[] = {{"his own layout", program / "ballparks" / "Mine.bpk"},
+                                                        {"the default park", program / "ballparks" / "DEFAULT.bpk"}};
+    for (const auto& [option, file] : unread)
+        for (const auto& [screen, layoutFile] : screens)
+            for (const bool discard : {false, true}) {
+                SCOPED_TRACE(file + " loaded over " + screen + (discard ? ", a new game" : ", played on"));
+                TestGame t(std::make_unique<SeededRng>(5));
+                t.platform.folder = program;
+                t.start();
+                if (layoutFile.filename() != "DEFAULT.bpk") choosePark(t, "Load ballpark layout", layoutFile);
+                const std::string name = t.g().PlayerDataForm().lbl_BallparkPathPart2.caption();
+                const std::string picture = readFile(t.g().Main().Image1.picture());
+
+                loadGame(t, tmp.path / (file + ".qlb"));
+                EXPECT_TRUE(t.platform.messages.empty()) << t.platform.messageTexts().at(0);
+                EXPECT_EQ(boxes(t), parkNotShown(file));
+                EXPECT_EQ(t.g().PlayerDataForm().lbl_BallparkPathPart2.caption(), name);
+                EXPECT_EQ(readFile(t.g().Main().Image1.picture()), picture);
+                if (discard) {
+                    discardGame(t);
+                    std::string fault;
+                    ASSERT_EQ(setUpGame(t, visitors, home, fault), SetUpOutcome::Set) << fault;
+                    t.g().Main().lbl_Command3.Click();
+                } else {
+                    playOne(t);
+                }
+                t.platform.modalsShown.clear();
+                saveGame(t, tmp.path / "later.qlb");
+                ASSERT_EQ(t.platform.messageTexts(), std::vector<std::string>{"Game has been saved"});
+                const std::vector<std::string> lines = SavedLines(readFile(tmp.path / "later.qlb")).lines;
+                EXPECT_EQ(std::count(lines.begin(), lines.end(), name), 1);
+                EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                    return line.size() >= file.size() && line.compare(line.size() - file.size(), file.size(), file) == 0;
+                }));
+
+                TestGame loaded;
+                loaded.platform.folder = program;
+                loaded.start();
+                loadGame(loaded, tmp.path / "later.qlb");
+                EXPECT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messageTexts().at(0);
+                EXPECT_TRUE(boxes(loaded).empty()) << boxes(loaded).at(0);
+                const std::optional<LayoutFile> layout = readLayoutFile(layoutFile);
+                ASSERT_TRUE(layout);
+                EXPECT_EQ(parkLaidOutDifferences(wholeState(t.g()), wholeState(loaded.g()), *layout), "");
+            }
 }

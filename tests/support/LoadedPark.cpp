@@ -50,9 +50,16 @@ std::string parkLaidOutDifferences(const WholeState& saving, const WholeState& l
     return differences(expected, actual);
 }
 
-std::string parkKeptDifferences(const WholeState& saving, const WholeState& loaded, const std::string& pictureBefore) {
+std::string parkKeptDifferences(const WholeState& saving, const WholeState& loaded, const std::string& nameBefore,
+                                const std::string& pictureBefore) {
     WholeState expected = park(saving);
     expected[kPicture] = pictureBefore;
+    // A label's caption ends its entry.
+    if (const auto it = expected.find("PlayerDataForm.lbl_BallparkPathPart2"); it != expected.end()) {
+        const std::string caption = " caption=";
+        if (const std::size_t at = it->second.rfind(caption); at != std::string::npos)
+            it->second = it->second.substr(0, at + caption.size()) + nameBefore;
+    }
     return differences(expected, park(loaded));
 }
 

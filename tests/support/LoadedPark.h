@@ -21,8 +21,10 @@ namespace qlb {
 std::string parkLaidOutDifferences(const WholeState& saving, const WholeState& loaded, const LayoutFile& layout);
 
 // A game saved in a park that is no layout of the ballparks folder (a
-// photograph): the loaded game holds its name and its markers as the saving
-// program held them, and keeps the picture it showed before the load.
-std::string parkKeptDifferences(const WholeState& saving, const WholeState& loaded, const std::string& pictureBefore);
+// photograph): the loaded game holds its markers as the saving program held
+// them, and keeps the park it showed before the load, its picture and its
+// name.
+std::string parkKeptDifferences(const WholeState& saving, const WholeState& loaded, const std::string& nameBefore,
+                                const std::string& pictureBefore);
 
 }  // namespace qlb

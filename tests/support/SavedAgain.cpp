@@ -27,8 +27,8 @@ long countAt(const std::vector<std::string>& lines, long at) {
 
 // The index of the ticker's line count, the first line after the line
 // score, found by following the file's count lines; -1 where they lead
-// past the end.
-long tickerCountLine(const std::vector<std::string>& lines) {
+// past the end. `park` is set to the ballpark's line on the way.
+long tickerCountLine(const std::vector<std::string>& lines, long& park) {
     long innings = 0;
     for (long at : {96, 97, 118, 119}) {
         const long n = countAt(lines, at);
@@ -51,6 +51,7 @@ long tickerCountLine(const std::vector<std::string>& lines) {
     counted();  // the pitcher lists
     if (at >= 0) counted();
     if (at < 0) return -1;
+    park = at + 3;
     at += 3 + 1 + 1;  // the last flight's three numbers, the ballpark, a team's name
     for (int side = 0; side < 2; ++side) {
         const long rows = countAt(lines, at);
@@ -68,10 +69,14 @@ std::string withoutTrailingBlanks(std::string line) {
 
 }  // namespace
 
-std::vector<std::string> savedAgainDifferences(const std::string& first, const std::string& second) {
-    const std::vector<std::string> a = linesOf(first), b = linesOf(second);
-    const long c1 = tickerCountLine(a);
-    if (c1 < 0 || tickerCountLine(b) != c1) return {"the files' sections do not line up"};
+std::vector<std::string> savedAgainDifferences(const std::string& first, const std::string& second,
+                                               const std::string& parkOnTheScreen) {
+    std::vector<std::string> a = linesOf(first);
+    const std::vector<std::string> b = linesOf(second);
+    long park = -1, parkAgain = -1;
+    const long c1 = tickerCountLine(a, park);
+    if (c1 < 0 || tickerCountLine(b, parkAgain) != c1) return {"the files' sections do not line up"};
+    if (!parkOnTheScreen.empty()) a[static_cast<std::size_t>(park)] = parkOnTheScreen;
     std::vector<std::string> out;
     if (b.size() != a.size())
         out.push_back("the second file has " + std::to_string(b.size()) + " lines, the first " +

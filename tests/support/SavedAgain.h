@@ -13,6 +13,9 @@ std::vector<std::string> linesOf(const std::string& bytes);
 // file. Two kinds of lines may differ as the load changes them: the batter
 // label's place, which the ballpark layout read at the end of a load sets,
 // and the blanks at the end of ticker lines, which the load takes off.
-std::vector<std::string> savedAgainDifferences(const std::string& first, const std::string& second);
+// Where the load could not lay out the first file's park, the game went on
+// in the park on the screen: the second file names `parkOnTheScreen`.
+std::vector<std::string> savedAgainDifferences(const std::string& first, const std::string& second,
+                                               const std::string& parkOnTheScreen = "");
 
 }  // namespace qlb
