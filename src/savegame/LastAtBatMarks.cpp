@@ -31,18 +31,31 @@ constexpr const char* kBuntAndSqueezeCalls[] = {
 // What only the call of a failed hit-and-run says, somewhere in its words:
 // every outcome's, the strikeout's among them, but the fly ball or ground
 // ball whose out ends the half, which is told without a call, and the ball
-// a fielder drops, whose call tells the error alone.
+// a fielder drops, whose call tells the error alone (the kind of ball in
+// play tells those).
 constexpr const char* kFailedHitAndRunCalls[] = {
     "'s throw is late; runner is SAFE with a stolen base.", " can't execute the hit and run...",
     " nails the runner on the move...", "Hit and run fails. ", " tags...he's going", " is too far off base...",
     " has to retreat back to 2nd. ", " pops out on the Hit-And-Run. ", " can't get back in time...he's OUT! ",
     " isn't going to make it back...he's OUT! ", "The hit and run was on...", " can't come through on the hit and run; "};
 
+// Whether the card that decided put a ball in play by its own out draw:
+// the draw lands in its out range. A failed hit-and-run makes no such
+// draw; "Next Up..." leaves it at 0.
+bool cardDrewAnOutInPlay(const CardSide& s) {
+    const double drawn = Val(s.noHitDraw.text());
+    return Val(s.BB_SO_SUM.text()) < drawn && drawn <= Val(s.Out_SUM.text());
+}
+
 // Whether the play chosen for the last batter is the hit-and-run: its play
 // code says so until "Next Up...", which clears it also where it is
-// refused; then its hit's ticker line or its failure's call says so still.
-bool hitAndRunChosen(const Main& M) {
+// refused; then its hit's ticker line or its failure's call says so still,
+// and where the failure has no call of its own, its ball in play: the kind
+// of ball is set only by the card's out draw and by the failed
+// hit-and-run, and only a completed "Next Up..." clears it.
+bool hitAndRunChosen(const Main& M, const CardSide& s) {
     if (Val(M.tb_HitNRun.text()) == kHitAndRun || HitAndRunHitToldLast(M)) return true;
+    if (Val(M.tb_GoFo.text()) != 0 && !cardDrewAnOutInPlay(s)) return true;
     const std::string& call = M.lbl_Result_2.caption();
     for (const char* words : kFailedHitAndRunCalls)
         if (call.find(words) != std::string::npos) return true;
@@ -128,7 +141,7 @@ void paintMarks(Main& M) {
         return;
     }
     const HitMark* hit = hitOf(M);
-    const bool hitAndRun = hitAndRunChosen(M);
+    const bool hitAndRun = hitAndRunChosen(M, s);
     if (hitAndRun && !hit) {
         // The hit-and-run failed at the hit decision and played the ball
         // its own way; a strikeout on it rests the batter card's light.

@@ -170,11 +170,11 @@ void eachPlayChosen(const Strategy& strategy, std::uint64_t first, std::uint64_t
 }
 
 // An outcome of a hit-and-run, by what it left between batters. Its hit's
-// ticker line or its failure's call tells the hit-and-run, but the
-// outcomes told without a call of their own.
+// ticker line or its failure's call tells the hit-and-run; the failures
+// told without a call of their own (the out that ends the half, a ball
+// dropped) are told by the kind of ball they put in play.
 struct HitAndRunOutcome {
     const char* name;
-    bool told;
     bool (*happened)(const Main& M);
 };
 
@@ -183,26 +183,26 @@ bool wordIs(const Main& M, const char* word) { return M.lbl_PureResult.caption()
 bool dropped(const Main& M) { return M.tb_ERR.text() == "1"; }
 
 const HitAndRunOutcome kHitAndRunOutcomes[] = {
-    {"single", true, [](const Main& M) { return wordIs(M, "Single"); }},
-    {"double", true, [](const Main& M) { return wordIs(M, "Double"); }},
-    {"triple", true, [](const Main& M) { return wordIs(M, "Triple"); }},
-    {"home run", true, [](const Main& M) { return wordIs(M, "HOME RUN!"); }},
-    {"strikeout, the runner safe", true, [](const Main& M) { return said(M, "'s throw is late;"); }},
-    {"strikeout ending the inning", true, [](const Main& M) { return said(M, "he strikes out to end the inning"); }},
-    {"strikeout, the runner out", true, [](const Main& M) { return said(M, " nails the runner on the move"); }},
-    {"fly ball, the runner back to first", true, [](const Main& M) { return said(M, "Hit and run fails. "); }},
-    {"fly ball, the runner back to second", true, [](const Main& M) { return said(M, "has to retreat back to 2nd."); }},
-    {"pop-up", true, [](const Main& M) { return wordIs(M, "Popfly") && !dropped(M) && !said(M, "Double play!"); }},
-    {"pop-up, double play", true, [](const Main& M) { return wordIs(M, "Popfly") && said(M, "Double play!"); }},
-    {"ground ball, the runner moved on", true, [](const Main& M) { return said(M, " moves "); }},
-    {"ground ball, the runner back to second", true, [](const Main& M) { return said(M, "can't come through"); }},
-    {"ground ball, the runner hung up", true, [](const Main& M) { return said(M, "gets hung up"); }},
-    {"fly ball ending the half", false,
+    {"single", [](const Main& M) { return wordIs(M, "Single"); }},
+    {"double", [](const Main& M) { return wordIs(M, "Double"); }},
+    {"triple", [](const Main& M) { return wordIs(M, "Triple"); }},
+    {"home run", [](const Main& M) { return wordIs(M, "HOME RUN!"); }},
+    {"strikeout, the runner safe", [](const Main& M) { return said(M, "'s throw is late;"); }},
+    {"strikeout ending the inning", [](const Main& M) { return said(M, "he strikes out to end the inning"); }},
+    {"strikeout, the runner out", [](const Main& M) { return said(M, " nails the runner on the move"); }},
+    {"fly ball, the runner back to first", [](const Main& M) { return said(M, "Hit and run fails. "); }},
+    {"fly ball, the runner back to second", [](const Main& M) { return said(M, "has to retreat back to 2nd."); }},
+    {"pop-up", [](const Main& M) { return wordIs(M, "Popfly") && !dropped(M) && !said(M, "Double play!"); }},
+    {"pop-up, double play", [](const Main& M) { return wordIs(M, "Popfly") && said(M, "Double play!"); }},
+    {"ground ball, the runner moved on", [](const Main& M) { return said(M, " moves "); }},
+    {"ground ball, the runner back to second", [](const Main& M) { return said(M, "can't come through"); }},
+    {"ground ball, the runner hung up", [](const Main& M) { return said(M, "gets hung up"); }},
+    {"fly ball ending the half",
      [](const Main& M) { return wordIs(M, "Flyball") && !dropped(M) && M.lbl_Result_2.caption().empty(); }},
-    {"ground ball ending the half", false,
+    {"ground ball ending the half",
      [](const Main& M) { return wordIs(M, "Groundball") && M.lbl_Result_2.caption().empty(); }},
-    {"fly ball dropped", false, [](const Main& M) { return wordIs(M, "Flyball") && dropped(M); }},
-    {"pop-up dropped", false, [](const Main& M) { return wordIs(M, "Popfly") && dropped(M); }},
+    {"fly ball dropped", [](const Main& M) { return wordIs(M, "Flyball") && dropped(M); }},
+    {"pop-up dropped", [](const Main& M) { return wordIs(M, "Popfly") && dropped(M); }},
 };
 
 std::string marksAfterLoading(const fs::path& file) {
@@ -338,7 +338,8 @@ TEST(LastAtBatMarks, ComeBackAfterABuntOrSqueezeAndARefusedNextUp) {
 // The loaded game shows the marks as the saving program does: once for each
 // outcome, on either card. A fly ball or ground ball whose out ends the
 // half is told without a call, and a dropped ball's call tells the error
-// alone: there the load lights the out mark, as the comparison names.
+// alone: there the kind of ball put in play tells the hit-and-run, which
+// the card's own out draw did not put in play.
 TEST(LastAtBatMarks, ComeBackAfterAHitAndRunAndARefusedNextUp) {
     const Strategy& hitAndRun = kStrategies[1];
     TempFolder tmp;
@@ -354,9 +355,7 @@ TEST(LastAtBatMarks, ComeBackAfterAHitAndRunAndARefusedNextUp) {
         outcomes.insert(outcome->name);
         SCOPED_TRACE(outcome->name + card + ": " + M.lbl_Result_2.caption());
         auto loaded = refusedSavedAndLoaded(t, tmp.path / ("play" + std::to_string(kinds.size()) + ".qlb"));
-        if (outcome->told) {
-            EXPECT_EQ(marks(loaded->g().Main()), marks(M));
-        }
+        EXPECT_EQ(marks(loaded->g().Main()), marks(M));
         EXPECT_EQ(loadedGameDifferences(wholeState(t.g()), wholeState(loaded->g())), "");
     });
     for (const HitAndRunOutcome& o : kHitAndRunOutcomes) EXPECT_TRUE(outcomes.count(o.name)) << o.name << " never came";

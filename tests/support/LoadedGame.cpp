@@ -301,36 +301,6 @@ bool buntOrSqueezeHandedBackByTheKey(const WholeState& saving) {
            has(saving, "Main.lbl_Command3", " enabled=1 ") && buntOrSqueezeCalled(saving);
 }
 
-bool captionIs(const WholeState& whole, const std::string& key, const std::string& caption) {
-    const auto it = whole.find(key);
-    const std::string tail = " caption=" + caption;
-    return it != whole.end() && it->second.size() >= tail.size() &&
-           it->second.compare(it->second.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// A failed hit-and-run lights its card's hit light yellow and leaves the
-// out mark at rest, as no other play does with a ball in play; a refused
-// "Next Up..." clears its play code. Its call tells it still, but for the
-// fly ball or ground ball whose out ends the half, which is told without a
-// call, and a ball dropped, whose call tells the error alone. The file
-// holds nothing else that tells such a play from the ordinary out it looks
-// like, and the load lights the out mark, as after that out. The out mark
-// so left, or none.
-std::string untoldFailedHitAndRunOutMark(const WholeState& saving) {
-    if (!has(saving, "Main.lbl_Command3", " enabled=1 ") || !textIs(saving, "Main.tb_HitNRun", "0")) return "";
-    if (!captionIs(saving, "Main.lbl_Result_2", "") && !textIs(saving, "Main.tb_ERR", "1")) return "";
-    if (!captionIs(saving, "Main.lbl_PureResult", "Flyball") && !captionIs(saving, "Main.lbl_PureResult", "Groundball") &&
-        !captionIs(saving, "Main.lbl_PureResult", "Popfly"))
-        return "";
-    const bool pitcherCard = has(saving, "Main.lbl_PitcherStats", " back=" + std::to_string(colours::CardMarkBlue) + " ");
-    const std::string mark = pitcherCard ? "Main.lbl_Out2" : "Main.lbl_Out";
-    const auto backOf = [](Colour c) { return " back=" + std::to_string(c) + " "; };
-    if (!has(saving, pitcherCard ? "Main.lbl_HitStatus2" : "Main.lbl_HitStatus", backOf(colours::Yellow)) ||
-        has(saving, mark, backOf(colours::Red)))
-        return "";
-    return mark;
-}
-
 // The last ball's place, which the file holds to seven figures, less than
 // the program keeps: the loaded ball stands within a hundredth of a twip,
 // which the six figures compared may show as a tenth.
@@ -370,11 +340,6 @@ std::string loadedGameDifferences(const WholeState& saving, const WholeState& lo
     }
     if (buntOrSqueezeHandedBackByTheKey(saving))
         if (const auto it = expected.find("Main.Ob"); it != expected.end()) it->second.replace(0, 9, "visible=0");
-    if (const std::string mark = untoldFailedHitAndRunOutMark(saving); !mark.empty())
-        if (const auto it = expected.find(mark); it != expected.end()) {
-            static const std::regex back(" back=-?[0-9]+ ");
-            it->second = std::regex_replace(it->second, back, " back=" + std::to_string(colours::Red) + " ");
-        }
     if (nextUpRefusedSinceTheDeepFly(saving, loaded)) {
         static const std::regex back(" back=-?[0-9]+ ");
         for (WholeState* state : {&expected, &actual})
