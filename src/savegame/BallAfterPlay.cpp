@@ -30,6 +30,21 @@ bool swungSinceNextUp(const Main& M) {
            M.lbl_PitcherStats.backColor() == colours::CardMarkBlue;
 }
 
+// Whether the last ball may have rolled: a ground ball rolls to its
+// fielder, a single on the ground to left, centre or right field. The file
+// tells every other ball put in play from a roll: a fly ball or a pop-up by
+// its kind, a hit by the zone it flew to (centre field is a ground single's
+// alone), and a single to left or right field by its ball still straight
+// above its shadow: a flight moves the two sideways alike, a roll to either
+// line moves the ball alone.
+bool mayHaveRolled(const Main& M) {
+    const double kind = Val(M.tb_GoFo.text());
+    if (kind != 0) return kind >= 3 && kind <= 5;
+    const std::string& zone = M.lbl_Hit_Loc.caption();
+    if (zone == "LF" || zone == "RF") return M.Ob.left() != M.Ob2.left();
+    return zone.empty() || zone == "CF";
+}
+
 // The ticks of a roll since "SWING": a roll moves the ball alone, up the
 // field, from where "Next Up..." put it above its shadow. Nothing when the
 // two do not stand so (the ball flew).
@@ -55,7 +70,8 @@ void BallAfterLastPlay(Game& g) {
         // hit flown before the field was laid out as it is now is sought
         // last: any roll would match one of its many elevations too.
         std::optional<FlightEnd> flown = LastFlightEnd(g, atSwing, false);
-        const std::optional<int> rolled = flown ? std::nullopt : rollTicks(M);
+        std::optional<int> rolled;
+        if (!flown && mayHaveRolled(M)) rolled = rollTicks(M);
         if (!flown && !rolled) flown = LastFlightEnd(g, atSwing, true);
         if (flown) {
             ball = flown->ball;

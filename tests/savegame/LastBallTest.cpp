@@ -3,6 +3,7 @@
 // ball starts from its height), and the straightedge a deep fly whitened.
 // A loaded game shows each as the saving program does.
 #include <gtest/gtest.h>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -213,4 +214,85 @@ TEST(LastBall, AHitFlownBeforeTheFieldWasLaidOutAnew) {
     M.lbl_Command3.Click();
     L.lbl_Command3.Click();
     EXPECT_EQ(L.lbl_Catch.top() - L.Ob.top(), M.lbl_Catch.top() - M.Ob.top());
+}
+
+// A hit clears its elevation once launched; in another park laid out since,
+// the field gives it other elevations, and the load seeks its flight at
+// every whole degree. A ball that flew is never taken for a roll, though it
+// stopped where a roll could have left it: a fly ball or pop-up by its kind,
+// a hit by the zone it flew to, a single to left or right field by its ball
+// still straight above its shadow (a roll there moves it sideways). Played
+// in a park of its own, then the default park laid out and the game saved:
+// the shadow, from which "Next Up..." places the next ball, and the ball
+// load as the flight left them.
+TEST(LastBall, AHitFlownBeforeAnotherParkWasLaidOutIsNotTakenForARoll) {
+    TempFolder tmp;
+    ProgramFolder program;
+    {
+        TestGame maker;
+        maker.platform.folder = program.path;
+        maker.start();
+        for (int i = 0; i < 8; ++i) {
+            Label& wall = maker.g().Main().lbl_BottomWall(i);
+            wall.move(wall.left(), wall.top() - 400);
+        }
+        maker.platform.saveAnswers.push_back(program.path / "ballparks" / "Away.bpk");
+        maker.g().Main().mnu_SaveLayout.Click();
+        ASSERT_EQ(maker.platform.messageTexts(), std::vector<std::string>{"Layout has been saved"});
+    }
+    // Where a roll up the field from the ball's place above its shadow
+    // could have left the ball: a whole number of its steps up.
+    const auto placeFitsARoll = [](const Main& M) {
+        const double up = double(M.Ob2.top()) - 20 - double(M.Ob.top());
+        return up >= 0 && std::fabs(up - std::round(up / 70) * 70) < 1;
+    };
+    const auto hit = [](const Main& M, const char* word) { return M.lbl_Result.caption().rfind(word, 0) == 0; };
+    const struct {
+        const char* name;
+        std::function<bool(const Main&)> flew;
+        std::uint64_t firstSeed;  // of the first game that plays one
+    } cases[] = {
+        {"a double", [&](const Main& M) { return hit(M, "Double-"); }, 1},
+        {"a single to a zone no ground single reaches",
+         [&](const Main& M) { return hit(M, "Single-") && M.lbl_Hit_Loc.caption() != "LF" && M.lbl_Hit_Loc.caption() != "RF"; },
+         8},
+        {"a single to left or right field",
+         [&](const Main& M) { return hit(M, "Single-LF") || hit(M, "Single-RF"); }, 27},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool compared = false;
+        for (std::uint64_t seed = c.firstSeed; seed < c.firstSeed + 30 && !compared; ++seed) {
+            auto t = gameInProgress(seed, 0);
+            t->platform.folder = program.path;
+            auto& M = t->g().Main();
+            t->platform.openAnswers.push_back(program.path / "ballparks" / "Away.bpk");
+            M.cmb_SelectOption.setText("Load ballpark layout");
+            M.cmd_GO.Click();
+            while (!M.lbl_GameOver.visible() && !compared) {
+                playOne(*t);
+                compared = !M.lbl_GameOver.visible() && shrunk(M.Ob2) && M.sta.text().empty() && c.flew(M) &&
+                           placeFitsARoll(M);
+            }
+            if (!compared) continue;
+            SCOPED_TRACE("seed " + std::to_string(seed) + ": " + M.lbl_Result.caption());
+            t->platform.openAnswers.push_back(program.path / "ballparks" / "DEFAULT.bpk");
+            M.cmb_SelectOption.setText("Load ballpark layout");
+            M.cmd_GO.Click();
+            saveGame(*t, tmp.path / "game.qlb");
+            TestGame fresh;
+            fresh.platform.folder = program.path;
+            fresh.start();
+            loadGame(fresh, tmp.path / "game.qlb");
+            ASSERT_TRUE(fresh.platform.messages.empty()) << fresh.platform.messages[0].text;
+            auto& L = fresh.g().Main();
+            EXPECT_EQ(L.Ob2.height(), M.Ob2.height());
+            EXPECT_EQ(L.Ob2.width(), M.Ob2.width());
+            EXPECT_EQ(L.Ob.height(), M.Ob.height());
+            M.lbl_Command3.Click();
+            L.lbl_Command3.Click();
+            EXPECT_EQ(L.lbl_Catch.top() - L.Ob.top(), M.lbl_Catch.top() - M.Ob.top());
+        }
+        EXPECT_TRUE(compared) << "never came";
+    }
 }
