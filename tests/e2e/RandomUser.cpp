@@ -239,9 +239,14 @@ void RandomUser::afterSaveOrLoad() {
     }
     if (pendingLoad) {
         // The game comes back in the layout it was saved in; one saved in a
-        // photograph goes on in the park on the screen, under its name.
-        if (const auto saved = savedParks.find(*pendingLoad); saved != savedParks.end() && saved->second.layout)
-            parkShown = saved->second;
+        // photograph goes on in the park on the screen, under its name, with
+        // the markers the game holds.
+        if (const auto saved = savedParks.find(*pendingLoad); saved != savedParks.end()) {
+            if (saved->second.layout)
+                parkShown = {saved->second.file, true};
+            else
+                parkShown.markersOffLayout = parkShown.layout;
+        }
         checkParkNamed(pendingLoad->filename().string() + " loaded");
         proof.loading(false);
         if (!proof.loaded(pendingLoad->string())) {

@@ -130,6 +130,9 @@ public:
     // own and in a photograph.
     std::map<std::string, int> parksChosen;
     int loadsWithOwnLayout = 0, loadsWithPhoto = 0;
+    // Games saved in a layout with the markers of a game loaded over it
+    // whose own park could not be laid out: loaded with the layout's.
+    int loadsWithMarkersLaidOutAnew = 0;
 
 private:
     struct Choice {
@@ -225,6 +228,10 @@ private:
     struct Park {
         std::string file;
         bool layout;
+        // The markers are not where the layout has them: kept from a game
+        // loaded over it whose park the load could not lay out. A load of a
+        // game saved so lays them out where the layout has them.
+        bool markersOffLayout = false;
     };
     Park parkShown{"DEFAULT.bpk", true};
     // The games he saved, by file: the park each names.

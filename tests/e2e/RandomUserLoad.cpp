@@ -120,8 +120,9 @@ std::string bytesOf(const std::filesystem::path& file) {
 
 // Nothing happens between the load and the save: the file written is the
 // file loaded, but for the batter label's place, which the ballpark layout
-// read at the end of the load sets, and for a game saved in a photograph,
-// which no load lays out, the park on the fresh program's screen.
+// read at the end of the load sets (all of the markers, where the game held
+// them off its layout), and for a game saved in a photograph, which no load
+// lays out, the park on the fresh program's screen.
 void RandomUser::saveAgainAtOnce(const std::filesystem::path& saved) {
     const std::string name = saved.filename().string();
     TestGame again(std::make_unique<SeededRng>(0));
@@ -140,8 +141,9 @@ void RandomUser::saveAgainAtOnce(const std::filesystem::path& saved) {
     if (said.empty() || said.back() != "Game has been saved")
         fail("loaded game not saved at once",
              name + ": " + (said.empty() ? "nothing said" : said.back().substr(0, 160)));
-    const std::vector<std::string> differ =
-        savedAgainDifferences(bytesOf(saved), bytesOf(file), savedParks.at(saved).layout ? "" : parkOnTheScreen);
+    const Park& park = savedParks.at(saved);
+    const std::vector<std::string> differ = savedAgainDifferences(
+        bytesOf(saved), bytesOf(file), park.layout ? "" : parkOnTheScreen, park.markersOffLayout);
     if (!differ.empty())
         fail("loaded game saved at once, not the file loaded",
              name + ": " + differ.front() +
@@ -189,6 +191,15 @@ void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
     loadsWithPassedOverPlay += g.Main().lbl_Command3.enabled() && !g.PlayerDataForm().windowEnabled &&
                                !g.Bunt().isShown() &&
                                (yellow(g.Main().Command4) || yellow(g.Main().Command5) || yellow(g.Main().Command6));
+    // A game held off its layout's markers (those of a game loaded over
+    // it whose own park could not be laid out) loads with the layout's, as
+    // every load lays out the park it names: its fences and fielders stand
+    // elsewhere, and play from there goes otherwise. It is not played on.
+    if (park.markersOffLayout) {
+        ++loadsWithMarkersLaidOutAnew;
+        note("  " + name + " loaded in a fresh program: the same game, whole, its markers the layout's");
+        return;
+    }
     note("  " + name + " loaded in a fresh program: the same game, whole; both played on");
     playBothOn(loaded, name,
                g.PlayerDataForm().tb_Player_LB_Selected.text() !=

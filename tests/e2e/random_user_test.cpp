@@ -32,7 +32,7 @@ struct Tally {
         loadsWithBallSticking = 0, loadsWithBallShown = 0, loadsWithFieldTools = 0, loadsWithStraightedgeWhite = 0,
         loadsWithStraightedgeTakenBack = 0, loadsWithPassedOverPlay = 0, oddCountGames = 0, pitchersBattedGames = 0,
         pitchersOnBaseFromPLines = 0, refusals = 0, tooSmallGames = 0, battedTooSmall = 0, pitchedTooSmall = 0,
-        ranTooSmall = 0, loadsWithOwnLayout = 0, loadsWithPhoto = 0;
+        ranTooSmall = 0, loadsWithOwnLayout = 0, loadsWithPhoto = 0, loadsWithMarkersLaidOutAnew = 0;
     std::map<std::string, int> cuts, discards, ratedFromOddLines, parksChosen;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
@@ -60,6 +60,7 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.savesSavedAgain += user.savesSavedAgain;
     tally.loadsWithOwnLayout += user.loadsWithOwnLayout;
     tally.loadsWithPhoto += user.loadsWithPhoto;
+    tally.loadsWithMarkersLaidOutAnew += user.loadsWithMarkersLaidOutAnew;
     for (const auto& [which, n] : user.parksChosen) tally.parksChosen[which] += n;
     for (const auto& [how, n] : user.cuts) tally.cuts[how] += n;
     for (const auto& [when, n] : user.discards) tally.discards[when] += n;
@@ -132,7 +133,11 @@ TEST(RandomUser, LongRunOrReplay) {
               << " with a batter Ctrl+F12 passed over, his play's button yellow, loaded at rest)";
     std::cout << "\n  of them " << tally.loadsWithOwnLayout
               << " saved in his own layout, loaded in it, and " << tally.loadsWithPhoto
-              << " saved in a photograph, loaded in their own park with a box naming it";
+              << " saved in a photograph, loaded in the park on the screen under its name with a box naming the "
+                 "photograph; "
+              << tally.loadsWithMarkersLaidOutAnew
+              << " saved in a layout with the markers of a photograph's game loaded over it, loaded with the "
+                 "layout's markers and not played on";
     std::cout << "\n  parks chosen:";
     for (const auto& [which, n] : tally.parksChosen) std::cout << " " << which << " " << n << ";";
     std::cout << "\n  " << tally.savesSavedAgain

@@ -62,6 +62,17 @@ long tickerCountLine(const std::vector<std::string>& lines, long& park) {
     return at < static_cast<long>(lines.size()) ? at : -1;
 }
 
+// Whether line `i` of the last fixed section (from the ticker's line count
+// `c1` on) is a place a ballpark layout sets: the Left and Top of the
+// thirteen field labels (each followed by its colour), of the poles, and of
+// the walls.
+bool laidOutPlace(std::size_t i, std::size_t c1) {
+    if (i < c1) return false;
+    const std::size_t c = i - c1;
+    if (c >= 16 && c < 16 + 13 * 3) return (c - 16) % 3 != 2;  // the labels
+    return c == 55 || c == 57 || c == 58 || (c >= 71 && c <= 104);  // poles, walls, poles
+}
+
 std::string withoutTrailingBlanks(std::string line) {
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
@@ -70,7 +81,7 @@ std::string withoutTrailingBlanks(std::string line) {
 }  // namespace
 
 std::vector<std::string> savedAgainDifferences(const std::string& first, const std::string& second,
-                                               const std::string& parkOnTheScreen) {
+                                               const std::string& parkOnTheScreen, bool markersOffLayout) {
     std::vector<std::string> a = linesOf(first);
     const std::vector<std::string> b = linesOf(second);
     long park = -1, parkAgain = -1;
@@ -83,7 +94,7 @@ std::vector<std::string> savedAgainDifferences(const std::string& first, const s
                       std::to_string(a.size()));
     const std::size_t batterLeft = c1 + 52, batterTop = c1 + 53, ticker = c1 + 105;
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        if (i == batterLeft || i == batterTop) continue;
+        if (i == batterLeft || i == batterTop || (markersOffLayout && laidOutPlace(i, c1))) continue;
         const std::string was = i >= ticker ? withoutTrailingBlanks(a[i]) : a[i];
         if (was != b[i]) out.push_back("line " + std::to_string(i + 1) + ": '" + a[i] + "' then '" + b[i] + "'");
     }

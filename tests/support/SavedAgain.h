@@ -15,7 +15,11 @@ std::vector<std::string> linesOf(const std::string& bytes);
 // and the blanks at the end of ticker lines, which the load takes off.
 // Where the load could not lay out the first file's park, the game went on
 // in the park on the screen: the second file names `parkOnTheScreen`.
+// Where the first file's markers were not its layout's (`markersOffLayout`:
+// kept from a game whose own park could not be laid out), the layout read
+// at the end of the load sets every marker's place.
 std::vector<std::string> savedAgainDifferences(const std::string& first, const std::string& second,
-                                               const std::string& parkOnTheScreen = "");
+                                               const std::string& parkOnTheScreen = "",
+                                               bool markersOffLayout = false);
 
 }  // namespace qlb
