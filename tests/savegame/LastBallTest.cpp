@@ -48,6 +48,23 @@ std::unique_ptr<TestGame> loaded(const fs::path& file) {
 
 bool shrunk(const Shape& s) { return s.height() < 104; }
 
+// "Load ballpark layout" with `file` chosen.
+void layOut(TestGame& t, const fs::path& file) {
+    t.platform.openAnswers.push_back(file);
+    t.g().Main().cmb_SelectOption.setText("Load ballpark layout");
+    t.g().Main().cmd_GO.Click();
+}
+
+// `file` loaded into a fresh program of the program folder `folder`.
+std::unique_ptr<TestGame> loadedIn(const fs::path& folder, const fs::path& file) {
+    auto fresh = std::make_unique<TestGame>();
+    fresh->platform.folder = folder;
+    fresh->start();
+    loadGame(*fresh, file);
+    EXPECT_TRUE(fresh->platform.messages.empty()) << fresh->platform.messages[0].text;
+    return fresh;
+}
+
 }  // namespace
 
 // With the sticking ball on, the ball of the last play stays on the field
@@ -173,22 +190,16 @@ TEST(LastBall, TheFileCannotTellTheParkADeepFlyWasFlownIn) {
     auto t = gameUntil([](Main& M) { return M.lbl_NormalField.backColor() == colours::White; }, false, true);
     ASSERT_TRUE(t) << "no deep fly ended at the pole's foot";
     t->platform.folder = program.path;
-    t->platform.openAnswers.push_back(program.path / "ballparks" / "Away.bpk");
-    t->g().Main().cmb_SelectOption.setText("Load ballpark layout");
-    t->g().Main().cmd_GO.Click();
+    layOut(*t, program.path / "ballparks" / "Away.bpk");
     ASSERT_EQ(t->g().Main().lbl_NormalField.backColor(), colours::White);
     saveGame(*t, tmp.path / "away.qlb");
 
-    TestGame fresh;
-    fresh.platform.folder = program.path;
-    fresh.start();
-    loadGame(fresh, tmp.path / "away.qlb");
-    ASSERT_TRUE(fresh.platform.messages.empty()) << fresh.platform.messages[0].text;
-    EXPECT_NE(fresh.g().Main().lbl_NormalField.backColor(), colours::White);
+    auto fresh = loadedIn(program.path, tmp.path / "away.qlb");
+    EXPECT_NE(fresh->g().Main().lbl_NormalField.backColor(), colours::White);
     t->clock().advance(1);
-    fresh.clock().advance(1);
-    EXPECT_NE(loadedGameDifferences(wholeState(t->g()), wholeState(fresh.g())), "");
-    EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(fresh.g()), false, false, true), "");
+    fresh->clock().advance(1);
+    EXPECT_NE(loadedGameDifferences(wholeState(t->g()), wholeState(fresh->g())), "");
+    EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(fresh->g()), false, false, true), "");
 }
 
 // A single clears its elevation once launched, and the load flies it again
@@ -266,9 +277,7 @@ TEST(LastBall, AHitFlownBeforeAnotherParkWasLaidOutIsNotTakenForARoll) {
             auto t = gameInProgress(seed, 0);
             t->platform.folder = program.path;
             auto& M = t->g().Main();
-            t->platform.openAnswers.push_back(program.path / "ballparks" / "Away.bpk");
-            M.cmb_SelectOption.setText("Load ballpark layout");
-            M.cmd_GO.Click();
+            layOut(*t, program.path / "ballparks" / "Away.bpk");
             while (!M.lbl_GameOver.visible() && !compared) {
                 playOne(*t);
                 compared = !M.lbl_GameOver.visible() && shrunk(M.Ob2) && M.sta.text().empty() && c.flew(M) &&
@@ -276,16 +285,10 @@ TEST(LastBall, AHitFlownBeforeAnotherParkWasLaidOutIsNotTakenForARoll) {
             }
             if (!compared) continue;
             SCOPED_TRACE("seed " + std::to_string(seed) + ": " + M.lbl_Result.caption());
-            t->platform.openAnswers.push_back(program.path / "ballparks" / "DEFAULT.bpk");
-            M.cmb_SelectOption.setText("Load ballpark layout");
-            M.cmd_GO.Click();
+            layOut(*t, program.path / "ballparks" / "DEFAULT.bpk");
             saveGame(*t, tmp.path / "game.qlb");
-            TestGame fresh;
-            fresh.platform.folder = program.path;
-            fresh.start();
-            loadGame(fresh, tmp.path / "game.qlb");
-            ASSERT_TRUE(fresh.platform.messages.empty()) << fresh.platform.messages[0].text;
-            auto& L = fresh.g().Main();
+            auto fresh = loadedIn(program.path, tmp.path / "game.qlb");
+            auto& L = fresh->g().Main();
             EXPECT_EQ(L.Ob2.height(), M.Ob2.height());
             EXPECT_EQ(L.Ob2.width(), M.Ob2.width());
             EXPECT_EQ(L.Ob.height(), M.Ob.height());
