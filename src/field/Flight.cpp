@@ -17,6 +17,9 @@ using namespace field;
 constexpr double kTick = 2.0 / 100;
 // A flight that no kind claims ends this long after its flight time.
 constexpr double kUnclaimedMargin = 1.0;
+// "SWING" launches at 18, the fastest speed any play writes; no flight
+// lasts longer than one launched so straight up.
+constexpr double kLongestFlightTime = 2 * 18.0 / 10;
 
 // Rounds to 3 decimals, halves to the even neighbour.
 double round3(double x) { return std::nearbyint(x * 1000) / 1000; }
@@ -322,8 +325,10 @@ std::optional<FlightEnd> flownTo(const Main& M, const FlightShape& f, BallSize a
     BallSize ball = atSwing, shadow = atSwing;
     double clock = 0;
     bool armed = false, belowBefore = false;
-    // Every kind of flight ends within two seconds of its flight time.
-    const double lastTick = (std::max(f.flightTime, 0.0) + 2) / kTick + 1;
+    // Every kind of flight ends within two seconds of its flight time, and
+    // none lasts longer than the fastest launch a play makes, straight up:
+    // a speed no play writes (a file made by hand) is flown no longer.
+    const double lastTick = (std::clamp(f.flightTime, 0.0, kLongestFlightTime) + 2) / kTick + 1;
     for (int tick = 1; tick <= lastTick; ++tick) {
         if (popUp) {
             ball = shrunk(ball);

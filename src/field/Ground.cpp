@@ -53,7 +53,10 @@ const SingleRow kSingleRows[3] = {{95, &Main::lbl_RF, "RF"}, {0, &Main::lbl_CF, 
 }  // namespace
 
 BallSize RolledBall(BallSize atStart, int ticks) {
-    for (int i = 0; i < ticks; ++i) atStart = {rolledOnce(atStart.width), rolledOnce(atStart.height)};
+    // A ball shrunk to its floor rolls on unchanged: however far a roll went,
+    // its size is known within a few hundred ticks.
+    for (int i = 0; i < ticks && !(atStart.width == 49 && atStart.height == 49); ++i)
+        atStart = {rolledOnce(atStart.width), rolledOnce(atStart.height)};
     return atStart;
 }
 

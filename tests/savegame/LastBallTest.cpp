@@ -3,8 +3,12 @@
 // ball starts from its height), and the straightedge a deep fly whitened.
 // A loaded game shows each as the saving program does.
 #include <gtest/gtest.h>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <future>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -297,5 +301,62 @@ TEST(LastBall, AHitFlownBeforeAnotherParkWasLaidOutIsNotTakenForARoll) {
             EXPECT_EQ(L.lbl_Catch.top() - L.Ob.top(), M.lbl_Catch.top() - M.Ob.top());
         }
         EXPECT_TRUE(compared) << "never came";
+    }
+}
+
+namespace {
+
+// Runs `load`; a load still running after a generous minute cannot be
+// stopped from here, so the test program ends at once, failing and naming
+// the case, rather than holding the run until CTest's own limit.
+void withinAMinute(const std::string& name, const std::function<void()>& load) {
+    auto loading = std::async(std::launch::async, load);
+    if (loading.wait_for(std::chrono::seconds(60)) == std::future_status::timeout) {
+        std::cerr << "still loading after a minute: " << name << std::endl;
+        std::_Exit(1);
+    }
+    loading.get();
+}
+
+}  // namespace
+
+// The last flight is flown again from its launch values (elevation, speed,
+// sideways step) to find where the ball stopped. Values no play writes,
+// made by hand, are flown no longer than a real flight lasts: the game
+// loads at once, or is refused naming the line, and plays on.
+TEST(LastBall, LaunchValuesNoPlayWritesLoadAtOnce) {
+    TempFolder tmp;
+    auto t = gameUntil(
+        [](Main& M) { return shrunk(M.Ob2) && M.lbl_PureResult.caption() == "Single" && M.sta.text().empty(); },
+        true, false);
+    ASSERT_TRUE(t) << "no single flew";
+    saveGame(*t, tmp.path / "game.qlb");
+    const SavedLines saved(readFile(tmp.path / "game.qlb"));
+    const struct {
+        const char* name;
+        int above;  // lines above the ballpark's name
+    } launchLines[] = {{"elevation", 3}, {"speed", 2}, {"sideways step", 1}};
+    for (const auto& line : launchLines) {
+        for (const char* value : {"1e12", "-1e12", "1E308", "-1E308", "1.797693134862315e308"}) {
+            const std::string name = std::string(line.name) + " " + value;
+            SCOPED_TRACE(name);
+            SavedLines edited = saved;
+            const int index = saved.ballpark - line.above;
+            edited.lines[static_cast<std::size_t>(index)] = value;
+            writeFile(tmp.path / "edited.qlb", edited.bytes());
+            TestGame fresh(std::make_unique<SeededRng>(1));
+            fresh.start();
+            withinAMinute(name, [&] {
+                loadGame(fresh, tmp.path / "edited.qlb");
+                if (fresh.platform.messages.empty()) playOne(fresh);
+            });
+            const auto said = fresh.platform.messageTexts();
+            if (said.empty()) {
+                EXPECT_EQ(fresh.g().Main().tb_GameInProgress.text(), "1");
+            } else {
+                EXPECT_NE(said[0].find("edited.qlb, line " + std::to_string(index + 1) + ": "), std::string::npos)
+                    << said[0];
+            }
+        }
     }
 }
