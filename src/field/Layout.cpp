@@ -110,11 +110,19 @@ std::string pixelSize(std::string_view bmp) {
     return std::to_string(int32At(18)) + " x " + std::to_string(std::abs(int32At(22))) + " pixels";
 }
 
+// A fault of a ballpark file, naming the file and what was expected.
+RuntimeError badFile(const RuntimeError& e, const fs::path& file, const std::string& where) {
+    return RuntimeError(e.number, e.description + " (" + file.filename().string() + ", " + where + ")");
+}
+
+// A photograph chosen that the picture loader cannot read.
+RuntimeError notAPicture(const fs::path& file) { return badFile(invalidPicture(), file, "a picture was expected"); }
+
 // A photograph is taken only when a layout of it can be read back: its
 // picture, as the layout writer stores it, must fit a layout file.
 void checkPhotoFitsALayout(Game& g, const fs::path& file) {
     const auto picture = g.platform().bmpPicture(file);
-    if (!picture) throw invalidPicture();
+    if (!picture) throw notAPicture(file);
     if (picture->size() + kMarkerRoom <= kMaxFileBytes) return;
     throw RuntimeError(7, "File too large: the picture \"" + file.filename().string() + "\" is " +
                               pixelSize(*picture) + ", " + std::to_string(picture->size()) +
@@ -122,10 +130,6 @@ void checkPhotoFitsALayout(Game& g, const fs::path& file) {
                               std::to_string(kMaxFileBytes - kMarkerRoom) + " bytes of picture");
 }
 
-// A fault of a layout file, naming the file and what was expected.
-RuntimeError badFile(const RuntimeError& e, const fs::path& file, const std::string& where) {
-    return RuntimeError(e.number, e.description + " (" + file.filename().string() + ", " + where + ")");
-}
 
 // Reads a layout file whole and checks it: the picture part's length, the
 // picture, sixty marker lines that are positions in twips (within their
@@ -206,7 +210,7 @@ void NewPark(Game& g) {
             return;
         }
         requireRegularFile(*file);
-        if (!g.platform().isPicture(*file)) throw invalidPicture();
+        if (!g.platform().isPicture(*file)) throw notAPicture(*file);
         checkPhotoFitsALayout(g, *file);
         showPicture(g, file->string());
         g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(file->filename().string());
@@ -335,6 +339,9 @@ void mnu_SaveLayout_Click(Game& g) {
         for (int shift = 0; shift < 32; shift += 8) *content += static_cast<char>((p >> shift) & 0xFF);
         writeFileAtomically(*file, *content);
         P.tb_FieldMarkers.setText("");
+        // The park on the screen is now the layout written, as if it had
+        // been loaded: a game saved from here on names it and loads in it.
+        P.lbl_BallparkPathPart2.setCaption(file->string());
         g.platform().messageBox("Layout has been saved", mb::Information | mb::SystemModal, "Layout Saved");
     });
 }

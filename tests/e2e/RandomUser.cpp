@@ -237,6 +237,11 @@ void RandomUser::afterSaveOrLoad() {
             compareLoadedGame(saved);
         }
     }
+    if (pendingLayoutSave) {
+        std::error_code ec;
+        if (std::filesystem::exists(*pendingLayoutSave, ec)) layoutSaved(pendingLayoutSave->filename().string());
+        pendingLayoutSave.reset();
+    }
     if (pendingLoad) {
         // The game comes back in the layout it was saved in; one saved in a
         // photograph goes on in the park on the screen, under its name, with

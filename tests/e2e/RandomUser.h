@@ -124,8 +124,9 @@ public:
     // "SWING" with such a value on a line of their name.
     bool playedTooSmall = false;
     int battedTooSmall = 0, pitchedTooSmall = 0, ranTooSmall = 0;
-    // Parks he chose in the layout and photo dialogs, by which and the
-    // moment of the game ("his layout before a game is set up"); games
+    // Parks he chose in the layout and photo dialogs, and layouts he saved
+    // of the park on his screen, by which and the moment of the game ("his
+    // layout before a game is set up"); games
     // saved, loaded and compared park and all, saved in a layout of his
     // own and in a photograph.
     std::map<std::string, int> parksChosen;
@@ -239,6 +240,8 @@ private:
     std::map<std::string, LayoutFile> layouts;  // read once a game
     void addParkChoices(std::vector<Choice>& out);
     std::filesystem::path chooseParkFile(bool layout);
+    std::filesystem::path saveLayoutFile();
+    void layoutSaved(const std::string& file);
     // Whether the park his game names is the park on his screen; `after`
     // says when, for the failure.
     void checkParkNamed(const std::string& after);
@@ -343,9 +346,9 @@ private:
     bool statsSeenAfterGameOver = false;
     bool discardedAfterGameOver = false;
     std::filesystem::path saves;
-    // A game save or load answered in a file dialog, seen to when the
-    // outermost step has ended.
-    std::optional<std::filesystem::path> pendingSave, pendingLoad;
+    // A game save or load, or a layout save, answered in a file dialog,
+    // seen to when the outermost step has ended.
+    std::optional<std::filesystem::path> pendingSave, pendingLoad, pendingLayoutSave;
     int depth = 0;
     void afterSaveOrLoad();
     // Every game saved, loaded in a fresh program (RandomUserLoad.cpp).

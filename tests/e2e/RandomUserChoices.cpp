@@ -292,7 +292,8 @@ RandomUser::Choice RandomUser::waitFor(std::int64_t ms) {
     return {"wait " + std::to_string(ms) + " ms", [this, ms] { t.clock().advance(ms); }, 0.5};
 }
 
-// File dialogs: a save goes into this game's folder; an open takes a team
+// File dialogs: a game save goes into this game's folder, a layout save
+// into the ballparks folder; an open takes a team
 // file (a sample or one a user holds), a game saved in this game, or a
 // ballpark layout or photograph, the default or his own.
 // The random user cancels now and then; the sensible user never does.
@@ -304,7 +305,9 @@ std::optional<std::filesystem::path> RandomUser::answerFileDialog(const FileDial
     }
     std::optional<fs::path> file;
     const bool games = r.filter.find("qlb") != std::string::npos;
-    if (save) {
+    if (save && r.defaultExt == "bpk") {
+        file = saveLayoutFile();
+    } else if (save) {
         file = saves / ("file" + std::to_string(steps) + "." + (r.defaultExt.empty() ? "txt" : r.defaultExt));
         if (games) pendingSave = file;
     } else if (games) {

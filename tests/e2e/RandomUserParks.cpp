@@ -1,6 +1,7 @@
 // The ballparks the random user plays in: the default one, a layout of his
 // own and a photograph of his own, each chosen at random moments (before
-// "New Game", during a set-up, during a game, after a discard). Every game
+// "New Game", during a set-up, during a game, after a discard), and the
+// layouts he saves of the park on his screen, which become it. Every game
 // he saves names the park on his screen, through every set-up, reset and
 // load; its load lays out that park, or for a photograph, which no saved
 // game can lay out, says so naming it and goes on in the park on the
@@ -92,15 +93,29 @@ fs::path RandomUser::chooseParkFile(bool layout) {
     return t.platform.folder / "ballparks" / parkShown.file;
 }
 
+// "Save ballpark layout" into the ballparks folder, under a name of its own:
+// every layout there keeps what it held when it was written or chosen.
+fs::path RandomUser::saveLayoutFile() {
+    pendingLayoutSave = t.platform.folder / "ballparks" / ("file" + std::to_string(steps) + ".bpk");
+    return *pendingLayoutSave;
+}
+
+// The layout written is the park on the screen, as if it had been loaded:
+// its markers are the layout's, whatever game was loaded over the park.
+void RandomUser::layoutSaved(const std::string& file) {
+    parkShown = {file, true};
+    ++parksChosen["a layout he saved " + momentOfTheGame()];
+}
+
 void RandomUser::checkParkNamed(const std::string& after) {
     const std::string named = g.PlayerDataForm().lbl_BallparkPathPart2.caption();
     if (fileName(named) != parkShown.file)
         fail("park named not the park on the screen", after + ": names " + named + ", the screen shows " + parkShown.file);
 }
 
-// Nothing writes into the ballparks folder during his games (his layout
-// saves go with his games), so the layout a game names is the file laid
-// out when he chose it. The fresh program shows the default park.
+// His layout saves go into the ballparks folder under names of their own,
+// so the layout a game names is the file as it was laid out when he chose
+// it or as he wrote it. The fresh program shows the default park.
 void RandomUser::checkLoadedPark(TestGame& loaded, const std::string& name, const Park& park,
                                  const WholeState& saving, const WholeState& loadedState,
                                  const std::string& nameBefore, const std::string& pictureBefore) {

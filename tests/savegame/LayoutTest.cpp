@@ -220,6 +220,9 @@ TEST_F(Layout, ANewPictureReplacesThePictureOnly) {
     M.cmd_GO.Click();
     ASSERT_EQ(t.platform.messages.size(), 1u);
     EXPECT_EQ(t.platform.messages[0].text.rfind("[ErrQLB001F-017]", 0), 0u);
+    EXPECT_NE(t.platform.messages[0].text.find("481, Invalid picture (notes.bmp, a picture was expected)"),
+              std::string::npos)
+        << t.platform.messages[0].text;
     EXPECT_EQ(M.Image1.picture(), jpg.string());
     EXPECT_EQ(P.lbl_BallparkPathPart2.caption(), "DEFAULT.jpg");
 }
@@ -506,9 +509,10 @@ TEST(LayoutBound, TheCatcherIsReadWhereTheBatterBesideHimStillReadsBack) {
     EXPECT_TRUE(fresh.platform.messages.empty()) << fresh.platform.messageTexts().at(0);
 
     // The same catcher a twip farther in the saved game.
-    // (Named as the default park, so that the lines behind it are found.)
+    // (Named as the default park, so that the lines behind it are found; the
+    // game names the layout saved last.)
     std::string bytes = readFile(tmp.path / "far.qlb");
-    const std::string park = "\r\n" + (tmp.path / "far.bpk").string() + "\r\n";
+    const std::string park = "\r\n" + (tmp.path / "far2.bpk").string() + "\r\n";
     ASSERT_NE(bytes.find(park), std::string::npos);
     bytes.replace(bytes.find(park), park.size(), "\r\nDEFAULT.bpk\r\n");
     SavedLines saved(bytes);

@@ -367,3 +367,52 @@ TEST_F(SavedGamePark, AfterALoadThatCannotLayOutItsParkLaterSavesNameTheParkOnTh
                 EXPECT_EQ(parkLaidOutDifferences(wholeState(t.g()), wholeState(loaded.g()), *layout), "");
             }
 }
+
+// A photograph, a fielder and a wall moved over it, then "Save ballpark
+// layout": the park on the screen is now that layout, as if it had been
+// loaded. Saved before "New Game" or between two batters, the layout is
+// the park a game saved later names; loaded in a new run, the game comes
+// back in it, its picture and its markers, without a word.
+TEST_F(SavedGamePark, ALayoutSavedIsTheParkAGameSavedLaterNames) {
+    const fs::path visitors = program / "teams" / "Brindlemoor.csv", home = program / "teams" / "Quillembury.csv";
+    const fs::path layoutFile = program / "ballparks" / "Photo.bpk";
+    for (const bool betweenBatters : {false, true}) {
+        SCOPED_TRACE(betweenBatters ? "saved between batters" : "saved before New Game");
+        TestGame t(std::make_unique<SeededRng>(5));
+        t.platform.folder = program;
+        t.start();
+        auto& M = t.g().Main();
+        choosePark(t, "Load ballpark photo", program / "ballparks" / "MyPark.jpg");
+        M.lbl_CF.setLeft(M.lbl_CF.left() + 450);
+        M.lbl_TopWall(3).setTop(M.lbl_TopWall(3).top() - 300);
+        const auto saveLayout = [&] {
+            t.platform.saveAnswers.push_back(layoutFile);
+            M.mnu_SaveLayout.Click();
+            ASSERT_EQ(t.platform.messageTexts(), std::vector<std::string>{"Layout has been saved"});
+            t.platform.messages.clear();
+            EXPECT_EQ(t.g().PlayerDataForm().lbl_BallparkPathPart2.caption(), layoutFile.string());
+        };
+        if (!betweenBatters) saveLayout();
+        std::string fault;
+        ASSERT_EQ(setUpGame(t, visitors, home, fault), SetUpOutcome::Set) << fault;
+        playOne(t);
+        if (betweenBatters) {
+            saveLayout();
+            playOne(t);
+        }
+        saveGame(t, tmp.path / "later.qlb");
+        ASSERT_EQ(t.platform.messageTexts(), std::vector<std::string>{"Game has been saved"});
+        const std::vector<std::string> lines = SavedLines(readFile(tmp.path / "later.qlb")).lines;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), layoutFile.string()), 1);
+
+        TestGame loaded;
+        loaded.platform.folder = program;
+        loaded.start();
+        loadGame(loaded, tmp.path / "later.qlb");
+        EXPECT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messageTexts().at(0);
+        EXPECT_TRUE(boxes(loaded).empty()) << boxes(loaded).at(0);
+        const std::optional<LayoutFile> layout = readLayoutFile(layoutFile);
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(parkLaidOutDifferences(wholeState(t.g()), wholeState(loaded.g()), *layout), "");
+    }
+}
