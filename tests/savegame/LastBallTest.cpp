@@ -52,6 +52,10 @@ std::unique_ptr<TestGame> loaded(const fs::path& file) {
 
 bool shrunk(const Shape& s) { return s.height() < 104; }
 
+// A single that flew: its elevation cleared once launched, the load flies
+// it again at those the field gives it.
+bool aSingleFlown(Main& M) { return shrunk(M.Ob2) && M.lbl_PureResult.caption() == "Single" && M.sta.text().empty(); }
+
 // "Load ballpark layout" with `file` chosen.
 void layOut(TestGame& t, const fs::path& file) {
     t.platform.openAnswers.push_back(file);
@@ -214,9 +218,7 @@ TEST(LastBall, TheFileCannotTellTheParkADeepFlyWasFlownIn) {
 // the park's layout has him).
 TEST(LastBall, AHitFlownBeforeTheFieldWasLaidOutAnew) {
     TempFolder tmp;
-    auto t = gameUntil(
-        [](Main& M) { return shrunk(M.Ob2) && M.lbl_PureResult.caption() == "Single" && M.sta.text().empty(); },
-        true, false);
+    auto t = gameUntil(aSingleFlown, true, false);
     ASSERT_TRUE(t) << "no single flew";
     auto& M = t->g().Main();
     M.lbl_Catch.MouseMove(1, 0, M.lbl_Catch.width() / 2 + 400, M.lbl_Catch.height() / 2 + 900);
@@ -326,9 +328,7 @@ void withinAMinute(const std::string& name, const std::function<void()>& load) {
 // loads at once, or is refused naming the line, and plays on.
 TEST(LastBall, LaunchValuesNoPlayWritesLoadAtOnce) {
     TempFolder tmp;
-    auto t = gameUntil(
-        [](Main& M) { return shrunk(M.Ob2) && M.lbl_PureResult.caption() == "Single" && M.sta.text().empty(); },
-        true, false);
+    auto t = gameUntil(aSingleFlown, true, false);
     ASSERT_TRUE(t) << "no single flew";
     saveGame(*t, tmp.path / "game.qlb");
     const SavedLines saved(readFile(tmp.path / "game.qlb"));

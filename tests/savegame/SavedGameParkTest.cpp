@@ -91,6 +91,20 @@ struct SavedGamePark : ::testing::Test {
         return {"The ballpark of this game, " + file +
                 ", is not a ballpark layout in the ballparks folder. The game goes on in the ballpark on the screen."};
     }
+    // The game `saving` saved as `game`, loaded in a new run of the program,
+    // comes back in `layoutFile` without a word: its name, its picture and
+    // its markers.
+    void loadsInTheLayout(TestGame& saving, const fs::path& game, const fs::path& layoutFile) {
+        TestGame loaded;
+        loaded.platform.folder = program;
+        loaded.start();
+        loadGame(loaded, game);
+        EXPECT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messageTexts().at(0);
+        EXPECT_TRUE(boxes(loaded).empty()) << boxes(loaded).at(0);
+        const std::optional<LayoutFile> layout = readLayoutFile(layoutFile);
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(parkLaidOutDifferences(wholeState(saving.g()), wholeState(loaded.g()), *layout), "");
+    }
     // What a load leaves, but for the park: its picture and name, and the
     // batter label, which the layout puts back where the layout has it.
     static std::map<std::string, std::string> withoutPark(Game& g) {
@@ -356,15 +370,7 @@ TEST_F(SavedGamePark, AfterALoadThatCannotLayOutItsParkLaterSavesNameTheParkOnTh
                     return line.size() >= file.size() && line.compare(line.size() - file.size(), file.size(), file) == 0;
                 }));
 
-                TestGame loaded;
-                loaded.platform.folder = program;
-                loaded.start();
-                loadGame(loaded, tmp.path / "later.qlb");
-                EXPECT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messageTexts().at(0);
-                EXPECT_TRUE(boxes(loaded).empty()) << boxes(loaded).at(0);
-                const std::optional<LayoutFile> layout = readLayoutFile(layoutFile);
-                ASSERT_TRUE(layout);
-                EXPECT_EQ(parkLaidOutDifferences(wholeState(t.g()), wholeState(loaded.g()), *layout), "");
+                loadsInTheLayout(t, tmp.path / "later.qlb", layoutFile);
             }
 }
 
@@ -405,14 +411,6 @@ TEST_F(SavedGamePark, ALayoutSavedIsTheParkAGameSavedLaterNames) {
         const std::vector<std::string> lines = SavedLines(readFile(tmp.path / "later.qlb")).lines;
         EXPECT_EQ(std::count(lines.begin(), lines.end(), layoutFile.string()), 1);
 
-        TestGame loaded;
-        loaded.platform.folder = program;
-        loaded.start();
-        loadGame(loaded, tmp.path / "later.qlb");
-        EXPECT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messageTexts().at(0);
-        EXPECT_TRUE(boxes(loaded).empty()) << boxes(loaded).at(0);
-        const std::optional<LayoutFile> layout = readLayoutFile(layoutFile);
-        ASSERT_TRUE(layout);
-        EXPECT_EQ(parkLaidOutDifferences(wholeState(t.g()), wholeState(loaded.g()), *layout), "");
+        loadsInTheLayout(t, tmp.path / "later.qlb", layoutFile);
     }
 }
