@@ -24,7 +24,13 @@ public:
     // lists never stand beside grids of other teams.
     struct TeamsBefore {
         Grid::Data visitorGrid, homeGrid;
-        std::vector<std::string> visitorBench, homeBench;
+        // A bench comes back as the user left it: its entries, the one he
+        // pressed and where he had scrolled it.
+        struct Bench {
+            std::vector<std::string> items;
+            int selected, top;
+        };
+        Bench visitorBench, homeBench;
         std::string dataConfirm;
     };
     std::optional<TeamsBefore> teamsBefore;

@@ -22,6 +22,10 @@ constexpr const char* kBadExtension =
     "Improper or missing player extension found in one or both master data files. Check master data file for "
     "these teams and correct the error. Valid player extensions are: P, Pi, C, 1B, 2B, 3B, SS, LF, CF, RF, DH";
 
+LoadTeamsForm::TeamsBefore::Bench benchOf(const ListBox& bench) {
+    return {bench.items(), bench.listIndex(), bench.topIndex()};
+}
+
 struct TeamLoad {
     Grid PlayerDataForm::*grid;
     ListBox PlayerDataForm::*bench;
@@ -46,7 +50,7 @@ void loadTeam(Game& g, const TeamLoad& team) {
     auto& D = g.LoadTeamsForm();
     if (!D.teamsBefore)
         D.teamsBefore = LoadTeamsForm::TeamsBefore{P.MSFlexGrid1.contents(), P.MSFlexGrid2.contents(),
-                                                   P.lb_Team1Roster.items(), P.lb_Team2Roster.items(),
+                                                   benchOf(P.lb_Team1Roster), benchOf(P.lb_Team2Roster),
                                                    M.lbl_DataConfirm.caption()};
     Grid& grid = P.*team.grid;
     FillTeamGrid(grid, lines);
@@ -85,6 +89,14 @@ bool rowPasses(const Grid& grid, int r) {
 void fill(ListBox& list, const std::vector<std::string>& items) {
     list.clear();
     for (const std::string& item : items) list.addItem(item);
+}
+
+// The user's press made the selection and ran its click then: putting it
+// back runs no click again.
+void putBack(ListBox& list, const LoadTeamsForm::TeamsBefore::Bench& bench) {
+    fill(list, bench.items);
+    list.selectWithoutClick(bench.selected);
+    list.setTopIndex(bench.top);
 }
 
 // A new set-up starts from a clean editor, as the new-game reset leaves it,
@@ -159,8 +171,8 @@ void LoadTeamsForm_Form_Unload(Game& g) {
     auto& P = g.PlayerDataForm();
     P.MSFlexGrid1.setContents(before.visitorGrid);
     P.MSFlexGrid2.setContents(before.homeGrid);
-    fill(P.lb_Team1Roster, before.visitorBench);
-    fill(P.lb_Team2Roster, before.homeBench);
+    putBack(P.lb_Team1Roster, before.visitorBench);
+    putBack(P.lb_Team2Roster, before.homeBench);
     g.Main().lbl_DataConfirm.setCaption(before.dataConfirm);
 }
 

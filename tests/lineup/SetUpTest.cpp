@@ -1,10 +1,18 @@
 // Setting a game up as a user does, with the sample teams: the load dialog,
 // the pitchers-bat question, the starters, the lineups. No order of clicks
 // may leave half-loaded teams, a locked editor or an impossible lineup.
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
 #include "EditorFixture.h"
+#include "HeldTeamFiles.h"
+#include "ScratchFolder.h"
+#include "WholeState.h"
 #include "core/LoadTeamsForm.h"
 #include "lineup/Entries.h"
 #include "lineup/SetUp.h"
@@ -21,13 +29,13 @@ struct SetUpTest : EditorTest {
         t.platform.modalResponders.push_back([clicks](Form&) { clicks(); });
         M.mnu_LoadTeams.Click();
     }
-    void load(Label LoadTeamsForm::*button, const char* file) {
-        t.platform.openAnswers.push_back(sampleTeamFile(file));
+    void load(Label LoadTeamsForm::*button, const std::filesystem::path& file) {
+        t.platform.openAnswers.push_back(file);
         (D.*button).Click();
     }
     void loadBoth() {
-        load(&LoadTeamsForm::lbl_LoadVisitor, "Brindlemoor.csv");
-        load(&LoadTeamsForm::lbl_LoadHome, "Quillembury.csv");
+        load(&LoadTeamsForm::lbl_LoadVisitor, sampleTeamFile("Brindlemoor.csv"));
+        load(&LoadTeamsForm::lbl_LoadHome, sampleTeamFile("Quillembury.csv"));
     }
     void closeLoadDialog() {
         D.Label1.MouseDown(1, 0, 0, 0);
@@ -143,24 +151,66 @@ TEST_F(SetUpTest, ANewSetUpStartsFromACleanEditor) {
     EXPECT_TRUE(M.pbx_Controls.enabled());
 }
 
-// A game set up, then another file loaded as the home team alone and the
-// dialog closed with its X: the game keeps the teams it was set up with.
-TEST_F(SetUpTest, ALoadDialogClosedWithoutTheHandOverKeepsTheSetUpTeams) {
+namespace {
+
+struct ClosedCase {
+    const char* name;
+    bool refused;
+};
+
+class LoadDialogClosedWithItsX : public SetUpTest, public ::testing::WithParamInterface<ClosedCase> {
+protected:
+    // The sample visitors with a statistic no number holds, written to a
+    // folder of the test's own: the load's box names the file, the line and
+    // the field.
+    const HeldTeamFile& held = *std::find_if(heldTeamFiles().begin(), heldTeamFiles().end(),
+                                             [](const HeldTeamFile& h) { return h.refused.has_value(); });
+    const std::filesystem::path folder = scratchFolder() / ("qlb_closed_with_x_" + std::to_string(::getpid()));
+    void TearDown() override { std::filesystem::remove_all(folder); }
+};
+
+const ClosedCase kClosedCases[] = {{"AGoodFile", false}, {"ARefusedFile", true}};
+
+// A game set up, a bench scrolled and one of its entries pressed in the
+// editor, then another file loaded as the home team alone and the dialog
+// closed with its X: the game stands as it did before "New Game", the bench
+// scrolled as it was and the pressed entry selected without its click run
+// again, and plays on with the teams it was set up with.
+TEST_P(LoadDialogClosedWithItsX, KeepsTheGameAsItWas) {
     setUpGame(false);
-    const Items home = gridNames(P.MSFlexGrid2);
-    const Items homeBench = P.lb_Team2Roster.items();
-    newGame([this] {
-        load(&LoadTeamsForm::lbl_LoadHome, "Brindlemoor.csv");
+    lineupsRosters();
+    P.lb_Team2Roster.setTopIndex(1);  // scrolled by the user
+    drag(P.lb_Team2Roster, 2, nullptr);
+    M.lbl_1st.DblClick();  // a look-up of another player than the one pressed
+    P.Label5.Click();
+    const WholeState before = wholeState(g);
+    std::filesystem::path file = sampleTeamFile("Brindlemoor.csv");
+    if (GetParam().refused) {
+        std::filesystem::create_directories(folder);
+        file = heldTeamFilePath(folder, held);
+        std::ofstream(file, std::ios::binary) << heldTeamFileBytes(held);
+    }
+    newGame([&] {
+        load(&LoadTeamsForm::lbl_LoadHome, file);
         closeLoadDialog();
     });
-    EXPECT_EQ(gridNames(P.MSFlexGrid2), home);
-    EXPECT_EQ(P.lb_Team2Roster.items(), homeBench);
+    const auto& boxes = t.platform.messages;
+    ASSERT_EQ(boxes.size(), GetParam().refused ? 1u : 0u);
+    if (GetParam().refused) {
+        EXPECT_TRUE(refusesAsHeld(held, boxes[0].text)) << boxes[0].text;
+    }
+    EXPECT_EQ(differences(before, wholeState(g)), "");
 
     M.lbl_Command3.Click();  // "Next Up..."
     EXPECT_EQ(M.Text1(1).text(), "Brindlemoor");  // the batter's team
     EXPECT_EQ(M.Text2(1).text(), "Quillembury");  // the pitcher's team
     EXPECT_EQ(M.Text2(0).text(), P.lbl_HomePitcher.caption());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadDialogClosedWithItsX, ::testing::ValuesIn(kClosedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
 
 // Drags while pitchers bat: after every step each lineup names every
 // player once.
