@@ -39,14 +39,6 @@ constexpr const char* kFailedHitAndRunCalls[] = {
     " has to retreat back to 2nd. ", " pops out on the Hit-And-Run. ", " can't get back in time...he's OUT! ",
     " isn't going to make it back...he's OUT! ", "The hit and run was on...", " can't come through on the hit and run; "};
 
-// Whether the card that decided put a ball in play by its own out draw:
-// the draw lands in its out range. A failed hit-and-run makes no such
-// draw; "Next Up..." leaves it at 0.
-bool cardDrewAnOutInPlay(const CardSide& s) {
-    const double drawn = Val(s.noHitDraw.text());
-    return Val(s.BB_SO_SUM.text()) < drawn && drawn <= Val(s.Out_SUM.text());
-}
-
 // Whether the play chosen for the last batter is the hit-and-run: its play
 // code says so until "Next Up...", which clears it also where it is
 // refused; then its hit's ticker line or its failure's call says so still,
@@ -55,7 +47,7 @@ bool cardDrewAnOutInPlay(const CardSide& s) {
 // hit-and-run, and only a completed "Next Up..." clears it.
 bool hitAndRunChosen(const Main& M, const CardSide& s) {
     if (Val(M.tb_HitNRun.text()) == kHitAndRun || HitAndRunHitToldLast(M)) return true;
-    if (Val(M.tb_GoFo.text()) != 0 && !cardDrewAnOutInPlay(s)) return true;
+    if (Val(M.tb_GoFo.text()) != 0 && !drewAnOutInPlay(s)) return true;
     const std::string& call = M.lbl_Result_2.caption();
     for (const char* words : kFailedHitAndRunCalls)
         if (call.find(words) != std::string::npos) return true;
