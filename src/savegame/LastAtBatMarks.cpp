@@ -85,16 +85,6 @@ Colour variantColour(bool hitAndRun, int cell) {
     return cell == 0 ? colours::Blue : colours::Yellow;
 }
 
-// The pitcher card marks a single in the air, not one on the ground. A
-// single on the ground rolls to left, centre or right field; one in the
-// air to any zone. Which of the two reached left or right field is a draw
-// the file does not hold: the ground, which reaches each of them more
-// often, is taken.
-bool inTheAir(const Main& M) {
-    const std::string& zone = M.lbl_Hit_Loc.caption();
-    return zone != "LF" && zone != "CF" && zone != "RF";
-}
-
 // A successful bunt's call tells the sacrifice (in either card's words)
 // from the single.
 bool sacrificeCall(const Main& M) {
@@ -146,7 +136,8 @@ void paintMarks(Main& M) {
         TextBox& cell = *s.hitCells[static_cast<std::size_t>(hit->cell)];
         cell.setBackColor(hit->cell <= 1 ? variantColour(hitAndRun, hit->cell) : colours::Green);
         if (s.pitcherCard && hit->cell == 1) s.P_2B.setBackColor(colours::Green);
-        if (s.pitcherCard && hit->cell == 0 && inTheAir(M)) s.P_S.setBackColor(colours::Green);
+        // The pitcher card marks a single that flew, not one that rolled.
+        if (s.pitcherCard && hit->cell == 0 && !LastBallMayHaveRolled(M)) s.P_S.setBackColor(colours::Green);
         return;
     }
     if (word == "K") {

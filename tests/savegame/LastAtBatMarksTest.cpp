@@ -62,10 +62,7 @@ std::string marks(Main& M) {
     add("hit2", M.lbl_HitStatus2.backColor());
     add("out", M.lbl_Out.backColor());
     add("out2", M.lbl_Out2.backColor());
-    // Whether a single to left or right field rolled there or flew there
-    // is not saved; the pitcher card marks only the one that flew.
-    const std::string& zone = M.lbl_Hit_Loc.caption();
-    if (zone != "LF" && zone != "RF") add("S2", M.tb_P_S2.backColor());
+    add("S2", M.tb_P_S2.backColor());
     add("2B2", M.tb_P_2B2.backColor());
     add("3B2", M.tb_P_3B2.backColor());
     add("HR2", M.tb_P_HR2.backColor());
@@ -247,7 +244,7 @@ TEST(LastAtBatMarks, ComeBackAfterAnIntentionalWalk) {
 
 // Every play chosen and played in a few games, saved as it is told: its
 // marks come back whatever the play did (hit, out, strikeout, sacrifice,
-// error). A pitcher card's single to left or right field aside (see marks).
+// error).
 TEST(LastAtBatMarks, ComeBackAfterEveryChosenPlay) {
     for (const Strategy& strategy : kStrategies) {
         SCOPED_TRACE(strategy.name);
@@ -275,6 +272,41 @@ TEST(LastAtBatMarks, ComeBackAfterEveryChosenPlay) {
         }
         EXPECT_GE(played, 10);
     }
+}
+
+// The pitcher card marks a single that flew, not one that rolled; to left
+// or right field it may have done either, and the loaded game marks it as
+// the saving program does: once for each way to each of the two fields.
+TEST(LastAtBatMarks, ComeBackAfterAPitcherCardSingleToLeftOrRightField) {
+    TempFolder tmp;
+    std::set<std::string> kinds;
+    for (std::uint64_t seed = 1; seed <= 30 && kinds.size() < 4; ++seed) {
+        auto t = gameInProgress(seed, 0);
+        auto& M = t->g().Main();
+        while (!M.lbl_GameOver.visible() && kinds.size() < 4) {
+            playOne(*t);
+            const std::string& zone = M.lbl_Hit_Loc.caption();
+            if (M.lbl_PureResult.caption() != "Single" || !blueCard(M.lbl_PitcherStats) || (zone != "LF" && zone != "RF") ||
+                M.lbl_GameOver.visible())
+                continue;
+            // A flight shrinks the shadow with the ball, a roll the ball alone.
+            const bool flew = M.Ob2.height() < 104;
+            const std::string kind = (flew ? "flown to " : "rolled to ") + zone;
+            if (!kinds.insert(kind).second) continue;
+            SCOPED_TRACE(kind);
+            ASSERT_EQ(M.tb_P_S2.backColor(), flew ? colours::Green : colours::White);
+            saveGame(*t, tmp.path / (kind + ".qlb"));
+            TestGame loaded(std::make_unique<SeededRng>(0));
+            loaded.start();
+            loadGame(loaded, tmp.path / (kind + ".qlb"));
+            EXPECT_EQ(loaded.g().Main().tb_P_S2.backColor(), M.tb_P_S2.backColor());
+            t->clock().advance(1);
+            loaded.clock().advance(1);
+            EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(loaded.g())), "");
+        }
+    }
+    for (const char* kind : {"flown to LF", "flown to RF", "rolled to LF", "rolled to RF"})
+        EXPECT_TRUE(kinds.count(kind)) << kind << " never came";
 }
 
 // A steal tried after the play, safe or caught, whitens the result cells as
