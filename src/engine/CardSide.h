@@ -53,4 +53,12 @@ bool squeezeOrBunt(Game& g, const CardSide& s);
 // Single, double, triple or home run by the hit-type roll, and what each sets.
 void hitType(Game& g, const CardSide& s);
 
+// Whether the card put its own out in play: its no-hit draw lies above the
+// strikeout-and-walk bound and at most at the out bound. A card that made
+// no such draw since "Next Up..." (a hit, a failed hit-and-run) holds the
+// draw of 0 that "Next Up..." left, which is no draw: it is never taken for
+// one, also where a negative strikeout or walk count in its team file puts
+// the walk bound below 0.
+bool drewAnOutInPlay(const CardSide& s);
+
 }  // namespace qlb

@@ -107,6 +107,15 @@ void noHitDraw(Game& g, const CardSide& s) {
 
 }  // namespace
 
+// No draw reads 0: a draw within the bound is a whole number from 1 up (one
+// of 0 or below comes only of a bound below 0, which it passes), and one
+// past the bound is held at the bound less 1, which is 0 only for a bound
+// of 1, which no draw passes.
+bool drewAnOutInPlay(const CardSide& s) {
+    const double drawn = num(s.noHitDraw);
+    return drawn != 0 && num(s.BB_SO_SUM) < drawn && drawn <= num(s.Out_SUM);
+}
+
 void SO_BB_OUT_BATTER(Game& g) {
     // This procedure's error message carries no error code; it is counted as
     // every error box of a play is.

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/CardSide.h"
 #include "field/FieldInternal.h"
 #include "forms/NumberText.h"
 
@@ -29,21 +30,14 @@ double wallDistance(Game& g, int zone) {
     return std::sqrt(sum);
 }
 
-namespace {
-bool outInPlay(const Label& mark, const TextBox& lower, const TextBox& roll, const TextBox& upper) {
-    return mark.backColor() == colours::CardMarkBlue && Val(lower.text()) < Val(roll.text()) &&
-           Val(roll.text()) <= Val(upper.text());
-}
-}  // namespace
-
 bool batterCardOutInPlay(Game& g) {
     auto& M = g.Main();
-    return outInPlay(M.lbl_BatterStats, M.tb_BB_SO_SUM, M.tb_bb_so_randnum, M.tb_Out_SUM);
+    return M.lbl_BatterStats.backColor() == colours::CardMarkBlue && drewAnOutInPlay(batterSide(M));
 }
 
 bool pitcherCardOutInPlay(Game& g) {
     auto& M = g.Main();
-    return outInPlay(M.lbl_PitcherStats, M.tb_BB_SO_SUM2, M.tb_bb_so_randnum2, M.tb_Out_SUM2);
+    return M.lbl_PitcherStats.backColor() == colours::CardMarkBlue && drewAnOutInPlay(pitcherSide(M));
 }
 
 bool catchTest(Game& g, int fielder) {

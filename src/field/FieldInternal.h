@@ -32,8 +32,8 @@ void writeBand(Game& g, Band band);
 // roundings "CFR" (squared Left difference) and "xRF" (the sum) keep.
 double wallDistance(Game& g, int zone);
 
-// True when the card carrying the mark drew an out in play: its roll lies
-// above the strikeout-and-walk bound and at most the out bound.
+// True when the card carrying the mark drew an out in play (see
+// drewAnOutInPlay).
 bool batterCardOutInPlay(Game& g);
 bool pitcherCardOutInPlay(Game& g);
 // Caught when the fielder's percentage times 1000 is at least a draw 1..1000.

@@ -30,21 +30,6 @@ bool swungSinceNextUp(const Main& M) {
            M.lbl_PitcherStats.backColor() == colours::CardMarkBlue;
 }
 
-// Whether the last ball may have rolled: a ground ball rolls to its
-// fielder, a single on the ground to left, centre or right field. The file
-// tells every other ball put in play from a roll: a fly ball or a pop-up by
-// its kind, a hit by the zone it flew to (centre field is a ground single's
-// alone), and a single to left or right field by its ball still straight
-// above its shadow: a flight moves the two sideways alike, a roll to either
-// line moves the ball alone.
-bool mayHaveRolled(const Main& M) {
-    const double kind = Val(M.tb_GoFo.text());
-    if (kind != 0) return kind >= 3 && kind <= 5;
-    const std::string& zone = M.lbl_Hit_Loc.caption();
-    if (zone == "LF" || zone == "RF") return M.Ob.left() != M.Ob2.left();
-    return zone.empty() || zone == "CF";
-}
-
 // The ticks of a roll since "SWING": a roll moves the ball alone, up the
 // field, from where "Next Up..." put it above its shadow. Nothing when the
 // two do not stand so (the ball flew).
@@ -56,6 +41,25 @@ std::optional<int> rollTicks(const Main& M) {
 }
 
 }  // namespace
+
+// A ground ball rolls to its fielder, a single on the ground to left, centre
+// or right field. The file tells every other ball put in play from a roll:
+// a fly ball or a pop-up by its kind, a hit by the zone it flew to (centre
+// field is a ground single's alone), and a hit to left or right field by
+// its ball still straight above its shadow: a roll to either line moves the
+// ball alone, a flight that is not deep moves the two sideways alike. A deep
+// flight steps the shadow aside on its own, but none is asked here: a deep
+// fly-out is told by its kind (1 or 2), and a deep home run, the only hit
+// that flies deep, is found by the first replay of the flight, before a
+// roll is sought, as its elevation of 52 is among those that replay tries
+// whatever the park.
+bool LastBallMayHaveRolled(const Main& M) {
+    const double kind = Val(M.tb_GoFo.text());
+    if (kind != 0) return kind >= 3 && kind <= 5;
+    const std::string& zone = M.lbl_Hit_Loc.caption();
+    if (zone == "LF" || zone == "RF") return M.Ob.left() != M.Ob2.left();
+    return zone.empty() || zone == "CF";
+}
 
 void BallAfterLastPlay(Game& g) {
     auto& M = g.Main();
@@ -71,7 +75,7 @@ void BallAfterLastPlay(Game& g) {
         // last: any roll would match one of its many elevations too.
         std::optional<FlightEnd> flown = LastFlightEnd(g, atSwing, false);
         std::optional<int> rolled;
-        if (!flown && mayHaveRolled(M)) rolled = rollTicks(M);
+        if (!flown && LastBallMayHaveRolled(M)) rolled = rollTicks(M);
         if (!flown && !rolled) flown = LastFlightEnd(g, atSwing, true);
         if (flown) {
             ball = flown->ball;

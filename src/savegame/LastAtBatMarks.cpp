@@ -39,14 +39,6 @@ constexpr const char* kFailedHitAndRunCalls[] = {
     " has to retreat back to 2nd. ", " pops out on the Hit-And-Run. ", " can't get back in time...he's OUT! ",
     " isn't going to make it back...he's OUT! ", "The hit and run was on...", " can't come through on the hit and run; "};
 
-// Whether the card that decided put a ball in play by its own out draw:
-// the draw lands in its out range. A failed hit-and-run makes no such
-// draw; "Next Up..." leaves it at 0.
-bool cardDrewAnOutInPlay(const CardSide& s) {
-    const double drawn = Val(s.noHitDraw.text());
-    return Val(s.BB_SO_SUM.text()) < drawn && drawn <= Val(s.Out_SUM.text());
-}
-
 // Whether the play chosen for the last batter is the hit-and-run: its play
 // code says so until "Next Up...", which clears it also where it is
 // refused; then its hit's ticker line or its failure's call says so still,
@@ -55,7 +47,7 @@ bool cardDrewAnOutInPlay(const CardSide& s) {
 // hit-and-run, and only a completed "Next Up..." clears it.
 bool hitAndRunChosen(const Main& M, const CardSide& s) {
     if (Val(M.tb_HitNRun.text()) == kHitAndRun || HitAndRunHitToldLast(M)) return true;
-    if (Val(M.tb_GoFo.text()) != 0 && !cardDrewAnOutInPlay(s)) return true;
+    if (Val(M.tb_GoFo.text()) != 0 && !drewAnOutInPlay(s)) return true;
     const std::string& call = M.lbl_Result_2.caption();
     for (const char* words : kFailedHitAndRunCalls)
         if (call.find(words) != std::string::npos) return true;
@@ -91,16 +83,6 @@ const HitMark* hitOf(const Main& M) {
 Colour variantColour(bool hitAndRun, int cell) {
     if (!hitAndRun) return colours::Green;
     return cell == 0 ? colours::Blue : colours::Yellow;
-}
-
-// The pitcher card marks a single in the air, not one on the ground. A
-// single on the ground rolls to left, centre or right field; one in the
-// air to any zone. Which of the two reached left or right field is a draw
-// the file does not hold: the ground, which reaches each of them more
-// often, is taken.
-bool inTheAir(const Main& M) {
-    const std::string& zone = M.lbl_Hit_Loc.caption();
-    return zone != "LF" && zone != "CF" && zone != "RF";
 }
 
 // A successful bunt's call tells the sacrifice (in either card's words)
@@ -154,7 +136,8 @@ void paintMarks(Main& M) {
         TextBox& cell = *s.hitCells[static_cast<std::size_t>(hit->cell)];
         cell.setBackColor(hit->cell <= 1 ? variantColour(hitAndRun, hit->cell) : colours::Green);
         if (s.pitcherCard && hit->cell == 1) s.P_2B.setBackColor(colours::Green);
-        if (s.pitcherCard && hit->cell == 0 && inTheAir(M)) s.P_S.setBackColor(colours::Green);
+        // The pitcher card marks a single that flew, not one that rolled.
+        if (s.pitcherCard && hit->cell == 0 && !LastBallMayHaveRolled(M)) s.P_S.setBackColor(colours::Green);
         return;
     }
     if (word == "K") {

@@ -51,6 +51,13 @@ bool CaughtStealingEndedTheHalf(const Main& M);
 // naming its success comes right before it.
 bool HitAndRunHitToldLast(const Main& M);
 
+// Whether the last ball put in play may have rolled there (a ground ball, a
+// single on the ground), as the file tells it: by the kind of ball, the
+// zone it went to, and, to left or right field, whether the ball still
+// stands straight above its shadow. Of a single it is exact: one that may
+// not have rolled flew.
+bool LastBallMayHaveRolled(const Main& M);
+
 // The ball's shadow and the ground-ball timer as the last play left them:
 // the next ball starts from the shadow's height, and the next roll's first
 // tick comes at the last roll's pace.

@@ -96,11 +96,16 @@ TEST_F(MotionEndFixture, ZoneDecidesWhoseFieldingPercentageCounts) {
     }
 }
 
+// A hit leaves the card's roll at 0, whatever its bounds: a negative
+// strikeout or walk count in the team file puts the walk bound below 0.
 TEST_F(MotionEndFixture, NoCatchTestAfterAHitOrOutsideTheZones) {
-    flyoutOnBatterCard("LF");
-    M.tb_bb_so_randnum.setText("0");  // a hit: the roll stays 0
-    MotionEnd(t->g());
-    EXPECT_EQ(M.tb_OUTS.text(), "0");
+    for (const char* walkBound : {"120", "-880"}) {
+        flyoutOnBatterCard("LF");
+        M.tb_BB_SO_SUM.setText(walkBound);
+        M.tb_bb_so_randnum.setText("0");  // a hit: the roll stays 0
+        MotionEnd(t->g());
+        EXPECT_EQ(M.tb_OUTS.text(), "0") << walkBound;
+    }
     flyoutOnBatterCard("CF");  // a ground single's outfield is no fly-ball zone
     M.tb_GoFo.setText("0");
     MotionEnd(t->g());

@@ -62,10 +62,7 @@ std::string marks(Main& M) {
     add("hit2", M.lbl_HitStatus2.backColor());
     add("out", M.lbl_Out.backColor());
     add("out2", M.lbl_Out2.backColor());
-    // Whether a single to left or right field rolled there or flew there
-    // is not saved; the pitcher card marks only the one that flew.
-    const std::string& zone = M.lbl_Hit_Loc.caption();
-    if (zone != "LF" && zone != "RF") add("S2", M.tb_P_S2.backColor());
+    add("S2", M.tb_P_S2.backColor());
     add("2B2", M.tb_P_2B2.backColor());
     add("3B2", M.tb_P_3B2.backColor());
     add("HR2", M.tb_P_HR2.backColor());
@@ -141,6 +138,7 @@ std::unique_ptr<TestGame> refusedSavedAndLoaded(TestGame& t, const fs::path& fil
     EXPECT_EQ(t.g().Main().tb_HitNRun.text(), "0");
     saveGame(t, file);
     auto loaded = std::make_unique<TestGame>(std::make_unique<SeededRng>(0));
+    loaded->platform.folder = t.platform.folder;
     loaded->start();
     loadGame(*loaded, file);
     t.clock().advance(1);
@@ -148,13 +146,14 @@ std::unique_ptr<TestGame> refusedSavedAndLoaded(TestGame& t, const fs::path& fil
     return loaded;
 }
 
-// Games of the seeds `first` to `last` played to their end, `strategy`
-// chosen for every batter its button is on; `played` sees each game after
-// a play so chosen has been told, its play code still set.
+// Games of the seeds `first` to `last` played to their end with the teams
+// of the program folder `folder`, `strategy` chosen for every batter its
+// button is on; `played` sees each game after a play so chosen has been
+// told, its play code still set.
 void eachPlayChosen(const Strategy& strategy, std::uint64_t first, std::uint64_t last,
-                    const std::function<void(TestGame&)>& played) {
+                    const std::function<void(TestGame&)>& played, const fs::path& folder = QLB_ASSETS_DIR) {
     for (std::uint64_t seed = first; seed <= last; ++seed) {
-        auto t = gameInProgress(seed, 0);
+        auto t = gameInProgress(seed, 0, folder);
         auto& M = t->g().Main();
         while (!M.lbl_GameOver.visible()) {
             bool chosen = false;
@@ -245,7 +244,7 @@ TEST(LastAtBatMarks, ComeBackAfterAnIntentionalWalk) {
 
 // Every play chosen and played in a few games, saved as it is told: its
 // marks come back whatever the play did (hit, out, strikeout, sacrifice,
-// error). A pitcher card's single to left or right field aside (see marks).
+// error).
 TEST(LastAtBatMarks, ComeBackAfterEveryChosenPlay) {
     for (const Strategy& strategy : kStrategies) {
         SCOPED_TRACE(strategy.name);
@@ -273,6 +272,41 @@ TEST(LastAtBatMarks, ComeBackAfterEveryChosenPlay) {
         }
         EXPECT_GE(played, 10);
     }
+}
+
+// The pitcher card marks a single that flew, not one that rolled; to left
+// or right field it may have done either, and the loaded game marks it as
+// the saving program does: once for each way to each of the two fields.
+TEST(LastAtBatMarks, ComeBackAfterAPitcherCardSingleToLeftOrRightField) {
+    TempFolder tmp;
+    std::set<std::string> kinds;
+    for (std::uint64_t seed = 1; seed <= 30 && kinds.size() < 4; ++seed) {
+        auto t = gameInProgress(seed, 0);
+        auto& M = t->g().Main();
+        while (!M.lbl_GameOver.visible() && kinds.size() < 4) {
+            playOne(*t);
+            const std::string& zone = M.lbl_Hit_Loc.caption();
+            if (M.lbl_PureResult.caption() != "Single" || !blueCard(M.lbl_PitcherStats) || (zone != "LF" && zone != "RF") ||
+                M.lbl_GameOver.visible())
+                continue;
+            // A flight shrinks the shadow with the ball, a roll the ball alone.
+            const bool flew = M.Ob2.height() < 104;
+            const std::string kind = (flew ? "flown to " : "rolled to ") + zone;
+            if (!kinds.insert(kind).second) continue;
+            SCOPED_TRACE(kind);
+            ASSERT_EQ(M.tb_P_S2.backColor(), flew ? colours::Green : colours::White);
+            saveGame(*t, tmp.path / (kind + ".qlb"));
+            TestGame loaded(std::make_unique<SeededRng>(0));
+            loaded.start();
+            loadGame(loaded, tmp.path / (kind + ".qlb"));
+            EXPECT_EQ(loaded.g().Main().tb_P_S2.backColor(), M.tb_P_S2.backColor());
+            t->clock().advance(1);
+            loaded.clock().advance(1);
+            EXPECT_EQ(loadedGameDifferences(wholeState(t->g()), wholeState(loaded.g())), "");
+        }
+    }
+    for (const char* kind : {"flown to LF", "flown to RF", "rolled to LF", "rolled to RF"})
+        EXPECT_TRUE(kinds.count(kind)) << kind << " never came";
 }
 
 // A steal tried after the play, safe or caught, whitens the result cells as
@@ -339,26 +373,52 @@ TEST(LastAtBatMarks, ComeBackAfterABuntOrSqueezeAndARefusedNextUp) {
 // outcome, on either card. A fly ball or ground ball whose out ends the
 // half is told without a call, and a dropped ball's call tells the error
 // alone: there the kind of ball put in play tells the hit-and-run, which
-// the card's own out draw did not put in play.
+// the card's own out draw did not put in play. So with the sample teams,
+// and with teams whose every strikeout or walk count is negative, which the
+// team-file check lets through: there the card's walk bound lies below the
+// draw of 0 that "Next Up..." left, which the failed hit-and-run, and a
+// hit, keep.
 TEST(LastAtBatMarks, ComeBackAfterAHitAndRunAndARefusedNextUp) {
-    const Strategy& hitAndRun = kStrategies[1];
-    TempFolder tmp;
-    std::set<std::string> kinds, outcomes;
-    eachPlayChosen(hitAndRun, 1, 20, [&](TestGame& t) {
-        auto& M = t.g().Main();
-        const HitAndRunOutcome* outcome = nullptr;
+    const struct {
+        const char* name;
+        int battingField, pitchingField;  // the count made negative (1-based), or 0
+    } teamsPlayed[] = {{"the sample teams", 0, 0}, {"every SO negative", 14, 19}, {"every BB negative", 13, 18}};
+    for (const auto& teams : teamsPlayed) {
+        SCOPED_TRACE(teams.name);
+        ProgramFolder program;
+        for (const char* file : {"Brindlemoor.csv", "Quillembury.csv"}) {
+            if (teams.battingField == 0) continue;  // the samples as they are
+            const fs::path path = program.path / "teams" / file;
+            std::vector<std::string> lines = linesOf(readFile(path));
+            for (std::string& line : lines) {
+                std::vector<std::string> fields = fieldsOf(line);
+                fields.at(std::size_t((fields.at(2) == "P" ? teams.pitchingField : teams.battingField) - 1)) = "-999";
+                line = joined(fields, ",");
+            }
+            writeFile(path, joined(lines, "\r\n") + "\r\n");
+        }
+        TempFolder tmp;
+        std::set<std::string> kinds, outcomes;
+        eachPlayChosen(
+            kStrategies[1], 1, 20,
+            [&](TestGame& t) {
+                auto& M = t.g().Main();
+                const HitAndRunOutcome* outcome = nullptr;
+                for (const HitAndRunOutcome& o : kHitAndRunOutcomes)
+                    if (!outcome && o.happened(M)) outcome = &o;
+                if (!outcome) return;
+                const std::string card = blueCard(M.lbl_PitcherStats) ? " on the pitcher card" : " on the batter card";
+                if (!kinds.insert(outcome->name + card).second) return;
+                outcomes.insert(outcome->name);
+                SCOPED_TRACE(outcome->name + card + ": " + M.lbl_Result_2.caption());
+                auto loaded = refusedSavedAndLoaded(t, tmp.path / ("play" + std::to_string(kinds.size()) + ".qlb"));
+                EXPECT_EQ(marks(loaded->g().Main()), marks(M));
+                EXPECT_EQ(loadedGameDifferences(wholeState(t.g()), wholeState(loaded->g())), "");
+            },
+            program.path);
         for (const HitAndRunOutcome& o : kHitAndRunOutcomes)
-            if (!outcome && o.happened(M)) outcome = &o;
-        if (!outcome) return;
-        const std::string card = blueCard(M.lbl_PitcherStats) ? " on the pitcher card" : " on the batter card";
-        if (!kinds.insert(outcome->name + card).second) return;
-        outcomes.insert(outcome->name);
-        SCOPED_TRACE(outcome->name + card + ": " + M.lbl_Result_2.caption());
-        auto loaded = refusedSavedAndLoaded(t, tmp.path / ("play" + std::to_string(kinds.size()) + ".qlb"));
-        EXPECT_EQ(marks(loaded->g().Main()), marks(M));
-        EXPECT_EQ(loadedGameDifferences(wholeState(t.g()), wholeState(loaded->g())), "");
-    });
-    for (const HitAndRunOutcome& o : kHitAndRunOutcomes) EXPECT_TRUE(outcomes.count(o.name)) << o.name << " never came";
+            EXPECT_TRUE(outcomes.count(o.name)) << o.name << " never came";
+    }
 }
 
 // An ordinary play, or a steal after it, leaves no play code for a refused

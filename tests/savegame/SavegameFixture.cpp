@@ -126,8 +126,9 @@ void stealWithDraw(TestGame& t, int draw) {
     t.platform.modalResponders.clear();
 }
 
-std::unique_ptr<TestGame> gameInProgress(std::uint64_t seed, int plays) {
+std::unique_ptr<TestGame> gameInProgress(std::uint64_t seed, int plays, const fs::path& folder) {
     auto t = std::make_unique<TestGame>(std::make_unique<SeededRng>(seed));
+    t->platform.folder = folder;
     auto& M = t->g().Main();
     setUpSampleTeams(*t, [&t] { answerModals(*t); });
     for (int i = 0; i < plays && !M.lbl_GameOver.visible(); ++i) playOne(*t);

@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 
 // A started program with the two sample teams loaded and set through the
 // handlers a user triggers (designated hitters, each side's first pitcher on
-// the mound), then `plays` plate appearances played to their end.
-std::unique_ptr<TestGame> gameInProgress(std::uint64_t seed, int plays);
+// the mound), then `plays` plate appearances played to their end. The teams
+// are read from the teams folder of the program folder `folder`.
+std::unique_ptr<TestGame> gameInProgress(std::uint64_t seed, int plays, const fs::path& folder = QLB_ASSETS_DIR);
 // One plate appearance: "Next Up...", "SWING", and time until it is over.
 void playOne(TestGame& t);
 // The same with a play chosen for the batter by `choose` before "SWING".

@@ -158,13 +158,6 @@ std::string withoutUntoldMarks(const WholeState& whole, const std::string& key, 
         value = std::regex_replace(value, std::regex(backOf(colours::Blue)), backOf(colours::Green));
     if (key == "Main.tb_Text1(1)" || key == "Main.tb_Text2(1)")
         value = std::regex_replace(value, std::regex(backOf(colours::Yellow)), backOf(colours::Green));
-    // A pitcher card's single is marked when it flew, not when it rolled;
-    // to left or right field it may have done either, and the file does
-    // not say which.
-    static const std::regex back(" back=-?[0-9]+ ");
-    if (key == "Main.tb_P_S2" &&
-        (has(whole, "Main.lbl_Hit_Loc", " caption=LF") || has(whole, "Main.lbl_Hit_Loc", " caption=RF")))
-        return std::regex_replace(value, back, " ");
     return value;
 }
 

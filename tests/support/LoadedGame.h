@@ -9,10 +9,8 @@ namespace qlb {
 // program's steal dialog whitened them, a bunt dialog open at the save
 // with the buttons it held, the player data window and the play button of a
 // batter Ctrl+F12 passed over, the ball Ctrl+F12 showed as it handed back
-// a bunt or a squeeze, the straightedge a refused "Next Up..." took
-// back from a deep fly's white, and the out mark a load lights after a
-// failed hit-and-run that a refused "Next Up..." left without a trace in
-// the file. Where the editor's notes of the list last
+// a bunt or a squeeze, and the straightedge a refused "Next Up..." took
+// back from a deep fly's white. Where the editor's notes of the list last
 // pressed differed since the load (a loaded game's is a fresh window's),
 // the player last looked up and the lineup entries last checked are left
 // out too; where the sticking ball was turned on or off since the last play
