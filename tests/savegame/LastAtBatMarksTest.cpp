@@ -286,8 +286,8 @@ TEST(LastAtBatMarks, ComeBackAfterAPitcherCardSingleToLeftOrRightField) {
         while (!M.lbl_GameOver.visible() && kinds.size() < 4) {
             playOne(*t);
             const std::string& zone = M.lbl_Hit_Loc.caption();
-            if (M.lbl_PureResult.caption() != "Single" || !blueCard(M.lbl_PitcherStats) || (zone != "LF" && zone != "RF") ||
-                M.lbl_GameOver.visible())
+            if (M.lbl_PureResult.caption() != "Single" || !blueCard(M.lbl_PitcherStats) ||
+                (zone != "LF" && zone != "RF") || M.lbl_GameOver.visible())
                 continue;
             // A flight shrinks the shadow with the ball, a roll the ball alone.
             const bool flew = M.Ob2.height() < 104;
