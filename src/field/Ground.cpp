@@ -8,12 +8,13 @@ namespace qlb {
 namespace {
 using namespace field;
 
-// Each tick the rolling ball shrinks by this much, never below 49 twips.
+// Each tick the rolling ball shrinks by this much, never below its floor.
 constexpr double kRollShrink = 0.775;
+constexpr float kRolledFloor = 49;
 
 float rolledOnce(float size) {
     size = float(double(size) - kRollShrink);
-    return size < 50 ? 49 : size;
+    return size < 50 ? kRolledFloor : size;
 }
 
 void rollShrink(Shape& ball) {
@@ -55,7 +56,7 @@ const SingleRow kSingleRows[3] = {{95, &Main::lbl_RF, "RF"}, {0, &Main::lbl_CF, 
 BallSize RolledBall(BallSize atStart, int ticks) {
     // A ball shrunk to its floor rolls on unchanged: however far a roll went,
     // its size is known within a few hundred ticks.
-    for (int i = 0; i < ticks && !(atStart.width == 49 && atStart.height == 49); ++i)
+    for (int i = 0; i < ticks && !(atStart.width == kRolledFloor && atStart.height == kRolledFloor); ++i)
         atStart = {rolledOnce(atStart.width), rolledOnce(atStart.height)};
     return atStart;
 }

@@ -130,7 +130,6 @@ void checkPhotoFitsALayout(Game& g, const fs::path& file) {
                               std::to_string(kMaxFileBytes - kMarkerRoom) + " bytes of picture");
 }
 
-
 // Reads a layout file whole and checks it: the picture part's length, the
 // picture, sixty marker lines that are positions in twips (within their
 // MarkerRange, beyond where a drag stops). Nothing on the field changes

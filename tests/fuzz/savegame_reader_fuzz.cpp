@@ -21,43 +21,41 @@ namespace {
 // small machine; one still running after this long never returns.
 constexpr auto kLongestLoad = std::chrono::seconds(10);
 
-// Aborts the program when one load runs past kLongestLoad: the fuzzer
-// keeps the input that did it, and a replay names it last.
-class LoadWatchdog {
-public:
-    LoadWatchdog() {
-        std::thread([this] {
-            for (;;) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                const auto since = started_.load();
-                if (since != 0 && now() - since > std::chrono::milliseconds(kLongestLoad).count()) {
-                    std::fprintf(stderr, "a load ran for more than %lld seconds\n",
-                                 static_cast<long long>(kLongestLoad.count()));
-                    std::abort();
-                }
-            }
-        }).detach();
-    }
-    void begin() { started_ = now(); }
-    void end() { started_ = 0; }
+// Milliseconds of a steady clock when the load under way began; 0 while
+// none is. Plain data, so the watchdog may read it until the process ends.
+std::atomic<std::int64_t> loadStarted{0};
 
-private:
-    // Milliseconds of a steady clock, never 0, which stands for no load.
-    static std::int64_t now() {
-        using namespace std::chrono;
-        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() + 1;
-    }
-    std::atomic<std::int64_t> started_{0};
-};
+std::int64_t now() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() + 1;
+}
+
+// Aborts the program when one load runs past kLongestLoad: the fuzzer
+// keeps the input that did it, and a replay names it last. Started once,
+// with the program.
+bool startWatchdog() {
+    std::thread([] {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const std::int64_t since = loadStarted.load();
+            if (since != 0 && now() - since > std::chrono::milliseconds(kLongestLoad).count()) {
+                std::fprintf(stderr, "a load ran for more than %lld seconds\n",
+                             static_cast<long long>(kLongestLoad.count()));
+                std::abort();
+            }
+        }
+    }).detach();
+    return true;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static qlb::fuzz::FuzzProgram program;
-    static LoadWatchdog watchdog;
+    [[maybe_unused]] static const bool watching = startWatchdog();
     const auto file = program.input(data, size, "input.qlb").string();
-    watchdog.begin();
+    loadStarted = now();
     qlb::LoadSettings(*program.game, file);
-    watchdog.end();
+    loadStarted = 0;
     return 0;
 }
