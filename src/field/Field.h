@@ -142,9 +142,19 @@ PositionRange MarkerRange(const Main& M, const Label& marker, bool top);
 // within the range (else RuntimeError 380).
 float PositionFromText(const std::string& text, PositionRange range);
 
-// The layout a saved game names, looked for by its file name alone in the
-// ballparks folder, read and checked; throws a RuntimeError naming the file
-// and the fault.
+// Where the park a saved game names lies: the file's name, and whether the
+// name points into a ballparks folder (a bare name, or a name whose last
+// folder is called ballparks in any letter case, this program's or another
+// installation's, parted by '/' or, as another system writes it, by '\').
+struct SavedGamePark {
+    std::string file;
+    bool inBallparksFolder;
+};
+SavedGamePark SavedGameParkFile(const std::string& named);
+// The layout a saved game names, looked for by its file name alone in this
+// program's ballparks folder, read and checked; throws a RuntimeError naming
+// the file and the fault. A name that points outside a ballparks folder is
+// a layout kept elsewhere, which is never read: it is not found.
 BallparkLayout ReadSavedGameLayout(Game& g, const std::string& named);
 // Shows a checked layout: its picture in the ballpark image, its positions
 // on the walls, fielders, runners, batter and poles.

@@ -17,6 +17,7 @@
 #include "field/FieldInternal.h"
 #include "field/Field.h"
 #include "forms/AtomicFile.h"
+#include "forms/LetterCase.h"
 #include "forms/NumberText.h"
 #include "forms/TextFile.h"
 
@@ -178,13 +179,16 @@ BallparkLayout readLayout(Game& g, const fs::path& file) {
 }
 
 // The layout a saved game names: looked for by its file name alone in the
-// ballparks folder, so a name from a file cannot reach any other file. The
-// name is what is checked, not where it leads: a layout linked into the
-// folder is read through its link, as when the user chose it.
+// ballparks folder, so a name from a file cannot reach any other file. A
+// layout kept in another folder is not read, even where the ballparks folder
+// holds a file of its name: that file is another park. The name is what is
+// checked, not where it leads: a layout linked into the folder is read
+// through its link, as when the user chose it.
 fs::path savedGameLayoutFile(Game& g, const std::string& named) {
-    const std::size_t cut = named.find_last_of("/\\");
-    const std::string name = cut == std::string::npos ? named : named.substr(cut + 1);
-    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos)
+    const SavedGamePark park = SavedGameParkFile(named);
+    const std::string& name = park.file;
+    if (!park.inBallparksFolder || name.empty() || name == "." || name == ".." ||
+        name.find('\0') != std::string::npos)
         throw errors::fileNotFound();
     return ballparksFolder(g) / name;
 }
@@ -265,6 +269,27 @@ BallparkLayout::~BallparkLayout() {
 
 fs::path BallparkLayout::release() { return std::exchange(picture_, fs::path()); }
 
+SavedGamePark SavedGameParkFile(const std::string& named) {
+    // The folder a name holds before its separator at `cut`, as far back as
+    // the separator before it.
+    const auto folderBefore = [&](std::size_t cut, const char* separators) {
+        const std::size_t from = cut == 0 ? std::string::npos : named.find_last_of(separators, cut - 1);
+        const std::size_t start = from == std::string::npos ? 0 : from + 1;
+        return std::string_view(named).substr(start, cut - start);
+    };
+    // Read as a path of this system first, where a file's name may hold a
+    // backslash: this is how the program writes the layouts it saves or
+    // loads in its own ballparks folder.
+    const std::size_t slash = named.rfind('/');
+    if (slash != std::string::npos && sameIgnoringCase(folderBefore(slash, "/"), "ballparks"))
+        return {named.substr(slash + 1), true};
+    // Then as another system writes it, where a backslash parts folders too.
+    const std::size_t cut = named.find_last_of("/\\");
+    if (cut == std::string::npos) return {named, true};
+    if (sameIgnoringCase(folderBefore(cut, "/\\"), "ballparks")) return {named.substr(cut + 1), true};
+    return {named.substr((slash != std::string::npos ? slash : cut) + 1), false};
+}
+
 BallparkLayout ReadSavedGameLayout(Game& g, const std::string& named) {
     return readLayout(g, savedGameLayoutFile(g, named));
 }
@@ -330,7 +355,7 @@ void mnu_SaveLayout_Click(Game& g) {
         // The whole file is made in memory and written in one step over
         // the layout it replaces: a save that fails keeps the earlier one.
         auto content = g.platform().bmpPicture(M.Image1.picture());
-        if (!content) throw invalidPicture();
+        if (!content) throw notAPicture(M.Image1.picture());
         if (content->size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
             throw errors::overflow();
         const auto p = static_cast<std::uint32_t>(content->size());

@@ -323,15 +323,14 @@ void derivedState(Game& g) {
 }
 
 // A game saved in a park whose layout cannot be read here (a photograph
-// loaded during the game, a layout since moved or changed) goes on in the
-// park on the screen, under that park's name: every game saved from here
-// on names the park it was played in, and loads in it. The user is told
+// loaded during the game, a layout kept outside the ballparks folder, one
+// since moved or changed) goes on in the park on the screen, under that
+// park's name: every game saved from here on names the park it was played
+// in, and loads in it. The user is told
 // which park is missing, whether or not a play was told before the save.
 void parkNotShown(Game& g, const std::string& park, const std::string& onTheScreen) {
     g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(onTheScreen);
-    const std::size_t cut = park.find_last_of("/\\");
-    const std::string name = cut == std::string::npos ? park : park.substr(cut + 1);
-    ShowCustMsgBoxERR(g, "The ballpark of this game, " + name +
+    ShowCustMsgBoxERR(g, "The ballpark of this game, " + SavedGameParkFile(park).file +
                              ", is not a ballpark layout in the ballparks folder. The game goes on in the ballpark "
                              "on the screen.");
 }

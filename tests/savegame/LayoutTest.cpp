@@ -227,6 +227,29 @@ TEST_F(Layout, ANewPictureReplacesThePictureOnly) {
     EXPECT_EQ(P.lbl_BallparkPathPart2.caption(), "DEFAULT.jpg");
 }
 
+// A photograph that is no picture any more when "Save ballpark layout"
+// reads it (changed on disk since it was shown) is refused naming it, with
+// the picture loader's code; no layout is written and the park keeps its
+// name.
+TEST_F(Layout, APhotoChangedOnDiskSinceItWasShownIsRefusedByNameWhenSaved) {
+    const fs::path photo = tmp.path / "Pier.jpg";
+    fs::copy_file(t.platform.folder / "ballparks" / "DEFAULT.jpg", photo);
+    t.platform.openAnswers.push_back(photo);
+    M.cmb_SelectOption.setText("Load ballpark photo");
+    M.cmd_GO.Click();
+    ASSERT_TRUE(t.platform.messages.empty()) << t.platform.messageTexts().at(0);
+    writeFile(photo, "just text");
+    saveLayout(tmp.path / "Pier.bpk");
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].text.rfind("[ErrQLB001F-216] The following error has occurred: 481, Invalid "
+                                                "picture (Pier.jpg, a picture was expected)",
+                                                0),
+              0u)
+        << t.platform.messages[0].text;
+    EXPECT_FALSE(fs::exists(tmp.path / "Pier.bpk"));
+    EXPECT_EQ(P.lbl_BallparkPathPart2.caption(), "Pier.jpg");
+}
+
 // A cancelled ballpark dialog changes nothing, and the saved-game open
 // dialog then proposes no file name.
 TEST_F(Layout, ACancelledDialogChangesNothing) {

@@ -414,3 +414,96 @@ TEST_F(SavedGamePark, ALayoutSavedIsTheParkAGameSavedLaterNames) {
         loadsInTheLayout(t, tmp.path / "later.qlb", layoutFile);
     }
 }
+
+// Where the layout a game was played in lies decides whether the game comes
+// back in it. One kept in another folder is never read, even under a name
+// the ballparks folder holds (its DEFAULT.bpk, or another layout): the
+// game loads with one box, goes on in the park on the screen under that
+// park's name, and keeps the fielders and walls it was saved with. A name
+// that points into a ballparks folder, this program's or another
+// installation's, is laid out from this program's folder without a word,
+// whatever its file name holds.
+TEST_F(SavedGamePark, ALayoutKeptElsewhereNeverComesBackAsTheFoldersLayoutOfItsName) {
+    saveOwnLayout(program / "ballparks" / "Mine.bpk");
+    const fs::path documents = tmp.path / "Documents", elsewhere = tmp.path / "elsewhere";
+    fs::create_directories(documents);
+    fs::create_directories(elsewhere);
+    fs::copy_file(QLB_ASSETS_DIR "/ballparks/DEFAULT.bpk", elsewhere / "Mine.bpk");
+    // A layout whose name holds a backslash, and one of the name after it.
+    fs::copy_file(program / "ballparks" / "Mine.bpk", program / "ballparks" / "x\\back.bpk");
+    fs::copy_file(QLB_ASSETS_DIR "/ballparks/DEFAULT.bpk", program / "ballparks" / "back.bpk");
+
+    // Fielders and walls moved otherwise than in any layout of the folder,
+    // then saved as a layout.
+    const auto savedAs = [](const fs::path& file) {
+        return [file](TestGame& t) {
+            Main& M = t.g().Main();
+            M.lbl_LF.setTop(M.lbl_LF.top() + 200);
+            M.lbl_BottomWall(2).setLeft(M.lbl_BottomWall(2).left() - 150);
+            t.platform.saveAnswers.push_back(file);
+            M.mnu_SaveLayout.Click();
+            ASSERT_EQ(t.platform.messageTexts(), std::vector<std::string>{"Layout has been saved"});
+            t.platform.messages.clear();
+        };
+    };
+    const auto chosen = [](const fs::path& file) {
+        return [file](TestGame& t) { choosePark(t, "Load ballpark layout", file); };
+    };
+    // The folder's Mine.bpk, under the name another installation wrote.
+    const auto writtenAs = [&](const std::string& name) {
+        return [this, name](TestGame& t) {
+            choosePark(t, "Load ballpark layout", program / "ballparks" / "Mine.bpk");
+            t.g().PlayerDataForm().lbl_BallparkPathPart2.setCaption(name);
+        };
+    };
+    const fs::path mine = program / "ballparks" / "Mine.bpk";
+    const struct {
+        const char* what;
+        std::function<void(TestGame&)> park;
+        fs::path laidOutFrom;  // empty: not laid out, the box names `shown`
+        std::string shown;
+    } cases[] = {
+        {"saved in another folder as DEFAULT.bpk", savedAs(documents / "DEFAULT.bpk"), {}, "DEFAULT.bpk"},
+        {"saved in another folder as a layout of the folder", savedAs(documents / "Mine.bpk"), {}, "Mine.bpk"},
+        {"loaded from another folder as a layout of the folder", chosen(elsewhere / "Mine.bpk"), {}, "Mine.bpk"},
+        {"kept outside another installation's ballparks folder", writtenAs("C:\\Users\\me\\Documents\\Mine.bpk"), {},
+         "Mine.bpk"},
+        {"a bare name", writtenAs("Mine.bpk"), mine, ""},
+        {"this program's ballparks folder", chosen(mine), mine, ""},
+        {"another installation's ballparks folder", writtenAs("C:\\Games\\Quillembury\\BallParks\\Mine.bpk"), mine,
+         ""},
+        {"a ballparks folder elsewhere here", writtenAs("/other/ballparks/Mine.bpk"), mine, ""},
+        {"a name with a backslash in this program's folder", chosen(program / "ballparks" / "x\\back.bpk"),
+         program / "ballparks" / "x\\back.bpk", ""},
+    };
+    const fs::path visitors = program / "teams" / "Brindlemoor.csv", home = program / "teams" / "Quillembury.csv";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame t(std::make_unique<SeededRng>(5));
+        t.platform.folder = program;
+        t.start();
+        c.park(t);
+        std::string fault;
+        ASSERT_EQ(setUpGame(t, visitors, home, fault), SetUpOutcome::Set) << fault;
+        playOne(t);
+        saveGame(t, tmp.path / "later.qlb");
+        ASSERT_EQ(t.platform.messageTexts(), std::vector<std::string>{"Game has been saved"});
+
+        TestGame loaded;
+        loaded.platform.folder = program;
+        loaded.start();
+        const std::string nameBefore = loaded.g().PlayerDataForm().lbl_BallparkPathPart2.caption();
+        const std::string pictureBefore = loaded.g().Main().Image1.picture();
+        loadGame(loaded, tmp.path / "later.qlb");
+        EXPECT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messageTexts().at(0);
+        if (c.laidOutFrom.empty()) {
+            EXPECT_EQ(boxes(loaded), parkNotShown(c.shown));
+            EXPECT_EQ(parkKeptDifferences(wholeState(t.g()), wholeState(loaded.g()), nameBefore, pictureBefore), "");
+        } else {
+            EXPECT_TRUE(boxes(loaded).empty()) << boxes(loaded).at(0);
+            const std::optional<LayoutFile> layout = readLayoutFile(c.laidOutFrom);
+            ASSERT_TRUE(layout);
+            EXPECT_EQ(parkLaidOutDifferences(wholeState(t.g()), wholeState(loaded.g()), *layout), "");
+        }
+    }
+}
