@@ -239,18 +239,19 @@ void RandomUser::afterSaveOrLoad() {
     }
     if (pendingLayoutSave) {
         std::error_code ec;
-        if (std::filesystem::exists(*pendingLayoutSave, ec)) layoutSaved(pendingLayoutSave->filename().string());
+        if (std::filesystem::exists(*pendingLayoutSave, ec)) layoutSaved(*pendingLayoutSave);
         pendingLayoutSave.reset();
     }
     if (pendingLoad) {
-        // The game comes back in the layout it was saved in; one saved in a
-        // photograph goes on in the park on the screen, under its name, with
-        // the markers the game holds.
+        // The game comes back in the layout of the ballparks folder it was
+        // saved in; one saved in a photograph or a layout kept elsewhere goes
+        // on in the park on the screen, under its name, with the markers the
+        // game holds.
         if (const auto saved = savedParks.find(*pendingLoad); saved != savedParks.end()) {
-            if (saved->second.layout)
+            if (saved->second.laidOut())
                 parkShown = {saved->second.file, true};
             else
-                parkShown.markersOffLayout = parkShown.layout;
+                parkShown.markersOffLayout = parkShown.laidOut();
         }
         checkParkNamed(pendingLoad->filename().string() + " loaded");
         proof.loading(false);

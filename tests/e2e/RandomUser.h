@@ -128,9 +128,9 @@ public:
     // of the park on his screen, by which and the moment of the game ("his
     // layout before a game is set up"); games
     // saved, loaded and compared park and all, saved in a layout of his
-    // own and in a photograph.
+    // own, in a layout he keeps in another folder and in a photograph.
     std::map<std::string, int> parksChosen;
-    int loadsWithOwnLayout = 0, loadsWithPhoto = 0;
+    int loadsWithOwnLayout = 0, loadsWithLayoutElsewhere = 0, loadsWithPhoto = 0;
     // Games saved in a layout with the markers of a game loaded over it
     // whose own park could not be laid out: loaded with the layout's.
     int loadsWithMarkersLaidOutAnew = 0;
@@ -223,9 +223,10 @@ private:
     Recheck freshCheckAfter;
 
     // --- His ballparks (RandomUserParks.cpp) ------------------------------
-    // The park on the screen, as he chose it: a file of the ballparks
-    // folder by its name, a layout or a photograph. Every game he saves
-    // names it, whatever set-ups and discards came since.
+    // The park on the screen, as he chose it: a file by its name, a layout
+    // or a photograph of the ballparks folder, or a layout he keeps in
+    // another folder. Every game he saves names it, whatever set-ups and
+    // discards came since.
     struct Park {
         std::string file;
         bool layout;
@@ -233,6 +234,11 @@ private:
         // loaded over it whose park the load could not lay out. A load of a
         // game saved so lays them out where the layout has them.
         bool markersOffLayout = false;
+        // A layout kept outside the ballparks folder, which no load lays
+        // out, even where the folder holds a layout of its name.
+        bool elsewhere = false;
+        // Whether a game saved in it loads in it.
+        bool laidOut() const { return layout && !elsewhere; }
     };
     Park parkShown{"DEFAULT.bpk", true};
     // The games he saved, by file: the park each names.
@@ -241,7 +247,8 @@ private:
     void addParkChoices(std::vector<Choice>& out);
     std::filesystem::path chooseParkFile(bool layout);
     std::filesystem::path saveLayoutFile();
-    void layoutSaved(const std::string& file);
+    std::filesystem::path ownFolder();
+    void layoutSaved(const std::filesystem::path& file);
     // Whether the park his game names is the park on his screen; `after`
     // says when, for the failure.
     void checkParkNamed(const std::string& after);

@@ -121,8 +121,8 @@ std::string bytesOf(const std::filesystem::path& file) {
 // Nothing happens between the load and the save: the file written is the
 // file loaded, but for the batter label's place, which the ballpark layout
 // read at the end of the load sets (all of the markers, where the game held
-// them off its layout), and for a game saved in a photograph, which no load
-// lays out, the park on the fresh program's screen.
+// them off its layout), and for a game saved in a photograph or a layout kept
+// elsewhere, which no load lays out, the park on the fresh program's screen.
 void RandomUser::saveAgainAtOnce(const std::filesystem::path& saved) {
     const std::string name = saved.filename().string();
     TestGame again(std::make_unique<SeededRng>(0));
@@ -143,7 +143,7 @@ void RandomUser::saveAgainAtOnce(const std::filesystem::path& saved) {
              name + ": " + (said.empty() ? "nothing said" : said.back().substr(0, 160)));
     const Park& park = savedParks.at(saved);
     const std::vector<std::string> differ = savedAgainDifferences(
-        bytesOf(saved), bytesOf(file), park.layout ? "" : parkOnTheScreen, park.markersOffLayout);
+        bytesOf(saved), bytesOf(file), park.laidOut() ? "" : parkOnTheScreen, park.markersOffLayout);
     if (!differ.empty())
         fail("loaded game saved at once, not the file loaded",
              name + ": " + differ.front() +

@@ -1,11 +1,14 @@
 // The ballparks the random user plays in: the default one, a layout of his
 // own and a photograph of his own, each chosen at random moments (before
 // "New Game", during a set-up, during a game, after a discard), and the
-// layouts he saves of the park on his screen, which become it. Every game
-// he saves names the park on his screen, through every set-up, reset and
-// load; its load lays out that park, or for a photograph, which no saved
-// game can lay out, says so naming it and goes on in the park on the
-// screen, under that park's name.
+// layouts he saves of the park on his screen, which become it: into the
+// ballparks folder, or into a folder of his own under a name the ballparks
+// folder holds, from where he also loads them again. Every game he saves
+// names the park on his screen, through every set-up, reset and load; its
+// load lays out that park, or for a photograph or a layout kept elsewhere,
+// which no saved game can lay out, says so naming it and goes on in the
+// park on the screen, under that park's name.
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -54,6 +57,16 @@ std::string fileName(const std::string& path) {
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
+// The layouts in a folder, by name.
+std::vector<fs::path> layoutsIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        if (e.path().extension() == ".bpk") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 }  // namespace
 
 void writeOwnParks(const fs::path& ballparks) {
@@ -84,27 +97,52 @@ void RandomUser::addParkChoices(std::vector<Choice>& out) {
     }
 }
 
-// The default park or his own, half the time each.
+// The default park or his own, half the time each; now and then a layout
+// he saved in his own folder.
 fs::path RandomUser::chooseParkFile(bool layout) {
-    const bool own = chance() < 0.5;
     layoutsChosen += layout;
+    const std::vector<fs::path> kept = layout ? layoutsIn(ownFolder()) : std::vector<fs::path>();
+    if (!kept.empty() && chance() < 0.2) {
+        const fs::path& file = kept[static_cast<std::size_t>(below(static_cast<int>(kept.size())))];
+        parkShown = {file.filename().string(), true, false, true};
+        ++parksChosen["a layout he keeps elsewhere " + momentOfTheGame()];
+        return file;
+    }
+    const bool own = chance() < 0.5;
     parkShown = {own ? (layout ? kOwnLayout : kOwnPhoto) : (layout ? "DEFAULT.bpk" : "DEFAULT.jpg"), layout};
     ++parksChosen[std::string(own ? "his " : "the default ") + (layout ? "layout " : "photo ") + momentOfTheGame()];
     return t.platform.folder / "ballparks" / parkShown.file;
 }
 
+// A folder of his own beside the program's folders, where he keeps
+// layouts too.
+fs::path RandomUser::ownFolder() {
+    const fs::path folder = t.platform.folder / "Documents";
+    fs::create_directories(folder);
+    return folder;
+}
+
 // "Save ballpark layout" into the ballparks folder, under a name of its own:
-// every layout there keeps what it held when it was written or chosen.
+// every layout there keeps what it held when it was written or chosen. Now
+// and then into his own folder instead, under the name of a layout the
+// ballparks folder holds, which is another park.
 fs::path RandomUser::saveLayoutFile() {
-    pendingLayoutSave = t.platform.folder / "ballparks" / ("file" + std::to_string(steps) + ".bpk");
+    const fs::path ballparks = t.platform.folder / "ballparks";
+    if (chance() < 0.3) {
+        const std::vector<fs::path> names = layoutsIn(ballparks);
+        pendingLayoutSave = ownFolder() / names[static_cast<std::size_t>(below(static_cast<int>(names.size())))].filename();
+    } else {
+        pendingLayoutSave = ballparks / ("file" + std::to_string(steps) + ".bpk");
+    }
     return *pendingLayoutSave;
 }
 
 // The layout written is the park on the screen, as if it had been loaded:
 // its markers are the layout's, whatever game was loaded over the park.
-void RandomUser::layoutSaved(const std::string& file) {
-    parkShown = {file, true};
-    ++parksChosen["a layout he saved " + momentOfTheGame()];
+void RandomUser::layoutSaved(const fs::path& file) {
+    const bool elsewhere = file.parent_path() != t.platform.folder / "ballparks";
+    parkShown = {file.filename().string(), true, false, elsewhere};
+    ++parksChosen[std::string(elsewhere ? "a layout he saved elsewhere " : "a layout he saved ") + momentOfTheGame()];
 }
 
 void RandomUser::checkParkNamed(const std::string& after) {
@@ -113,20 +151,21 @@ void RandomUser::checkParkNamed(const std::string& after) {
         fail("park named not the park on the screen", after + ": names " + named + ", the screen shows " + parkShown.file);
 }
 
-// His layout saves go into the ballparks folder under names of their own,
+// His layout saves into the ballparks folder go under names of their own,
 // so the layout a game names is the file as it was laid out when he chose
 // it or as he wrote it. The fresh program shows the default park.
 void RandomUser::checkLoadedPark(TestGame& loaded, const std::string& name, const Park& park,
                                  const WholeState& saving, const WholeState& loadedState,
                                  const std::string& nameBefore, const std::string& pictureBefore) {
     const std::string named = loaded.g().PlayerDataForm().lbl_BallparkPathPart2.caption();
-    const std::string in = name + ", saved in the park " + park.file + " (" + (park.layout ? "layout" : "photo") + ")";
-    const std::string expectedName = park.layout ? park.file : fileName(nameBefore);
+    const std::string in = name + ", saved in the park " + park.file + " (" +
+                           (park.elsewhere ? "layout kept elsewhere" : park.layout ? "layout" : "photo") + ")";
+    const std::string expectedName = park.laidOut() ? park.file : fileName(nameBefore);
     if (fileName(named) != expectedName)
         fail("loaded game not the game saved", in + ", loads naming the park " + named);
     const std::vector<std::string>& shown = loaded.platform.modalsShown;
     std::string differ;
-    if (park.layout) {
+    if (park.laidOut()) {
         if (!shown.empty())
             fail("loaded game not the game saved",
                  in + ", loads showing " + shown.front() + ": " + loaded.g().CustMsgBoxERR().Label1.caption());
@@ -139,7 +178,8 @@ void RandomUser::checkLoadedPark(TestGame& loaded, const std::string& name, cons
         differ = parkLaidOutDifferences(saving, loadedState, it->second);
     } else {
         // Whether or not a play was told before the save, the load says so
-        // in a box of its own.
+        // in a box of its own: a layout kept elsewhere is not the ballparks
+        // folder's layout of its name.
         const std::string says = "The ballpark of this game, " + park.file +
                                  ", is not a ballpark layout in the ballparks folder. The game goes on in the "
                                  "ballpark on the screen.";
@@ -151,7 +191,8 @@ void RandomUser::checkLoadedPark(TestGame& loaded, const std::string& name, cons
         differ = parkKeptDifferences(saving, loadedState, nameBefore, pictureBefore);
     }
     if (!differ.empty()) fail("loaded game not the game saved", in + ":" + firstLines(differ));
-    loadsWithOwnLayout += park.layout && park.file != "DEFAULT.bpk";
+    loadsWithOwnLayout += park.laidOut() && park.file != "DEFAULT.bpk";
+    loadsWithLayoutElsewhere += park.elsewhere;
     loadsWithPhoto += !park.layout;
 }
 

@@ -32,7 +32,8 @@ struct Tally {
         loadsWithBallSticking = 0, loadsWithBallShown = 0, loadsWithFieldTools = 0, loadsWithStraightedgeWhite = 0,
         loadsWithStraightedgeTakenBack = 0, loadsWithPassedOverPlay = 0, oddCountGames = 0, pitchersBattedGames = 0,
         pitchersOnBaseFromPLines = 0, refusals = 0, tooSmallGames = 0, battedTooSmall = 0, pitchedTooSmall = 0,
-        ranTooSmall = 0, loadsWithOwnLayout = 0, loadsWithPhoto = 0, loadsWithMarkersLaidOutAnew = 0;
+        ranTooSmall = 0, loadsWithOwnLayout = 0, loadsWithLayoutElsewhere = 0, loadsWithPhoto = 0,
+        loadsWithMarkersLaidOutAnew = 0;
     std::map<std::string, int> cuts, discards, ratedFromOddLines, parksChosen;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
@@ -59,6 +60,7 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.loadsWithPassedOverPlay += user.loadsWithPassedOverPlay;
     tally.savesSavedAgain += user.savesSavedAgain;
     tally.loadsWithOwnLayout += user.loadsWithOwnLayout;
+    tally.loadsWithLayoutElsewhere += user.loadsWithLayoutElsewhere;
     tally.loadsWithPhoto += user.loadsWithPhoto;
     tally.loadsWithMarkersLaidOutAnew += user.loadsWithMarkersLaidOutAnew;
     for (const auto& [which, n] : user.parksChosen) tally.parksChosen[which] += n;
@@ -132,7 +134,10 @@ TEST(RandomUser, LongRunOrReplay) {
               << tally.loadsWithPassedOverPlay
               << " with a batter Ctrl+F12 passed over, his play's button yellow, loaded at rest)";
     std::cout << "\n  of them " << tally.loadsWithOwnLayout
-              << " saved in his own layout, loaded in it, and " << tally.loadsWithPhoto
+              << " saved in his own layout, loaded in it; " << tally.loadsWithLayoutElsewhere
+              << " saved in a layout he keeps in another folder under a name the ballparks folder holds, loaded "
+                 "in the park on the screen under its name with a box naming the layout; "
+              << tally.loadsWithPhoto
               << " saved in a photograph, loaded in the park on the screen under its name with a box naming the "
                  "photograph; "
               << tally.loadsWithMarkersLaidOutAnew
