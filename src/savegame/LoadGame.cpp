@@ -326,8 +326,8 @@ void derivedState(Game& g) {
 // loaded during the game, a layout kept outside the ballparks folder, one
 // since moved or changed) goes on in the park on the screen, under that
 // park's name: every game saved from here on names the park it was played
-// in, and loads in it. The user is told
-// which park is missing, whether or not a play was told before the save.
+// in, and loads in it. The user is told which park is missing, whether or
+// not a play was told before the save.
 void parkNotShown(Game& g, const std::string& park, const std::string& onTheScreen) {
     g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(onTheScreen);
     ShowCustMsgBoxERR(g, "The ballpark of this game, " + SavedGameParkFile(park).file +

@@ -130,7 +130,8 @@ fs::path RandomUser::saveLayoutFile() {
     const fs::path ballparks = t.platform.folder / "ballparks";
     if (chance() < 0.3) {
         const std::vector<fs::path> names = layoutsIn(ballparks);
-        pendingLayoutSave = ownFolder() / names[static_cast<std::size_t>(below(static_cast<int>(names.size())))].filename();
+        const fs::path& name = names[static_cast<std::size_t>(below(static_cast<int>(names.size())))];
+        pendingLayoutSave = ownFolder() / name.filename();
     } else {
         pendingLayoutSave = ballparks / ("file" + std::to_string(steps) + ".bpk");
     }
