@@ -233,9 +233,9 @@ public:
     TextBox tb_Segura{*this, "tb_Segura"}, tb_MultiBase{*this, "tb_MultiBase"};
     Label lbl_SafePctRaw{*this, "lbl_SafePctRaw"}, lbl_GoFo{*this, "lbl_GoFo"};
     TextBox tb_PitcherOwnedRunner{*this, "tb_PitcherOwnedRunner"};  // item count of lb_PitcherOwnedRunner
-    // The picture taken out of the layout file read last: the ballpark image
-    // shows it, so it stays until another picture replaces it or the game
-    // ends.
+    // The picture taken out of the layout file read last, or out of the
+    // photograph chosen last: the ballpark image shows it, so it stays until
+    // another picture replaces it or the game ends.
     struct TemporaryFile {
         std::string path;
         TemporaryFile() = default;

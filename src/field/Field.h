@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/Colour.h"
+#include "forms/RuntimeError.h"
 
 namespace qlb {
 
@@ -142,19 +143,32 @@ PositionRange MarkerRange(const Main& M, const Label& marker, bool top);
 // within the range (else RuntimeError 380).
 float PositionFromText(const std::string& text, PositionRange range);
 
-// Where the park a saved game names lies: the file's name, and whether the
-// name points into a ballparks folder (a bare name, or a name whose last
-// folder is called ballparks in any letter case, this program's or another
-// installation's, parted by '/' or, as another system writes it, by '\').
+// Where the park a saved game names lies: the file's name, and whether it
+// is looked for in this program's ballparks folder. A full path of this
+// system to a file that is there names this program's layout when it is
+// the very file of its name in the ballparks folder (a link or another
+// spelling of the path leading to it too), and otherwise a layout kept
+// elsewhere, whatever its folder is called. A name that leads to no file
+// here points into a ballparks folder when it is a bare name, or its last
+// folder is called ballparks in any letter case (this program's folder
+// moved since, another installation's, parted by '/' or, as another system
+// writes it, by '\'), and elsewhere otherwise.
 struct SavedGamePark {
     std::string file;
     bool inBallparksFolder;
+    // The name can be a file's in a folder: not empty, "." or "..", no NUL.
+    bool namesAFile() const;
 };
-SavedGamePark SavedGameParkFile(const std::string& named);
+SavedGamePark SavedGameParkFile(Game& g, const std::string& named);
+// Two layouts of the ballparks folder whose names read as the one a saved
+// game names (RuntimeError 53 naming both): the load does not guess.
+struct LayoutsReadAlike : RuntimeError {
+    explicit LayoutsReadAlike(const RuntimeError& e) : RuntimeError(e) {}
+};
 // The layout a saved game names, looked for by its file name alone in this
 // program's ballparks folder, read and checked; throws a RuntimeError naming
-// the file and the fault. A name that points outside a ballparks folder is
-// a layout kept elsewhere, which is never read: it is not found.
+// the file and the fault. A layout kept elsewhere is never read: it is not
+// found.
 BallparkLayout ReadSavedGameLayout(Game& g, const std::string& named);
 // Shows a checked layout: its picture in the ballpark image, its positions
 // on the walls, fielders, runners, batter and poles.

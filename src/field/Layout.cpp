@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -89,10 +90,11 @@ void showPicture(Game& g, const std::string& file) {
     }
 }
 
-// The picture part goes into a new file of its own in the system's
-// temporary folder. Its name is new for every read: the view reads a picture
-// again only when the image names another file, and two runs of the program
-// must not share one.
+// A picture the park shows (a layout's picture part, a photograph as it
+// was read) goes into a new file of its own in the system's temporary
+// folder. Its name is new for every read: the view reads a picture again
+// only when the image names another file, and two runs of the program must
+// not share one.
 fs::path extractPicture(std::string_view picture) {
     std::error_code ec;
     const fs::path folder = fs::temp_directory_path(ec);
@@ -119,12 +121,13 @@ RuntimeError badFile(const RuntimeError& e, const fs::path& file, const std::str
 // A photograph chosen that the picture loader cannot read.
 RuntimeError notAPicture(const fs::path& file) { return badFile(invalidPicture(), file, "a picture was expected"); }
 
-// A photograph is taken only when a layout of it can be read back: its
-// picture, as the layout writer stores it, must fit a layout file.
-void checkPhotoFitsALayout(Game& g, const fs::path& file) {
-    const auto picture = g.platform().bmpPicture(file);
+// A photograph's picture as the layout writer stores it. The photograph is
+// taken only when a layout of it can be read back: the picture must fit a
+// layout file.
+std::string photoForALayout(Game& g, const fs::path& file) {
+    auto picture = g.platform().bmpPicture(file);
     if (!picture) throw notAPicture(file);
-    if (picture->size() + kMarkerRoom <= kMaxFileBytes) return;
+    if (picture->size() + kMarkerRoom <= kMaxFileBytes) return std::move(*picture);
     throw RuntimeError(7, "File too large: the picture \"" + file.filename().string() + "\" is " +
                               pixelSize(*picture) + ", " + std::to_string(picture->size()) +
                               " bytes in a ballpark layout, which holds at most " +
@@ -180,17 +183,59 @@ BallparkLayout readLayout(Game& g, const fs::path& file) {
 
 // The layout a saved game names: looked for by its file name alone in the
 // ballparks folder, so a name from a file cannot reach any other file. A
-// layout kept in another folder is not read, even where the ballparks folder
-// holds a file of its name: that file is another park. The name is what is
-// checked, not where it leads: a layout linked into the folder is read
-// through its link, as when the user chose it.
+// layout kept elsewhere is not read, even where the ballparks folder holds a
+// file of its name: that file is another park. A file named in other bytes
+// that read as the name (Windows-1252, as an old archive unpacks it) is the
+// one the game was played in; two such files are not guessed between.
 fs::path savedGameLayoutFile(Game& g, const std::string& named) {
-    const SavedGamePark park = SavedGameParkFile(named);
-    const std::string& name = park.file;
-    if (!park.inBallparksFolder || name.empty() || name == "." || name == ".." ||
-        name.find('\0') != std::string::npos)
-        throw errors::fileNotFound();
-    return ballparksFolder(g) / name;
+    const SavedGamePark park = SavedGameParkFile(g, named);
+    if (!park.inBallparksFolder || !park.namesAFile()) throw errors::fileNotFound();
+    const fs::path folder = ballparksFolder(g);
+    try {
+        return fileNamedAs(folder, park.file).value_or(folder / park.file);
+    } catch (const RuntimeError& e) {
+        throw LayoutsReadAlike(e);
+    }
+}
+
+// The file a name of this system leads to as written: something there under
+// that name, or, in the folder it names, under other bytes that read as it.
+// Only what the folder lists is asked, never a file's contents: a named pipe
+// or a device there is found without waiting. A name that is no full path
+// of this system (a bare name, another system's path) leads nowhere.
+std::optional<fs::path> fileAsWritten(const std::string& named) {
+    if (named.find('\0') != std::string::npos) return std::nullopt;
+    const fs::path path(named);
+    std::error_code ec;
+    if (!path.is_absolute() || !path.has_filename() || !fs::is_directory(path.parent_path(), ec)) return std::nullopt;
+    try {
+        return fileNamedAs(path.parent_path(), path.filename().string());
+    } catch (const RuntimeError&) {
+        return path;  // two files there read as the name: it is there
+    }
+}
+
+// Where a name that leads to no file here points: into a ballparks folder
+// (a bare name, or a name whose last folder is called ballparks in any
+// letter case: this program's folder moved since, another installation's),
+// or elsewhere. Read as a path of this system first, where a file's name
+// may hold a backslash, then as another system writes it, where a
+// backslash parts folders too.
+SavedGamePark parkNamed(const std::string& named) {
+    // The folder a name holds before its separator at `cut`, as far back as
+    // the separator before it.
+    const auto folderBefore = [&](std::size_t cut, const char* separators) {
+        const std::size_t from = cut == 0 ? std::string::npos : named.find_last_of(separators, cut - 1);
+        const std::size_t start = from == std::string::npos ? 0 : from + 1;
+        return std::string_view(named).substr(start, cut - start);
+    };
+    const std::size_t slash = named.rfind('/');
+    if (slash != std::string::npos && sameIgnoringCase(folderBefore(slash, "/"), "ballparks"))
+        return {named.substr(slash + 1), true};
+    const std::size_t cut = named.find_last_of("/\\");
+    if (cut == std::string::npos) return {named, true};
+    if (sameIgnoringCase(folderBefore(cut, "/\\"), "ballparks")) return {named.substr(cut + 1), true};
+    return {named.substr((slash != std::string::npos ? slash : cut) + 1), false};
 }
 
 FileDialogRequest ballparkRequest(Game& g, const char* filter, const char* title) {
@@ -214,8 +259,12 @@ void NewPark(Game& g) {
         }
         requireRegularFile(*file);
         if (!g.platform().isPicture(*file)) throw notAPicture(*file);
-        checkPhotoFitsALayout(g, *file);
-        showPicture(g, file->string());
+        // The park shows the photograph as it is read now, from a file of
+        // the program's own: a layout saved later holds the picture shown,
+        // whatever becomes of the photograph's file meanwhile.
+        const std::string shown = extractPicture(photoForALayout(g, *file)).string();
+        showPicture(g, shown);
+        M.extractedPicture.path = shown;
         g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(file->filename().string());
     });
 }
@@ -269,25 +318,21 @@ BallparkLayout::~BallparkLayout() {
 
 fs::path BallparkLayout::release() { return std::exchange(picture_, fs::path()); }
 
-SavedGamePark SavedGameParkFile(const std::string& named) {
-    // The folder a name holds before its separator at `cut`, as far back as
-    // the separator before it.
-    const auto folderBefore = [&](std::size_t cut, const char* separators) {
-        const std::size_t from = cut == 0 ? std::string::npos : named.find_last_of(separators, cut - 1);
-        const std::size_t start = from == std::string::npos ? 0 : from + 1;
-        return std::string_view(named).substr(start, cut - start);
-    };
-    // Read as a path of this system first, where a file's name may hold a
-    // backslash: this is how the program writes the layouts it saves or
-    // loads in its own ballparks folder.
-    const std::size_t slash = named.rfind('/');
-    if (slash != std::string::npos && sameIgnoringCase(folderBefore(slash, "/"), "ballparks"))
-        return {named.substr(slash + 1), true};
-    // Then as another system writes it, where a backslash parts folders too.
-    const std::size_t cut = named.find_last_of("/\\");
-    if (cut == std::string::npos) return {named, true};
-    if (sameIgnoringCase(folderBefore(cut, "/\\"), "ballparks")) return {named.substr(cut + 1), true};
-    return {named.substr((slash != std::string::npos ? slash : cut) + 1), false};
+bool SavedGamePark::namesAFile() const {
+    return !file.empty() && file != "." && file != ".." && file.find('\0') == std::string::npos;
+}
+
+SavedGamePark SavedGameParkFile(Game& g, const std::string& named) {
+    // A file that is there as written is this program's layout only when it
+    // is the very file of its name in the ballparks folder, whatever path
+    // or link led to it; any other is a layout kept elsewhere, whatever its
+    // folder is called.
+    if (const std::optional<fs::path> there = fileAsWritten(named)) {
+        std::error_code ec;
+        const bool ours = fs::equivalent(*there, ballparksFolder(g) / there->filename(), ec);
+        return {fs::path(named).filename().string(), ours && !ec};
+    }
+    return parkNamed(named);
 }
 
 BallparkLayout ReadSavedGameLayout(Game& g, const std::string& named) {
@@ -354,6 +399,7 @@ void mnu_SaveLayout_Click(Game& g) {
 
         // The whole file is made in memory and written in one step over
         // the layout it replaces: a save that fails keeps the earlier one.
+        // The picture is the program's own copy of the one shown.
         auto content = g.platform().bmpPicture(M.Image1.picture());
         if (!content) throw notAPicture(M.Image1.picture());
         if (content->size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))

@@ -88,17 +88,23 @@ std::string utf8OrWindows1252(std::string_view bytes) {
     return out;
 }
 
-// A name that is not UTF-8 with its bytes above ASCII written as "\xE9":
-// two names that read alike are told apart so.
-std::string bytesShown(std::string_view name) {
+// Text with the bytes `written` picks out written as "\xE9".
+template <typename Pick>
+std::string bytesWritten(std::string_view text, Pick written) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
-    for (const char c : name) {
+    for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) out += c;
+        if (!written(b)) out += c;
         else out += std::string("\\x") + kHex[b >> 4] + kHex[b & 0xF];
     }
     return out;
+}
+
+// A name that is not UTF-8 with its bytes above ASCII written as "\xE9":
+// two names that read alike are told apart so.
+std::string bytesShown(std::string_view name) {
+    return bytesWritten(name, [](unsigned char b) { return b >= 0x80; });
 }
 
 RuntimeError tooLarge(const std::filesystem::path& file, std::optional<std::uintmax_t> size, std::uintmax_t maxBytes) {
@@ -205,6 +211,10 @@ std::string decodeText(std::string_view bytes) {
     if (bytes.starts_with(kUtf16BeMark)) return fromUtf16(bytes.substr(kUtf16BeMark.size()), true);
     if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
     return utf8OrWindows1252(bytes);
+}
+
+std::string controlsShown(std::string_view text) {
+    return bytesWritten(text, [](unsigned char b) { return b < 0x20 || b == 0x7F; });
 }
 
 std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& folder, const std::string& name) {

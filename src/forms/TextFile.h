@@ -36,6 +36,10 @@ inline constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
 // guessed between: RuntimeError 53 "File not found" names them both.
 std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& folder, const std::string& name);
 
+// Text read from a file, shown in a message: its control characters (a
+// NUL, a tab) written as "\x00", as names in other bytes are shown.
+std::string controlsShown(std::string_view text);
+
 // Whole files. Every refusal names the file: a missing file (or a link to
 // one) throws RuntimeError 53 "File not found"; a folder, a named pipe or a
 // device throws 75 "Path/File access error" without waiting for it; a file

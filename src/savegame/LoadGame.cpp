@@ -214,7 +214,8 @@ struct CheckedGame {
     TeamFiles teams;
     std::optional<BallparkLayout> layout;
     std::string ticker;
-    std::string park;  // the ballpark the file names
+    std::string park;       // the ballpark the file names
+    std::string parkFault;  // why it is not laid out, where the name alone does not say
 };
 
 // Reads the file to its last ticker line and every file it names, and
@@ -231,11 +232,13 @@ CheckedGame checkedGame(Game& g, std::string_view bytes, const std::string& name
     const long long lines = f.count(g.Main().lbl_ResultsTicker_linecount, "a number of ticker lines");
     if (!f.has(lines)) throw f.pastEnd("a ticker line");
     const std::string& park = f.value(P.lbl_BallparkPathPart2);
-    CheckedGame checked{std::move(teams), std::nullopt, tickerText(f, lines), park};
+    CheckedGame checked{std::move(teams), std::nullopt, tickerText(f, lines), park, {}};
+    // Said once the game is loaded (parkNotShown).
     try {
         checked.layout.emplace(ReadSavedGameLayout(g, park));
+    } catch (const LayoutsReadAlike& e) {
+        checked.parkFault = e.what();
     } catch (const RuntimeError&) {
-        // Said once the game is loaded (parkNotShown).
     }
     return checked;
 }
@@ -327,12 +330,22 @@ void derivedState(Game& g) {
 // since moved or changed) goes on in the park on the screen, under that
 // park's name: every game saved from here on names the park it was played
 // in, and loads in it. The user is told which park is missing, whether or
-// not a play was told before the save.
-void parkNotShown(Game& g, const std::string& park, const std::string& onTheScreen) {
+// not a play was told before the save: by its file's name, or by the whole
+// line where that names no file (a file edited by hand), its control
+// characters shown.
+void parkNotShown(Game& g, const CheckedGame& checked, const std::string& onTheScreen) {
     g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(onTheScreen);
-    ShowCustMsgBoxERR(g, "The ballpark of this game, " + SavedGameParkFile(park).file +
-                             ", is not a ballpark layout in the ballparks folder. The game goes on in the ballpark "
-                             "on the screen.");
+    const std::string goesOn = " The game goes on in the ballpark on the screen.";
+    if (checked.park.empty()) {
+        ShowCustMsgBoxERR(g, "The ballpark of this game is not named: its line in the file is empty." + goesOn);
+        return;
+    }
+    const SavedGamePark park = SavedGameParkFile(g, checked.park);
+    const std::string named = "The ballpark of this game, " + controlsShown(park.namesAFile() ? park.file : checked.park);
+    if (!checked.parkFault.empty())
+        ShowCustMsgBoxERR(g, named + ", is not laid out: " + checked.parkFault + "." + goesOn);
+    else
+        ShowCustMsgBoxERR(g, named + ", is not a ballpark layout in the ballparks folder." + goesOn);
 }
 
 }  // namespace
@@ -401,7 +414,7 @@ void LoadSettings(Game& g, const std::string& fileName) {
         if (checked->layout)
             SavedGameLayout(g, std::move(*checked->layout));
         else
-            parkNotShown(g, checked->park, parkOnTheScreen);
+            parkNotShown(g, *checked, parkOnTheScreen);
     });
 }
 

@@ -238,8 +238,7 @@ void RandomUser::afterSaveOrLoad() {
         }
     }
     if (pendingLayoutSave) {
-        std::error_code ec;
-        if (std::filesystem::exists(*pendingLayoutSave, ec)) layoutSaved(*pendingLayoutSave);
+        layoutSaved(*pendingLayoutSave);
         pendingLayoutSave.reset();
     }
     if (pendingLoad) {

@@ -134,6 +134,9 @@ public:
     // Games saved in a layout with the markers of a game loaded over it
     // whose own park could not be laid out: loaded with the layout's.
     int loadsWithMarkersLaidOutAnew = 0;
+    // Layouts saved with the photograph on the screen changed on disk, by
+    // how it was changed.
+    std::map<std::string, int> photoChanges;
 
 private:
     struct Choice {
@@ -247,8 +250,20 @@ private:
     void addParkChoices(std::vector<Choice>& out);
     std::filesystem::path chooseParkFile(bool layout);
     std::filesystem::path saveLayoutFile();
-    std::filesystem::path ownFolder();
+    std::vector<std::filesystem::path> ownFolders();
     void layoutSaved(const std::filesystem::path& file);
+    // The photograph on his screen, changed on disk before a layout save
+    // (replaced by another picture, removed, replaced by a named pipe): its
+    // file as it was, put back once the save is over.
+    struct PhotoChanged {
+        std::filesystem::path file;
+        std::string bytes;
+    };
+    std::optional<PhotoChanged> photoChanged;
+    void changePhotoOnDisk();
+    // The picture the park showed at his last layout save, as a layout
+    // holds it.
+    std::optional<std::string> pictureAtLayoutSave;
     // Whether the park his game names is the park on his screen; `after`
     // says when, for the failure.
     void checkParkNamed(const std::string& after);

@@ -2,12 +2,16 @@
 // own and a photograph of his own, each chosen at random moments (before
 // "New Game", during a set-up, during a game, after a discard), and the
 // layouts he saves of the park on his screen, which become it: into the
-// ballparks folder, or into a folder of his own under a name the ballparks
-// folder holds, from where he also loads them again. Every game he saves
-// names the park on his screen, through every set-up, reset and load; its
-// load lays out that park, or for a photograph or a layout kept elsewhere,
-// which no saved game can lay out, says so naming it and goes on in the
-// park on the screen, under that park's name.
+// ballparks folder, or into a folder of his own (named BallParks or
+// ballparks too) under a name the ballparks folder holds, from where he
+// also loads them again. Before some layout saves he changes the file of
+// the photograph on his screen; the layout holds the picture shown all the
+// same. Every game he saves names the park on his screen, through every
+// set-up, reset and load; its load lays out that park, or for a photograph
+// or a layout kept elsewhere, which no saved game can lay out, says so
+// naming it and goes on in the park on the screen, under that park's name.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
@@ -101,7 +105,10 @@ void RandomUser::addParkChoices(std::vector<Choice>& out) {
 // he saved in his own folder.
 fs::path RandomUser::chooseParkFile(bool layout) {
     layoutsChosen += layout;
-    const std::vector<fs::path> kept = layout ? layoutsIn(ownFolder()) : std::vector<fs::path>();
+    std::vector<fs::path> kept;
+    if (layout)
+        for (const fs::path& folder : ownFolders())
+            for (fs::path& file : layoutsIn(folder)) kept.push_back(std::move(file));
     if (!kept.empty() && chance() < 0.2) {
         const fs::path& file = kept[static_cast<std::size_t>(below(static_cast<int>(kept.size())))];
         parkShown = {file.filename().string(), true, false, true};
@@ -114,12 +121,29 @@ fs::path RandomUser::chooseParkFile(bool layout) {
     return t.platform.folder / "ballparks" / parkShown.file;
 }
 
-// A folder of his own beside the program's folders, where he keeps
-// layouts too.
-fs::path RandomUser::ownFolder() {
-    const fs::path folder = t.platform.folder / "Documents";
-    fs::create_directories(folder);
-    return folder;
+// Folders of his own beside the program's folders, where he keeps layouts
+// too: one of any name, and two named as the program's ballparks folder
+// is, in other letter cases too.
+std::vector<fs::path> RandomUser::ownFolders() {
+    const fs::path documents = t.platform.folder / "Documents";
+    std::vector<fs::path> folders{documents, documents / "BallParks", documents / "games" / "ballparks"};
+    for (const fs::path& folder : folders) fs::create_directories(folder);
+    return folders;
+}
+
+// The photograph on his screen replaced by another picture (his layout's),
+// removed, or replaced by a named pipe, which nothing may wait on.
+void RandomUser::changePhotoOnDisk() {
+    const fs::path file = t.platform.folder / "ballparks" / parkShown.file;
+    std::ifstream in(file, std::ios::binary);
+    photoChanged = PhotoChanged{file, {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}};
+    fs::remove(file);
+    const char* how[] = {"replaced by another picture", "removed", "replaced by a named pipe"};
+    const int k = below(3);
+    if (k == 0) std::ofstream(file, std::ios::binary) << layoutFileBytes(ownLayout(t.platform.folder / "ballparks"));
+    if (k == 2 && ::mkfifo(file.c_str(), 0600) != 0) throw std::runtime_error("no named pipe made");
+    note(std::string("  the photograph ") + how[k]);
+    ++photoChanges[how[k]];
 }
 
 // "Save ballpark layout" into the ballparks folder, under a name of its own:
@@ -129,18 +153,35 @@ fs::path RandomUser::ownFolder() {
 fs::path RandomUser::saveLayoutFile() {
     const fs::path ballparks = t.platform.folder / "ballparks";
     if (chance() < 0.3) {
-        const std::vector<fs::path> names = layoutsIn(ballparks);
+        const std::vector<fs::path> names = layoutsIn(ballparks), folders = ownFolders();
         const fs::path& name = names[static_cast<std::size_t>(below(static_cast<int>(names.size())))];
-        pendingLayoutSave = ownFolder() / name.filename();
+        pendingLayoutSave = folders[static_cast<std::size_t>(below(static_cast<int>(folders.size())))] / name.filename();
     } else {
         pendingLayoutSave = ballparks / ("file" + std::to_string(steps) + ".bpk");
     }
+    pictureAtLayoutSave = t.platform.bmpPicture(M.Image1.picture());
+    if (!parkShown.layout && chance() < 0.4) changePhotoOnDisk();
     return *pendingLayoutSave;
 }
 
-// The layout written is the park on the screen, as if it had been loaded:
-// its markers are the layout's, whatever game was loaded over the park.
+// The layout written holds the picture the park shows, whatever became of
+// the photograph's file, which he then puts back. The layout is the park
+// on the screen, as if it had been loaded: its markers are the layout's,
+// whatever game was loaded over the park.
 void RandomUser::layoutSaved(const fs::path& file) {
+    const bool photoWasChanged = photoChanged.has_value();
+    if (photoChanged) {
+        fs::remove(photoChanged->file);
+        std::ofstream(photoChanged->file, std::ios::binary) << photoChanged->bytes;
+        photoChanged.reset();
+    }
+    if (!fs::exists(file)) {
+        if (photoWasChanged) fail("layout not saved", file.filename().string() + " after the photograph's file changed");
+        return;
+    }
+    const std::optional<LayoutFile> written = readLayoutFile(file);
+    if (!written || !pictureAtLayoutSave || written->picture != *pictureAtLayoutSave)
+        fail("layout not the park shown", file.filename().string() + " holds another picture than the park shows");
     const bool elsewhere = file.parent_path() != t.platform.folder / "ballparks";
     parkShown = {file.filename().string(), true, false, elsewhere};
     ++parksChosen[std::string(elsewhere ? "a layout he saved elsewhere " : "a layout he saved ") + momentOfTheGame()];

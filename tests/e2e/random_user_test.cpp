@@ -34,7 +34,7 @@ struct Tally {
         pitchersOnBaseFromPLines = 0, refusals = 0, tooSmallGames = 0, battedTooSmall = 0, pitchedTooSmall = 0,
         ranTooSmall = 0, loadsWithOwnLayout = 0, loadsWithLayoutElsewhere = 0, loadsWithPhoto = 0,
         loadsWithMarkersLaidOutAnew = 0;
-    std::map<std::string, int> cuts, discards, ratedFromOddLines, parksChosen;
+    std::map<std::string, int> cuts, discards, ratedFromOddLines, parksChosen, photoChanges;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
 
@@ -64,6 +64,7 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.loadsWithPhoto += user.loadsWithPhoto;
     tally.loadsWithMarkersLaidOutAnew += user.loadsWithMarkersLaidOutAnew;
     for (const auto& [which, n] : user.parksChosen) tally.parksChosen[which] += n;
+    for (const auto& [how, n] : user.photoChanges) tally.photoChanges[how] += n;
     for (const auto& [how, n] : user.cuts) tally.cuts[how] += n;
     for (const auto& [when, n] : user.discards) tally.discards[when] += n;
     tally.oddCountGames += user.playedOddCounts;
@@ -145,6 +146,8 @@ TEST(RandomUser, LongRunOrReplay) {
                  "layout's markers and not played on";
     std::cout << "\n  parks chosen:";
     for (const auto& [which, n] : tally.parksChosen) std::cout << " " << which << " " << n << ";";
+    std::cout << "\n  layouts saved with the photograph on the screen changed on disk, holding the picture shown:";
+    for (const auto& [how, n] : tally.photoChanges) std::cout << " " << how << " " << n << ";";
     std::cout << "\n  " << tally.savesSavedAgain
               << " games saved, loaded in a fresh program and saved there at once: the file loaded";
     std::cout << "\n  " << tally.proofLost << " games whose load gave back another game than the one saved";

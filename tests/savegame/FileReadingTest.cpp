@@ -108,18 +108,6 @@ TEST_F(FileReading, AnOversizeLayoutIsRefusedAndThePictureAndMarkersStay) {
         << text;
 }
 
-// Runs `read`, which may open `pipe`; a reader still waiting for a writer
-// after some seconds is let go by a writer that comes and goes, and fails.
-template <class Read>
-void withoutWaiting(const fs::path& pipe, Read read) {
-    auto reading = std::async(std::launch::async, read);
-    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
-        ADD_FAILURE() << "still waiting for " << pipe << " after 5 seconds";
-        ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
-    }
-    reading.get();
-}
-
 // What is no saved game, chosen in the Load Game dialog: refused naming the
 // file and saying what it is, at once, and nothing changes.
 TEST_F(FileReading, WhatIsNoSavedGameIsRefusedSayingWhatItIs) {

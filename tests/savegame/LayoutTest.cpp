@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +9,7 @@
 #include <map>
 #include <tuple>
 
+#include "LayoutFile.h"
 #include "SavegameFixture.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
@@ -200,7 +203,10 @@ TEST_F(Layout, ANewPictureReplacesThePictureOnly) {
     M.cmb_SelectOption.setText("Load ballpark photo");
     M.cmd_GO.Click();
     EXPECT_TRUE(t.platform.messages.empty());
-    EXPECT_EQ(M.Image1.picture(), jpg.string());
+    // The park shows the photograph as it was read, from a file of the
+    // program's own.
+    EXPECT_NE(M.Image1.picture(), jpg.string());
+    EXPECT_EQ(readFile(M.Image1.picture()), t.platform.bmpPicture(jpg));
     EXPECT_EQ(P.lbl_BallparkPathPart2.caption(), "DEFAULT.jpg");
     EXPECT_EQ(markers(), before);
     const auto& request = t.platform.openRequests.back();
@@ -214,6 +220,7 @@ TEST_F(Layout, ANewPictureReplacesThePictureOnly) {
     EXPECT_EQ(P.lbl_BallparkPathPart2.caption(), "linked.jpg");
     t.platform.openAnswers.push_back(jpg);
     M.cmd_GO.Click();
+    const std::string shown = M.Image1.picture();
 
     writeFile(tmp.path / "notes.bmp", "just text");
     t.platform.openAnswers.push_back(tmp.path / "notes.bmp");
@@ -223,31 +230,44 @@ TEST_F(Layout, ANewPictureReplacesThePictureOnly) {
     EXPECT_NE(t.platform.messages[0].text.find("481, Invalid picture (notes.bmp, a picture was expected)"),
               std::string::npos)
         << t.platform.messages[0].text;
-    EXPECT_EQ(M.Image1.picture(), jpg.string());
+    EXPECT_EQ(M.Image1.picture(), shown);
     EXPECT_EQ(P.lbl_BallparkPathPart2.caption(), "DEFAULT.jpg");
 }
 
-// A photograph that is no picture any more when "Save ballpark layout"
-// reads it (changed on disk since it was shown) is refused naming it, with
-// the picture loader's code; no layout is written and the park keeps its
-// name.
-TEST_F(Layout, APhotoChangedOnDiskSinceItWasShownIsRefusedByNameWhenSaved) {
-    const fs::path photo = tmp.path / "Pier.jpg";
-    fs::copy_file(t.platform.folder / "ballparks" / "DEFAULT.jpg", photo);
-    t.platform.openAnswers.push_back(photo);
-    M.cmb_SelectOption.setText("Load ballpark photo");
-    M.cmd_GO.Click();
-    ASSERT_TRUE(t.platform.messages.empty()) << t.platform.messageTexts().at(0);
-    writeFile(photo, "just text");
-    saveLayout(tmp.path / "Pier.bpk");
-    ASSERT_EQ(t.platform.messages.size(), 1u);
-    EXPECT_EQ(t.platform.messages[0].text.rfind("[ErrQLB001F-216] The following error has occurred: 481, Invalid "
-                                                "picture (Pier.jpg, a picture was expected)",
-                                                0),
-              0u)
-        << t.platform.messages[0].text;
-    EXPECT_FALSE(fs::exists(tmp.path / "Pier.bpk"));
-    EXPECT_EQ(P.lbl_BallparkPathPart2.caption(), "Pier.jpg");
+// "Save ballpark layout" writes the picture the park shows, as the
+// photograph was when it was loaded, whatever became of the photograph's
+// file since: replaced by another picture, removed, or replaced by a named
+// pipe, which is not waited on. The layout written is the park's name from
+// then on.
+TEST_F(Layout, ALayoutHoldsThePictureShownWhateverBecameOfThePhotosFile) {
+    const std::string shown = bmp(), other = readFile(t.platform.folder / "ballparks" / "DEFAULT.bpk").substr(0, 3000);
+    const std::pair<const char*, std::function<void(const fs::path&)>> changes[] = {
+        {"replaced by another picture", [&](const fs::path& f) { writeFile(f, other); }},
+        {"removed", [](const fs::path& f) { fs::remove(f); }},
+        {"replaced by a named pipe",
+         [](const fs::path& f) {
+             fs::remove(f);
+             ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const fs::path photo = tmp.path / "Pier.bmp", layout = tmp.path / "Pier.bpk";
+        fs::remove(photo);
+        writeFile(photo, shown);
+        t.platform.openAnswers.push_back(photo);
+        M.cmb_SelectOption.setText("Load ballpark photo");
+        M.cmd_GO.Click();
+        ASSERT_EQ(P.lbl_BallparkPathPart2.caption(), "Pier.bmp");
+        change(photo);
+        withoutWaiting(photo, [&] { saveLayout(layout); });
+        EXPECT_EQ(t.platform.messageTexts(), std::vector<std::string>{"Layout has been saved"});
+        t.platform.messages.clear();
+        const std::optional<LayoutFile> written = readLayoutFile(layout);
+        ASSERT_TRUE(written);
+        EXPECT_TRUE(written->picture == shown);
+        EXPECT_EQ(P.lbl_BallparkPathPart2.caption(), layout.string());
+    }
 }
 
 // A cancelled ballpark dialog changes nothing, and the saved-game open

@@ -417,17 +417,19 @@ TEST_F(SavedGamePark, ALayoutSavedIsTheParkAGameSavedLaterNames) {
 
 // Where the layout a game was played in lies decides whether the game comes
 // back in it. One kept in another folder is never read, even under a name
-// the ballparks folder holds (its DEFAULT.bpk, or another layout): the
-// game loads with one box, goes on in the park on the screen under that
-// park's name, and keeps the fielders and walls it was saved with. A name
-// that points into a ballparks folder, this program's or another
-// installation's, is laid out from this program's folder without a word,
-// whatever its file name holds.
+// the ballparks folder holds (its DEFAULT.bpk, or another layout), whatever
+// that folder is called: the game loads with one box, goes on in the park
+// on the screen under that park's name, and keeps the fielders and walls it
+// was saved with. This program's own layout, however its path is spelt,
+// and a name that is no file here but points into a ballparks folder
+// (another installation's, this program's folder since moved) are laid out
+// from this program's folder without a word, whatever the file name holds.
 TEST_F(SavedGamePark, ALayoutKeptElsewhereNeverComesBackAsTheFoldersLayoutOfItsName) {
     saveOwnLayout(program / "ballparks" / "Mine.bpk");
     const fs::path documents = tmp.path / "Documents", elsewhere = tmp.path / "elsewhere";
-    fs::create_directories(documents);
-    fs::create_directories(elsewhere);
+    for (const fs::path& folder : {documents / "BallParks", documents / "ballparks", documents / "games" / "ballparks", elsewhere})
+        fs::create_directories(folder);
+    fs::create_directory_symlink(program, tmp.path / "link");
     fs::copy_file(QLB_ASSETS_DIR "/ballparks/DEFAULT.bpk", elsewhere / "Mine.bpk");
     // A layout whose name holds a backslash, and one of the name after it.
     fs::copy_file(program / "ballparks" / "Mine.bpk", program / "ballparks" / "x\\back.bpk");
@@ -468,11 +470,26 @@ TEST_F(SavedGamePark, ALayoutKeptElsewhereNeverComesBackAsTheFoldersLayoutOfItsN
         {"loaded from another folder as a layout of the folder", chosen(elsewhere / "Mine.bpk"), {}, "Mine.bpk"},
         {"kept outside another installation's ballparks folder", writtenAs("C:\\Users\\me\\Documents\\Mine.bpk"), {},
          "Mine.bpk"},
+        {"saved in a folder of his own called BallParks as DEFAULT.bpk", savedAs(documents / "BallParks" / "DEFAULT.bpk"),
+         {}, "DEFAULT.bpk"},
+        {"saved in a folder of his own called ballparks as a layout of the folder",
+         savedAs(documents / "ballparks" / "Mine.bpk"), {}, "Mine.bpk"},
+        {"saved in a nested folder called ballparks", savedAs(documents / "games" / "ballparks" / "DEFAULT.bpk"), {},
+         "DEFAULT.bpk"},
+        {"saved in another folder under a name with a backslash", savedAs(documents / "ballparks\\Mine.bpk"), {},
+         "ballparks\\Mine.bpk"},
         {"a bare name", writtenAs("Mine.bpk"), mine, ""},
         {"this program's ballparks folder", chosen(mine), mine, ""},
         {"another installation's ballparks folder", writtenAs("C:\\Games\\Quillembury\\BallParks\\Mine.bpk"), mine,
          ""},
         {"a ballparks folder elsewhere here", writtenAs("/other/ballparks/Mine.bpk"), mine, ""},
+        {"another installation's ballparks folder in /opt", writtenAs("/opt/other/ballparks/Mine.bpk"), mine, ""},
+        {"this program's folder moved since", writtenAs((tmp.path / "moved" / "ballparks" / "Mine.bpk").string()), mine,
+         ""},
+        {"this program's folder through a link", writtenAs((tmp.path / "link" / "ballparks" / "Mine.bpk").string()),
+         mine, ""},
+        {"this program's folder spelt otherwise",
+         writtenAs((program / "teams" / ".." / "ballparks" / "." / "Mine.bpk").string()), mine, ""},
         {"a name with a backslash in this program's folder", chosen(program / "ballparks" / "x\\back.bpk"),
          program / "ballparks" / "x\\back.bpk", ""},
     };
@@ -505,5 +522,68 @@ TEST_F(SavedGamePark, ALayoutKeptElsewhereNeverComesBackAsTheFoldersLayoutOfItsN
             ASSERT_TRUE(layout);
             EXPECT_EQ(parkLaidOutDifferences(wholeState(t.g()), wholeState(loaded.g()), *layout), "");
         }
+    }
+}
+
+// A layout whose file name is in Windows-1252 letters, as an old archive
+// unpacks it, is the one a saved game names in either letters: by a bare
+// name or as another installation wrote it. Two layouts whose names read
+// alike are not guessed between: the box names both, and the game goes on
+// in the park on the screen, as for any park the load cannot lay out.
+TEST_F(SavedGamePark, ALayoutNamedInWindows1252LettersIsFoundByEitherLetters) {
+    saveOwnLayout(program / "ballparks" / "Mine.bpk");
+    fs::copy_file(program / "ballparks" / "Mine.bpk", program / "ballparks" / "Fenw\xE4y.bpk");
+    const auto reference = loadedWithPark("Mine.bpk", saved);
+    const WholeState mine = park(wholeState(reference->g()));
+    // Each program shows the picture from a file of its own.
+    const auto nameOrPicture = [](const std::string& key) {
+        return key == "PlayerDataForm.lbl_BallparkPathPart2" || key == "Main.Image1@picture";
+    };
+    for (const std::string name : {"Fenw\xC3\xA4y.bpk", "Fenw\xE4y.bpk", "C:\\Games\\Quillembury\\BallParks\\Fenw\xE4y.bpk",
+                                   "/opt/other/ballparks/Fenw\xC3\xA4y.bpk"}) {
+        SCOPED_TRACE(name);
+        auto t = loadedWithPark(name, saved);
+        EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
+        EXPECT_TRUE(boxes(*t).empty()) << boxes(*t).at(0);
+        EXPECT_EQ(differences(mine, park(wholeState(t->g())), nameOrPicture), "");
+        EXPECT_TRUE(readFile(t->g().Main().Image1.picture()) == readFile(reference->g().Main().Image1.picture()));
+    }
+
+    fs::copy_file(program / "ballparks" / "Mine.bpk", program / "ballparks" / "Odd\x81.bpk");
+    fs::copy_file(program / "ballparks" / "Mine.bpk", program / "ballparks" / "Odd\x8D.bpk");
+    auto t = loadedWithPark("Odd\x81.bpk", saved);
+    EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
+    const std::string odd = "Odd\xEF\xBF\xBD.bpk";
+    EXPECT_EQ(boxes(*t), std::vector<std::string>{"The ballpark of this game, " + odd + ", is not laid out: 53, File "
+                                                  "not found: \"" + (program / "ballparks" / "Odd\\x81.bpk").string() +
+                                                  "\" and \"" + (program / "ballparks" / "Odd\\x8D.bpk").string() +
+                                                  "\" both read as \"" + odd + "\"; rename one of them. The game goes "
+                                                  "on in the ballpark on the screen."});
+    EXPECT_EQ(t->g().PlayerDataForm().lbl_BallparkPathPart2.caption(), "DEFAULT.bpk");
+}
+
+// A ballpark line edited by hand that names no file (empty, ending in a
+// separator, holding a NUL or only a dot) is named whole in the box, its
+// control characters shown, or said to be empty; the game loads all the
+// same.
+TEST_F(SavedGamePark, AParkLineThatNamesNoFileIsNamedWholeInTheBox) {
+    const std::pair<std::string, std::string> lines[] = {
+        {"", "The ballpark of this game is not named: its line in the file is empty."},
+        {"C:\\Games\\ballparks\\", "The ballpark of this game, C:\\Games\\ballparks\\, is not a ballpark layout in the "
+                                  "ballparks folder."},
+        {(program / "ballparks").string() + "/", "The ballpark of this game, " + (program / "ballparks").string() +
+                                                     "/, is not a ballpark layout in the ballparks folder."},
+        {std::string("Mine\0.bpk", 9), "The ballpark of this game, Mine\\x00.bpk, is not a ballpark layout in the "
+                                        "ballparks folder."},
+        {"..", "The ballpark of this game, .., is not a ballpark layout in the ballparks folder."},
+        {"Tab\tbed.bpk", "The ballpark of this game, Tab\\x09bed.bpk, is not a ballpark layout in the ballparks "
+                         "folder."},
+    };
+    for (const auto& [line, box] : lines) {
+        SCOPED_TRACE(box);
+        auto t = loadedWithPark(line, saved);
+        EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
+        EXPECT_EQ(boxes(*t), std::vector<std::string>{box + " The game goes on in the ballpark on the screen."});
+        EXPECT_EQ(t->g().Main().tb_GameInProgress.text(), "1");
     }
 }

@@ -1,6 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -89,6 +95,18 @@ std::string playOnThroughChangesOfSides(TestGame& t, int changes);
 // a fresh program of the same folder; what went wrong, or "". A game over
 // cannot be saved: nothing to do.
 std::string savesAndLoadsAgain(TestGame& t, const fs::path& folder);
+
+// Runs `read`, which may open `pipe`; a reader still waiting for a writer
+// after some seconds is let go by a writer that comes and goes, and fails.
+template <class Read>
+void withoutWaiting(const fs::path& pipe, Read read) {
+    auto reading = std::async(std::launch::async, read);
+    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << "still waiting for " << pipe << " after 5 seconds";
+        ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    reading.get();
+}
 
 }  // namespace qlb::savegametest
 
