@@ -7,6 +7,7 @@
 #include "flow/Flow.h"
 #include "flow/FlowInternal.h"
 #include "forms/ErrorBox.h"
+#include "ui/Dialogs.h"
 
 namespace qlb {
 
@@ -14,7 +15,9 @@ namespace qlb {
 // too, rather than field by field: nothing a game wrote anywhere, named or
 // not, outlives it. What the user chose for the program stays: the options
 // window, and the park as he laid it out with the options' look of it (its
-// picture is no control's state). The main window stays where he put it.
+// picture is no control's state). The main window stays where he put it,
+// and every dialog made afresh stands where its load puts it, centred over
+// the main window as it stands now rather than where it stood at start-up.
 // The back-to-back save guard is the program's, not the game's: a game
 // saved, discarded and loaded again is saved again once "Next Up..." has
 // put a new batter up, as in the program that saved it.
@@ -41,6 +44,9 @@ void Discard_New(Game& g) {
             }
             f->restore(fresh);
         }
+        // Only windows the fresh state has loaded: centring one loads it.
+        for (Form* f : g.dialogSet())
+            if (f != &g.OptionsForm() && f->isLoaded()) CenterOverMain(g, *f);
         LayOutField(g, field);
         M.tb_ResultsTracker.setText(playLog);
         M.lbl_SaveGame.setCaption(saveGuard);

@@ -24,9 +24,33 @@ void Checkpoint::keep(Form& form, Control* control, Properties properties, int p
     kept_.push_back(std::move(k));
 }
 
-void Checkpoint::putBack() const {
-    for (const auto& [form, state] : windows_) form->restore(state);
+bool Checkpoint::shownByTheChangesKept(const Form& form, Form::Window w) const {
+    using namespace property;
+    // Taken as Form::setWindow takes them: a window unloaded is hidden, and
+    // one not loaded takes no showing.
     for (const Kept& k : kept_) {
+        if (k.form != &form || k.control) continue;
+        if (k.properties & Loaded) w.loaded = k.window.loaded;
+        if (!w.loaded) w.visible = false;
+        if ((k.properties & Shown) && w.loaded) w.visible = k.window.visible;
+    }
+    return w.loaded && w.visible;
+}
+
+void Checkpoint::putBack() const {
+    // A box waiting modally that the changes kept leave shown is one opened
+    // meanwhile by someone else, who is still answering it. Putting it back
+    // would hide it, which ends its wait, and its kept change would show it
+    // again with the wait over, over a game going on under it: it is left
+    // alone, waiting as it was.
+    std::vector<const Form*> waiting;
+    for (const auto& [form, state] : windows_)
+        if (form->isModal() && shownByTheChangesKept(*form, state.window)) waiting.push_back(form);
+    const auto leftAlone = [&](const Form* f) { return std::ranges::find(waiting, f) != waiting.end(); };
+    for (const auto& [form, state] : windows_)
+        if (!leftAlone(form)) form->restore(state);
+    for (const Kept& k : kept_) {
+        if (leftAlone(k.form)) continue;
         if (!k.control) {
             k.form->takeProperties(k.window, k.properties);
             continue;

@@ -21,10 +21,14 @@ public:
 
     // Every window as at the checkpoint, then every change kept, in the
     // order they were made. A control of a window that is not loaded then
-    // keeps nothing: it is in its design state.
+    // keeps nothing: it is in its design state. A window waiting modally
+    // that the changes kept would leave shown is not touched.
     void putBack() const;
 
 private:
+    // Whether `form`, put back as `w` with its changes kept, ends up shown.
+    bool shownByTheChangesKept(const Form& form, Form::Window w) const;
+
     std::vector<std::pair<Form*, Form::State>> windows_;
     struct Kept {
         Form* form;

@@ -24,21 +24,23 @@ void ShowCustMsgBoxERR(Game& g, const std::string& text) {
 }
 
 void Center_Forms(Game& g, Form& /*frm*/, Form& /*host*/) {
+    for (Form* w : g.dialogSet()) CenterOverMain(g, *w);
+}
+
+void CenterOverMain(Game& g, Form& w) {
     auto& M = g.Main();
-    for (Form* w : g.dialogSet()) {
-        // Reading W's width loads it when it is not loaded; a window whose
-        // load is under way is moved, not loaded again.
-        float mainLeft = M.left();
-        float mainWidth = M.width();
-        float wWidth = w->width();
-        float mainTop = M.top();
-        float mainHeight = M.height();
-        float wHeight = w->height();
-        float top = (mainHeight - wHeight) / 2.0f + mainTop;
-        float left = (mainWidth - wWidth) / 2.0f + mainLeft;
-        if (!std::isfinite(top) || !std::isfinite(left)) throw errors::overflow();
-        w->move(left, top);
-    }
+    // Reading W's width loads it when it is not loaded; a window whose load
+    // is under way is moved, not loaded again.
+    float mainLeft = M.left();
+    float mainWidth = M.width();
+    float wWidth = w.width();
+    float mainTop = M.top();
+    float mainHeight = M.height();
+    float wHeight = w.height();
+    float top = (mainHeight - wHeight) / 2.0f + mainTop;
+    float left = (mainWidth - wWidth) / 2.0f + mainLeft;
+    if (!std::isfinite(top) || !std::isfinite(left)) throw errors::overflow();
+    w.move(left, top);
 }
 
 void Set_Mouse_Cursor(Game& g, long cursorId) {

@@ -19,6 +19,7 @@
 #include "core/Bunt.h"
 #include "core/DiscardGameForm.h"
 #include "core/OptionsForm.h"
+#include "core/frmAbout.h"
 
 using namespace qlb;
 
@@ -283,6 +284,61 @@ TEST(CtrlF12WithABatterUp, DoesOnlyItsTwoStepsHoweverLongItIsHeld) {
             }
             EXPECT_FALSE(t.P.windowEnabled);
         }
+}
+
+}  // namespace
+
+namespace {
+
+// A box he opens from the menu while the ball is in the air (a refusal to
+// start or load a game over the one under way, the About box), and Ctrl+F12
+// pressed while it waits: the key undoes the play, and the box keeps its
+// wait as he opened it, never left shown over the game with its wait over.
+TEST(CtrlF12InABoxOpenedDuringAFlight, UndoesThePlayAndLeavesTheBoxWaiting) {
+    const struct {
+        const char* name;
+        Menu Main::*menu;
+        Form& (*box)(Game&);
+        void (*close)(Game&);
+    } boxes[] = {
+        {"Load Game's refusal", &Main::mnu_LoadGame, [](Game& g) -> Form& { return g.CustMsgBoxERR(); },
+         [](Game& g) { g.CustMsgBoxERR().Label2.Click(); }},
+        {"New Game's refusal", &Main::mnu_LoadTeams, [](Game& g) -> Form& { return g.CustMsgBoxERR(); },
+         [](Game& g) { g.CustMsgBoxERR().Label2.Click(); }},
+        {"the About box", &Main::mnu_About, [](Game& g) -> Form& { return g.frmAbout(); },
+         [](Game& g) { g.frmAbout().cmdOK.Click(); }},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.name);
+        PlannedGame t;
+        ASSERT_TRUE(t.start());
+        t.game.t.clock().advance(1'500);  // "PLAY BALL!" gone
+        t.nextUp();
+        t.game.t.clock().advance(150);
+        const WholeState atSwing = lessTheRecoveryKeysOwn(wholeState(t.g));
+        t.planHit(PlannedGame::kDouble);
+        t.swing();
+        ASSERT_TRUE(t.runUntil([&] { return t.M.Timer1.enabled(); }));
+        t.game.t.clock().advance(60);
+        Form& box = b.box(t.g);
+        bool answered = false;
+        t.game.t.platform.modalResponders.push_back([&](Form& f) {
+            answered = true;
+            ASSERT_EQ(&f, &box);
+            t.game.t.platform.ctrlF12Tapped = true;
+            ASSERT_TRUE(t.runUntil([&] { return t.M.lbl_Command3.enabled(); }));
+            t.game.t.clock().advance(150);
+            EXPECT_TRUE(box.isModal() || !box.isShown());
+            EXPECT_EQ(recoveryKeysOwnWrong(t.g), "");
+            b.close(t.g);
+        });
+        (t.M.*b.menu).Click();
+        ASSERT_TRUE(answered);
+        EXPECT_FALSE(box.isShown());
+        t.game.t.clock().advance(150);
+        EXPECT_EQ(differences(atSwing, lessTheRecoveryKeysOwn(wholeState(t.g))), "");
+        EXPECT_TRUE(t.programErrors().empty());
+    }
 }
 
 }  // namespace

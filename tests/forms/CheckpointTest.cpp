@@ -141,4 +141,28 @@ TEST_F(CheckpointTest, AWindowLoadedAndUsedMeanwhileIsKept) {
     EXPECT_EQ(dialog.label.caption(), "");
 }
 
+// A box shown modally after the checkpoint and still waiting as it is put
+// back: one whose showing was kept (someone else opened it, and is still
+// answering it) keeps its wait; one shown by what is taken back goes, and
+// its wait with it.
+TEST_F(CheckpointTest, ABoxWaitingKeepsItsWaitWhenItsShowingWasKept) {
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "its showing kept" : "its showing taken back");
+        dialog.unload();
+        Checkpoint at(forms);
+        if (kept) keepAll(at);
+        bool shown = false, waiting = false;
+        platform.modalResponders.push_back([&](Form&) {
+            rt.PropertyChanged = nullptr;
+            at.putBack();
+            shown = dialog.isShown();
+            waiting = dialog.isModal();
+            if (shown) dialog.hide();
+        });
+        dialog.showModal();
+        EXPECT_EQ(shown, kept);
+        EXPECT_EQ(waiting, kept);
+    }
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "core/StealForm.h"
 #include "forms/Grid.h"
 #include "forms/NumberText.h"
+#include "ui/Dialogs.h"
 
 using namespace qlb;
 using namespace qlb::savegametest;
@@ -274,6 +275,33 @@ TEST(DiscardGame, FromInsideAnyBoxLeavesNothingOfItsEventRunning) {
         t->clock().advance(3000);
         EXPECT_EQ(differences(freshProgram({}, 3000), wholeState(t->g()), kept), "");
         EXPECT_TRUE(t->platform.messages.empty());
+    }
+}
+
+// The main window moved and resized since start-up, and the options window
+// put somewhere of the user's own: "Discard Game" makes every other dialog
+// afresh where its load puts it, centred over the main window where it
+// stands now, as Center_Forms centres; the options window stays put.
+TEST(DiscardGame, CentresTheDialogsItRemakesOverTheMainWindowWhereItStands) {
+    auto t = gameInProgress(3, 0);
+    Game& g = t->g();
+    auto& M = g.Main();
+    M.show();
+    M.move(1200, 900, 19500, 12600);
+    playOne(*t);
+    g.OptionsForm().move(300, 400);
+    t->platform.modalResponders.clear();
+    discard(*t, [](DiscardGameForm& d) { d.lbl_Yes.Click(); });
+    std::vector<std::pair<float, float>> places;
+    for (const Form* f : g.dialogSet()) {
+        ASSERT_TRUE(f->isLoaded()) << f->name();
+        places.emplace_back(f->left(), f->top());
+    }
+    Center_Forms(g, M, M);
+    for (std::size_t i = 0; i < g.dialogSet().size(); ++i) {
+        const Form* f = g.dialogSet()[i];
+        const auto expected = f == &g.OptionsForm() ? std::pair{300.0f, 400.0f} : std::pair{f->left(), f->top()};
+        EXPECT_EQ(places[i], expected) << f->name();
     }
 }
 
