@@ -286,10 +286,6 @@ TEST(CtrlF12WithABatterUp, DoesOnlyItsTwoStepsHoweverLongItIsHeld) {
         }
 }
 
-}  // namespace
-
-namespace {
-
 // A box he opens from the menu while the ball is in the air (a refusal to
 // start or load a game over the one under way, the About box), and Ctrl+F12
 // pressed while it waits: the key undoes the play, and the box keeps its
