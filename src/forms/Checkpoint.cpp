@@ -38,19 +38,23 @@ bool Checkpoint::shownByTheChangesKept(const Form& form, Form::Window w) const {
 }
 
 void Checkpoint::putBack() const {
-    // A box waiting modally that the changes kept leave shown is one opened
-    // meanwhile by someone else, who is still answering it. Putting it back
-    // would hide it, which ends its wait, and its kept change would show it
-    // again with the wait over, over a game going on under it: it is left
-    // alone, waiting as it was.
-    std::vector<const Form*> waiting;
-    for (const auto& [form, state] : windows_)
-        if (form->isModal() && shownByTheChangesKept(*form, state.window)) waiting.push_back(form);
-    const auto leftAlone = [&](const Form* f) { return std::ranges::find(waiting, f) != waiting.end(); };
-    for (const auto& [form, state] : windows_)
-        if (!leftAlone(form)) form->restore(state);
+    for (const auto& [form, state] : windows_) {
+        // A box waiting modally that the changes kept leave shown is one
+        // opened meanwhile by someone else, who is still answering it.
+        // Putting the window back would hide it, which ends its wait, and
+        // its kept change would show it again with the wait over, over a
+        // game going on under it: the window stays as it stands, waiting.
+        // What it holds is put back all the same: a play may have written
+        // into it (the box score while the statistics window is up).
+        if (form->isModal() && shownByTheChangesKept(*form, state.window)) {
+            Form::State holding = state;
+            holding.window = form->window();
+            form->restore(holding);
+        } else {
+            form->restore(state);
+        }
+    }
     for (const Kept& k : kept_) {
-        if (leftAlone(k.form)) continue;
         if (!k.control) {
             k.form->takeProperties(k.window, k.properties);
             continue;

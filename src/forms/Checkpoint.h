@@ -22,7 +22,8 @@ public:
     // Every window as at the checkpoint, then every change kept, in the
     // order they were made. A control of a window that is not loaded then
     // keeps nothing: it is in its design state. A window waiting modally
-    // that the changes kept would leave shown is not touched.
+    // that the changes kept would leave shown stays shown and waiting: only
+    // what it holds is put back.
     void putBack() const;
 
 private:

@@ -10,8 +10,10 @@
 // leave the ball marker showing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "PlayEndFixture.h"
 #include "RecoveryKeyUndo.h"
@@ -19,6 +21,7 @@
 #include "core/Bunt.h"
 #include "core/DiscardGameForm.h"
 #include "core/OptionsForm.h"
+#include "core/StatsForm.h"
 #include "core/frmAbout.h"
 
 using namespace qlb;
@@ -286,23 +289,33 @@ TEST(CtrlF12WithABatterUp, DoesOnlyItsTwoStepsHoweverLongItIsHeld) {
         }
 }
 
-// A box he opens from the menu while the ball is in the air (a refusal to
-// start or load a game over the one under way, the About box), and Ctrl+F12
-// pressed while it waits: the key undoes the play, and the box keeps its
-// wait as he opened it, never left shown over the game with its wait over.
+// A box he opens while the ball is in the air (a refusal to start or load
+// a game over the one under way, the About box, the statistics window, into
+// which the play writes its box score), and Ctrl+F12 pressed while it
+// waits: the key undoes the play, what the play wrote into the box too, and
+// the box keeps its wait as he opened it, never left shown over the game
+// with its wait over.
 TEST(CtrlF12InABoxOpenedDuringAFlight, UndoesThePlayAndLeavesTheBoxWaiting) {
     const struct {
         const char* name;
-        Menu Main::*menu;
+        void (*open)(Main&);
         Form& (*box)(Game&);
         void (*close)(Game&);
+        std::vector<std::string> hisOwn;  // what opening and closing it writes, which he keeps
     } boxes[] = {
-        {"Load Game's refusal", &Main::mnu_LoadGame, [](Game& g) -> Form& { return g.CustMsgBoxERR(); },
-         [](Game& g) { g.CustMsgBoxERR().Label2.Click(); }},
-        {"New Game's refusal", &Main::mnu_LoadTeams, [](Game& g) -> Form& { return g.CustMsgBoxERR(); },
-         [](Game& g) { g.CustMsgBoxERR().Label2.Click(); }},
-        {"the About box", &Main::mnu_About, [](Game& g) -> Form& { return g.frmAbout(); },
-         [](Game& g) { g.frmAbout().cmdOK.Click(); }},
+        {"Load Game's refusal", [](Main& M) { M.mnu_LoadGame.Click(); },
+         [](Game& g) -> Form& { return g.CustMsgBoxERR(); }, [](Game& g) { g.CustMsgBoxERR().Label2.Click(); }, {}},
+        {"New Game's refusal", [](Main& M) { M.mnu_LoadTeams.Click(); },
+         [](Game& g) -> Form& { return g.CustMsgBoxERR(); }, [](Game& g) { g.CustMsgBoxERR().Label2.Click(); }, {}},
+        {"the About box", [](Main& M) { M.mnu_About.Click(); }, [](Game& g) -> Form& { return g.frmAbout(); },
+         [](Game& g) { g.frmAbout().cmdOK.Click(); }, {}},
+        {"the statistics window",
+         [](Main& M) {
+             M.cmb_SelectOption.setText("Statistics");
+             M.cmd_GO.Click();
+         },
+         [](Game& g) -> Form& { return g.StatsForm(); }, [](Game& g) { g.StatsForm().Label1.Click(); },
+         {"Main.cmb_SelectOption", "StatsForm.grd_VisStats", "StatsForm.grd_HomeStats"}},
     };
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.name);
@@ -328,11 +341,14 @@ TEST(CtrlF12InABoxOpenedDuringAFlight, UndoesThePlayAndLeavesTheBoxWaiting) {
             EXPECT_EQ(recoveryKeysOwnWrong(t.g), "");
             b.close(t.g);
         });
-        (t.M.*b.menu).Click();
+        b.open(t.M);
         ASSERT_TRUE(answered);
         EXPECT_FALSE(box.isShown());
         t.game.t.clock().advance(150);
-        EXPECT_EQ(differences(atSwing, lessTheRecoveryKeysOwn(wholeState(t.g))), "");
+        const auto hisOwn = [&](const std::string& key) {
+            return std::find(b.hisOwn.begin(), b.hisOwn.end(), key) != b.hisOwn.end();
+        };
+        EXPECT_EQ(differences(atSwing, lessTheRecoveryKeysOwn(wholeState(t.g)), hisOwn), "");
         EXPECT_TRUE(t.programErrors().empty());
     }
 }

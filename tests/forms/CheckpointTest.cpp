@@ -144,24 +144,35 @@ TEST_F(CheckpointTest, AWindowLoadedAndUsedMeanwhileIsKept) {
 // A box shown modally after the checkpoint and still waiting as it is put
 // back: one whose showing was kept (someone else opened it, and is still
 // answering it) keeps its wait; one shown by what is taken back goes, and
-// its wait with it.
+// its wait with it. What was written into the waiting box and not kept
+// (a play's box score in the statistics window) is taken back all the
+// same, and what was kept stays.
 TEST_F(CheckpointTest, ABoxWaitingKeepsItsWaitWhenItsShowingWasKept) {
     for (const bool kept : {true, false}) {
         SCOPED_TRACE(kept ? "its showing kept" : "its showing taken back");
         dialog.unload();
+        dialog.load();
+        dialog.grid.setTextMatrix(1, 1, "at the checkpoint");
         Checkpoint at(forms);
         if (kept) keepAll(at);
+        dialog.label.setCaption("opened");
         bool shown = false, waiting = false;
+        std::string label, cell;
         platform.modalResponders.push_back([&](Form&) {
             rt.PropertyChanged = nullptr;
+            dialog.grid.setTextMatrix(1, 1, "written meanwhile");
             at.putBack();
             shown = dialog.isShown();
             waiting = dialog.isModal();
+            label = dialog.label.caption();
+            cell = dialog.grid.textMatrix(1, 1);
             if (shown) dialog.hide();
         });
         dialog.showModal();
         EXPECT_EQ(shown, kept);
         EXPECT_EQ(waiting, kept);
+        EXPECT_EQ(label, kept ? "opened" : "");
+        EXPECT_EQ(cell, "at the checkpoint");
     }
 }
 
