@@ -165,11 +165,11 @@ SavedGamePark SavedGameParkFile(Game& g, const std::string& named);
 struct LayoutsReadAlike : RuntimeError {
     explicit LayoutsReadAlike(const RuntimeError& e) : RuntimeError(e) {}
 };
-// The layout a saved game names, looked for by its file name alone in this
-// program's ballparks folder, read and checked; throws a RuntimeError naming
-// the file and the fault. A layout kept elsewhere is never read: it is not
-// found.
-BallparkLayout ReadSavedGameLayout(Game& g, const std::string& named);
+// The layout a saved game names (as SavedGameParkFile finds it), looked for
+// by its file name alone in this program's ballparks folder, read and
+// checked; throws a RuntimeError naming the file and the fault. A layout
+// kept elsewhere is never read: it is not found.
+BallparkLayout ReadSavedGameLayout(Game& g, const SavedGamePark& park);
 // Shows a checked layout: its picture in the ballpark image, its positions
 // on the walls, fielders, runners, batter and poles.
 void SavedGameLayout(Game& g, BallparkLayout layout);

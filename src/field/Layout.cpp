@@ -187,8 +187,7 @@ BallparkLayout readLayout(Game& g, const fs::path& file) {
 // file of its name: that file is another park. A file named in other bytes
 // that read as the name (Windows-1252, as an old archive unpacks it) is the
 // one the game was played in; two such files are not guessed between.
-fs::path savedGameLayoutFile(Game& g, const std::string& named) {
-    const SavedGamePark park = SavedGameParkFile(g, named);
+fs::path savedGameLayoutFile(Game& g, const SavedGamePark& park) {
     if (!park.inBallparksFolder || !park.namesAFile()) throw errors::fileNotFound();
     const fs::path folder = ballparksFolder(g);
     try {
@@ -335,8 +334,8 @@ SavedGamePark SavedGameParkFile(Game& g, const std::string& named) {
     return parkNamed(named);
 }
 
-BallparkLayout ReadSavedGameLayout(Game& g, const std::string& named) {
-    return readLayout(g, savedGameLayoutFile(g, named));
+BallparkLayout ReadSavedGameLayout(Game& g, const SavedGamePark& park) {
+    return readLayout(g, savedGameLayoutFile(g, park));
 }
 
 void SavedGameLayout(Game& g, BallparkLayout layout) {

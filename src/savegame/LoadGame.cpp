@@ -214,8 +214,9 @@ struct CheckedGame {
     TeamFiles teams;
     std::optional<BallparkLayout> layout;
     std::string ticker;
-    std::string park;       // the ballpark the file names
-    std::string parkFault;  // why it is not laid out, where the name alone does not say
+    std::string park;        // the ballpark the file names
+    SavedGamePark parkFile;  // where that name leads
+    std::string parkFault;   // why it is not laid out, where the name alone does not say
 };
 
 // Reads the file to its last ticker line and every file it names, and
@@ -232,10 +233,10 @@ CheckedGame checkedGame(Game& g, std::string_view bytes, const std::string& name
     const long long lines = f.count(g.Main().lbl_ResultsTicker_linecount, "a number of ticker lines");
     if (!f.has(lines)) throw f.pastEnd("a ticker line");
     const std::string& park = f.value(P.lbl_BallparkPathPart2);
-    CheckedGame checked{std::move(teams), std::nullopt, tickerText(f, lines), park, {}};
+    CheckedGame checked{std::move(teams), std::nullopt, tickerText(f, lines), park, SavedGameParkFile(g, park), {}};
     // Said once the game is loaded (parkNotShown).
     try {
-        checked.layout.emplace(ReadSavedGameLayout(g, park));
+        checked.layout.emplace(ReadSavedGameLayout(g, checked.parkFile));
     } catch (const LayoutsReadAlike& e) {
         checked.parkFault = e.what();
     } catch (const RuntimeError&) {
@@ -340,8 +341,9 @@ void parkNotShown(Game& g, const CheckedGame& checked, const std::string& onTheS
         ShowCustMsgBoxERR(g, "The ballpark of this game is not named: its line in the file is empty." + goesOn);
         return;
     }
-    const SavedGamePark park = SavedGameParkFile(g, checked.park);
-    const std::string named = "The ballpark of this game, " + controlsShown(park.namesAFile() ? park.file : checked.park);
+    const SavedGamePark& park = checked.parkFile;
+    const std::string named =
+        "The ballpark of this game, " + controlsShown(park.namesAFile() ? park.file : checked.park);
     if (!checked.parkFault.empty())
         ShowCustMsgBoxERR(g, named + ", is not laid out: " + checked.parkFault + "." + goesOn);
     else

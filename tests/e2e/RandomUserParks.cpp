@@ -155,7 +155,8 @@ fs::path RandomUser::saveLayoutFile() {
     if (chance() < 0.3) {
         const std::vector<fs::path> names = layoutsIn(ballparks), folders = ownFolders();
         const fs::path& name = names[static_cast<std::size_t>(below(static_cast<int>(names.size())))];
-        pendingLayoutSave = folders[static_cast<std::size_t>(below(static_cast<int>(folders.size())))] / name.filename();
+        const fs::path& folder = folders[static_cast<std::size_t>(below(static_cast<int>(folders.size())))];
+        pendingLayoutSave = folder / name.filename();
     } else {
         pendingLayoutSave = ballparks / ("file" + std::to_string(steps) + ".bpk");
     }
@@ -176,7 +177,8 @@ void RandomUser::layoutSaved(const fs::path& file) {
         photoChanged.reset();
     }
     if (!fs::exists(file)) {
-        if (photoWasChanged) fail("layout not saved", file.filename().string() + " after the photograph's file changed");
+        if (photoWasChanged)
+            fail("layout not saved", file.filename().string() + " after the photograph's file changed");
         return;
     }
     const std::optional<LayoutFile> written = readLayoutFile(file);

@@ -427,7 +427,8 @@ TEST_F(SavedGamePark, ALayoutSavedIsTheParkAGameSavedLaterNames) {
 TEST_F(SavedGamePark, ALayoutKeptElsewhereNeverComesBackAsTheFoldersLayoutOfItsName) {
     saveOwnLayout(program / "ballparks" / "Mine.bpk");
     const fs::path documents = tmp.path / "Documents", elsewhere = tmp.path / "elsewhere";
-    for (const fs::path& folder : {documents / "BallParks", documents / "ballparks", documents / "games" / "ballparks", elsewhere})
+    for (const fs::path& folder :
+         {documents / "BallParks", documents / "ballparks", documents / "games" / "ballparks", elsewhere})
         fs::create_directories(folder);
     fs::create_directory_symlink(program, tmp.path / "link");
     fs::copy_file(QLB_ASSETS_DIR "/ballparks/DEFAULT.bpk", elsewhere / "Mine.bpk");
@@ -470,8 +471,8 @@ TEST_F(SavedGamePark, ALayoutKeptElsewhereNeverComesBackAsTheFoldersLayoutOfItsN
         {"loaded from another folder as a layout of the folder", chosen(elsewhere / "Mine.bpk"), {}, "Mine.bpk"},
         {"kept outside another installation's ballparks folder", writtenAs("C:\\Users\\me\\Documents\\Mine.bpk"), {},
          "Mine.bpk"},
-        {"saved in a folder of his own called BallParks as DEFAULT.bpk", savedAs(documents / "BallParks" / "DEFAULT.bpk"),
-         {}, "DEFAULT.bpk"},
+        {"saved in a folder of his own called BallParks as DEFAULT.bpk",
+         savedAs(documents / "BallParks" / "DEFAULT.bpk"), {}, "DEFAULT.bpk"},
         {"saved in a folder of his own called ballparks as a layout of the folder",
          savedAs(documents / "ballparks" / "Mine.bpk"), {}, "Mine.bpk"},
         {"saved in a nested folder called ballparks", savedAs(documents / "games" / "ballparks" / "DEFAULT.bpk"), {},
@@ -539,7 +540,8 @@ TEST_F(SavedGamePark, ALayoutNamedInWindows1252LettersIsFoundByEitherLetters) {
     const auto nameOrPicture = [](const std::string& key) {
         return key == "PlayerDataForm.lbl_BallparkPathPart2" || key == "Main.Image1@picture";
     };
-    for (const std::string name : {"Fenw\xC3\xA4y.bpk", "Fenw\xE4y.bpk", "C:\\Games\\Quillembury\\BallParks\\Fenw\xE4y.bpk",
+    for (const std::string name : {"Fenw\xC3\xA4y.bpk", "Fenw\xE4y.bpk",
+                                   "C:\\Games\\Quillembury\\BallParks\\Fenw\xE4y.bpk",
                                    "/opt/other/ballparks/Fenw\xC3\xA4y.bpk"}) {
         SCOPED_TRACE(name);
         auto t = loadedWithPark(name, saved);
