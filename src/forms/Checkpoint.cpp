@@ -16,25 +16,35 @@ void Checkpoint::keep(Form& form, Control* control, Properties properties, int p
     std::erase_if(kept_, [&](const Kept& k) {
         return k.form == &form && k.control == control && k.properties == properties && k.part == part;
     });
-    Kept k{&form, control, properties, part, {}, {}};
-    if (control)
+    Kept k{&form, control, properties, part, {}, {}, {}};
+    if (control) {
         k.state = control->state();
-    else
+    } else {
         k.window = form.window();
+        if (form.isShown() && !loadedAtCheckpoint(form)) k.opened = form.snapshot();
+    }
     kept_.push_back(std::move(k));
 }
 
-bool Checkpoint::shownByTheChangesKept(const Form& form, Form::Window w) const {
+bool Checkpoint::loadedAtCheckpoint(const Form& form) const {
+    const auto at = std::find_if(windows_.begin(), windows_.end(), [&](const auto& w) { return w.first == &form; });
+    return at != windows_.end() && at->second.window.loaded;
+}
+
+const Form::State* Checkpoint::waitingBoxHolds(const Form& form, const Form::State& atCheckpoint) const {
     using namespace property;
-    // Taken as Form::setWindow takes them: a window unloaded is hidden, and
-    // one not loaded takes no showing.
-    for (const Kept& k : kept_) {
-        if (k.form != &form || k.control) continue;
-        if (k.properties & Loaded) w.loaded = k.window.loaded;
-        if (!w.loaded) w.visible = false;
-        if ((k.properties & Shown) && w.loaded) w.visible = k.window.visible;
-    }
-    return w.loaded && w.visible;
+    if (!form.isModal()) return nullptr;
+    // The last change kept of its load or its showing tells, as it left the
+    // window: a showing is made on a loaded window, though its load may not
+    // be kept (a dialog the main window's docking loads on its timer).
+    const auto last = std::find_if(kept_.rbegin(), kept_.rend(), [&](const Kept& k) {
+        return k.form == &form && !k.control && (k.properties & (Loaded | Shown));
+    });
+    const Form::Window& w = last == kept_.rend() ? atCheckpoint.window : last->window;
+    if (!w.loaded || !w.visible) return nullptr;
+    // Not loaded at the checkpoint, it held nothing then: what it held as
+    // it was opened is what is put back.
+    return atCheckpoint.window.loaded ? &atCheckpoint : &last->opened.value();
 }
 
 void Checkpoint::putBack() const {
@@ -46,8 +56,8 @@ void Checkpoint::putBack() const {
         // game going on under it: the window stays as it stands, waiting.
         // What it holds is put back all the same: a play may have written
         // into it (the box score while the statistics window is up).
-        if (form->isModal() && shownByTheChangesKept(*form, state.window)) {
-            Form::State holding = state;
+        if (const Form::State* held = waitingBoxHolds(*form, state)) {
+            Form::State holding = *held;
             holding.window = form->window();
             form->restore(holding);
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,14 +24,11 @@ public:
     // order they were made. A control of a window that is not loaded then
     // keeps nothing: it is in its design state. A window waiting modally
     // that the changes kept would leave shown stays shown and waiting: only
-    // what it holds is put back.
+    // what it holds is put back, as at the checkpoint or, when it was not
+    // loaded then, as it was opened.
     void putBack() const;
 
 private:
-    // Whether `form`, put back as `w` with its changes kept, ends up shown.
-    bool shownByTheChangesKept(const Form& form, Form::Window w) const;
-
-    std::vector<std::pair<Form*, Form::State>> windows_;
     struct Kept {
         Form* form;
         Control* control;
@@ -38,7 +36,16 @@ private:
         int part;
         std::any state;       // the control's, as the change left it
         Form::Window window;  // the window's, as the change left it
+        // The whole window, when the change left it shown and it was not
+        // loaded at the checkpoint: what it held as it was opened.
+        std::optional<Form::State> opened;
     };
+    // What `form`, a box waiting modally that the changes kept leave shown,
+    // is to hold when put back; null when it is no such box.
+    const Form::State* waitingBoxHolds(const Form& form, const Form::State& atCheckpoint) const;
+    bool loadedAtCheckpoint(const Form& form) const;
+
+    std::vector<std::pair<Form*, Form::State>> windows_;
     std::vector<Kept> kept_;
 };
 

@@ -11,12 +11,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "PlayEndFixture.h"
 #include "RecoveryKeyUndo.h"
+#include "ScratchFolder.h"
 #include "WholeState.h"
 #include "core/Bunt.h"
 #include "core/DiscardGameForm.h"
@@ -209,9 +213,12 @@ struct StretchThenDiscard : PlannedGame {
 
 TEST(CtrlF12HeldIntoTheStretchOutcome, ThenDiscardGameLeavesTheBoardOfADiscard) {
     WholeState board[2];
+    // Both programs live on to the comparison: each shows the park's picture
+    // from a file of its own, which goes with it.
+    std::unique_ptr<StretchThenDiscard> games[2];
     for (bool held : {false, true}) {
         SCOPED_TRACE(held ? "key held" : "no key");
-        StretchThenDiscard t;
+        StretchThenDiscard& t = *(games[held] = std::make_unique<StretchThenDiscard>());
         t.keyHeld = held;
         ASSERT_TRUE(t.setUp());
         t.nextUp();
@@ -289,42 +296,91 @@ TEST(CtrlF12WithABatterUp, DoesOnlyItsTwoStepsHoweverLongItIsHeld) {
         }
 }
 
+// Whether `key` of a whole state is the window's own or one of its controls'.
+bool ofWindow(const std::string& key, const std::string& window) {
+    return key == window || key.rfind(window + ".", 0) == 0;
+}
+
+void upAndDocked(PlannedGame& t) {
+    t.nextUp();
+    t.game.t.clock().advance(150);
+}
+
+// The box opened and closed by its X just before "SWING", before the main
+// window docks its dialogs again: it is not loaded at the click.
+template <void (*open)(Main&)>
+void upAfterClosingItByItsX(PlannedGame& t) {
+    upAndDocked(t);
+    t.game.t.platform.modalResponders.push_back([](Form& f) { f.requestClose(); });
+    open(t.M);
+}
+
+// A game saved between batters, then "Next Up..." and "SWING" at once: the
+// save reads the pitcher lists, whose clicks close the refusal box.
+void upAfterASave(PlannedGame& t) {
+    t.planStrikeout();
+    t.play();
+    t.game.t.clock().advance(150);
+    std::random_device seed;
+    const auto file = scratchFolder() / ("qlb-recovery-key-" + std::to_string(seed()) + ".qlb");
+    t.game.t.platform.saveAnswers.push_back(file);
+    t.M.mnu_SaveGame.Click();
+    ASSERT_TRUE(std::filesystem::remove(file));
+    t.nextUp();
+}
+
+void openLoadGame(Main& M) { M.mnu_LoadGame.Click(); }
+void openAbout(Main& M) { M.mnu_About.Click(); }
+Form& refusal(Game& g) { return g.CustMsgBoxERR(); }
+void closeRefusal(Game& g) { g.CustMsgBoxERR().Label2.Click(); }
+Form& about(Game& g) { return g.frmAbout(); }
+void closeAbout(Game& g) { g.frmAbout().cmdOK.Click(); }
+
 // A box he opens while the ball is in the air (a refusal to start or load
 // a game over the one under way, the About box, the statistics window, into
 // which the play writes its box score), and Ctrl+F12 pressed while it
 // waits: the key undoes the play, what the play wrote into the box too, and
 // the box keeps its wait as he opened it, never left shown over the game
-// with its wait over.
+// with its wait over. So too for a box not loaded at "SWING", which the
+// main window's docking loads during the flight.
 TEST(CtrlF12InABoxOpenedDuringAFlight, UndoesThePlayAndLeavesTheBoxWaiting) {
     const struct {
         const char* name;
+        void (*upToSwing)(PlannedGame&);
         void (*open)(Main&);
         Form& (*box)(Game&);
         void (*close)(Game&);
         std::vector<std::string> hisOwn;  // what opening and closing it writes, which he keeps
     } boxes[] = {
-        {"Load Game's refusal", [](Main& M) { M.mnu_LoadGame.Click(); },
-         [](Game& g) -> Form& { return g.CustMsgBoxERR(); }, [](Game& g) { g.CustMsgBoxERR().Label2.Click(); }, {}},
-        {"New Game's refusal", [](Main& M) { M.mnu_LoadTeams.Click(); },
-         [](Game& g) -> Form& { return g.CustMsgBoxERR(); }, [](Game& g) { g.CustMsgBoxERR().Label2.Click(); }, {}},
-        {"the About box", [](Main& M) { M.mnu_About.Click(); }, [](Game& g) -> Form& { return g.frmAbout(); },
-         [](Game& g) { g.frmAbout().cmdOK.Click(); }, {}},
-        {"the statistics window",
+        {"Load Game's refusal", upAndDocked, openLoadGame, refusal, closeRefusal, {}},
+        {"New Game's refusal", upAndDocked, [](Main& M) { M.mnu_LoadTeams.Click(); }, refusal, closeRefusal, {}},
+        {"the About box", upAndDocked, openAbout, about, closeAbout, {}},
+        {"the statistics window", upAndDocked,
          [](Main& M) {
              M.cmb_SelectOption.setText("Statistics");
              M.cmd_GO.Click();
          },
          [](Game& g) -> Form& { return g.StatsForm(); }, [](Game& g) { g.StatsForm().Label1.Click(); },
          {"Main.cmb_SelectOption", "StatsForm.grd_VisStats", "StatsForm.grd_HomeStats"}},
+        {"Load Game's refusal closed by its X just before", upAfterClosingItByItsX<openLoadGame>, openLoadGame,
+         refusal, closeRefusal, {}},
+        {"the About box closed by its X just before", upAfterClosingItByItsX<openAbout>, openAbout, about,
+         closeAbout, {}},
+        {"Load Game's refusal after a save", upAfterASave, openLoadGame, refusal, closeRefusal, {}},
     };
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.name);
         PlannedGame t;
         ASSERT_TRUE(t.start());
         t.game.t.clock().advance(1'500);  // "PLAY BALL!" gone
-        t.nextUp();
-        t.game.t.clock().advance(150);
+        b.upToSwing(t);
+        ASSERT_EQ(b.box(t.g).isLoaded(), b.upToSwing == upAndDocked);
         const WholeState atSwing = lessTheRecoveryKeysOwn(wholeState(t.g));
+        // The windows not loaded at the click are loaded hidden by the
+        // docking since: at the end they are only to be hidden.
+        std::vector<const Form*> undocked;
+        for (const Form* f : t.g.forms())
+            if (!f->isLoaded()) undocked.push_back(f);
         t.planHit(PlannedGame::kDouble);
         t.swing();
         ASSERT_TRUE(t.runUntil([&] { return t.M.Timer1.enabled(); }));
@@ -334,10 +390,13 @@ TEST(CtrlF12InABoxOpenedDuringAFlight, UndoesThePlayAndLeavesTheBoxWaiting) {
         t.game.t.platform.modalResponders.push_back([&](Form& f) {
             answered = true;
             ASSERT_EQ(&f, &box);
+            const WholeState opened = wholeState(t.g);
             t.game.t.platform.ctrlF12Tapped = true;
             ASSERT_TRUE(t.runUntil([&] { return t.M.lbl_Command3.enabled(); }));
             t.game.t.clock().advance(150);
-            EXPECT_TRUE(box.isModal() || !box.isShown());
+            EXPECT_TRUE(box.isModal());
+            const auto notTheBox = [&](const std::string& key) { return !ofWindow(key, box.name()); };
+            EXPECT_EQ(differences(opened, wholeState(t.g), notTheBox), "");
             EXPECT_EQ(recoveryKeysOwnWrong(t.g), "");
             b.close(t.g);
         });
@@ -345,10 +404,15 @@ TEST(CtrlF12InABoxOpenedDuringAFlight, UndoesThePlayAndLeavesTheBoxWaiting) {
         ASSERT_TRUE(answered);
         EXPECT_FALSE(box.isShown());
         t.game.t.clock().advance(150);
-        const auto hisOwn = [&](const std::string& key) {
-            return std::find(b.hisOwn.begin(), b.hisOwn.end(), key) != b.hisOwn.end();
+        const auto docked = [&](const std::string& key) {
+            return std::any_of(undocked.begin(), undocked.end(),
+                               [&](const Form* f) { return ofWindow(key, f->name()); });
         };
-        EXPECT_EQ(differences(atSwing, lessTheRecoveryKeysOwn(wholeState(t.g)), hisOwn), "");
+        const auto hisOwnOrDocked = [&](const std::string& key) {
+            return std::find(b.hisOwn.begin(), b.hisOwn.end(), key) != b.hisOwn.end() || docked(key);
+        };
+        EXPECT_EQ(differences(atSwing, lessTheRecoveryKeysOwn(wholeState(t.g)), hisOwnOrDocked), "");
+        for (const Form* f : undocked) EXPECT_FALSE(f->isShown()) << f->name();
         EXPECT_TRUE(t.programErrors().empty());
     }
 }

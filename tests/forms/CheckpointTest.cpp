@@ -146,15 +146,26 @@ TEST_F(CheckpointTest, AWindowLoadedAndUsedMeanwhileIsKept) {
 // answering it) keeps its wait; one shown by what is taken back goes, and
 // its wait with it. What was written into the waiting box and not kept
 // (a play's box score in the statistics window) is taken back all the
-// same, and what was kept stays.
+// same, and what was kept stays. A box not loaded at the checkpoint, and
+// loaded since by a change not kept, keeps its wait too: it is put back as
+// it was when opened.
 TEST_F(CheckpointTest, ABoxWaitingKeepsItsWaitWhenItsShowingWasKept) {
-    for (const bool kept : {true, false}) {
-        SCOPED_TRACE(kept ? "its showing kept" : "its showing taken back");
+    const struct {
+        const char* name;
+        bool loadedAtCheckpoint, showingKept;
+        const char* cell;  // as put back
+    } cases[] = {
+        {"its showing kept", true, true, "at the checkpoint"},
+        {"its showing taken back", true, false, "at the checkpoint"},
+        {"its showing kept, loaded since", false, true, "when opened"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         dialog.unload();
-        dialog.load();
-        dialog.grid.setTextMatrix(1, 1, "at the checkpoint");
+        if (c.loadedAtCheckpoint) dialog.grid.setTextMatrix(1, 1, "at the checkpoint");
         Checkpoint at(forms);
-        if (kept) keepAll(at);
+        if (!c.loadedAtCheckpoint) dialog.grid.setTextMatrix(1, 1, "when opened");  // loads it, not kept
+        if (c.showingKept) keepAll(at);
         dialog.label.setCaption("opened");
         bool shown = false, waiting = false;
         std::string label, cell;
@@ -169,10 +180,10 @@ TEST_F(CheckpointTest, ABoxWaitingKeepsItsWaitWhenItsShowingWasKept) {
             if (shown) dialog.hide();
         });
         dialog.showModal();
-        EXPECT_EQ(shown, kept);
-        EXPECT_EQ(waiting, kept);
-        EXPECT_EQ(label, kept ? "opened" : "");
-        EXPECT_EQ(cell, "at the checkpoint");
+        EXPECT_EQ(shown, c.showingKept);
+        EXPECT_EQ(waiting, c.showingKept);
+        EXPECT_EQ(label, c.showingKept ? "opened" : "");
+        EXPECT_EQ(cell, c.cell);
     }
 }
 
