@@ -220,6 +220,15 @@ TEST(CommonDialogs, FileDialogsFollowTheRequestsFlags) {
 TEST(CommonDialogs, AFileToOpenIsFoundByTheNameItReadsAs) {
     QTemporaryDir dir;
     const std::filesystem::path folder = dir.path().toStdString();
+    // Qt removes files by the names it reads, which are not these bytes:
+    // the folder goes by its bytes before Qt tries.
+    struct RemovedByBytes {
+        std::filesystem::path folder;
+        ~RemovedByBytes() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } removed{folder};
     std::ofstream(folder / "Caf\xe9 Ni\xf1os.csv") << "x";
     std::ofstream(folder / "Plain.csv") << "x";
     const qt::FileDialogPlan open = qt::planFileDialog(FileDialogRequest{}, false);
