@@ -279,8 +279,7 @@ void Main::designErrorsAndStretches() {
 // design values of the park, in twips of the window's client area.
 void Main::designField() {
     place(Image1, 240, 3240, 18705, 9300);
-    Image1.stretch = true;
-    Image1.setPicture((runtime().platform().programFolder() / "ballparks" / "DEFAULT.jpg").string());
+    Image1.stretch = true;  // its picture, the default photograph, is shown at start-up
 
     const Font labelFont{"Arial", 9, false};
     struct Fielder { Label* label; const char* tip; float left, top; };

@@ -82,8 +82,8 @@ public:
     TextBox tb_VisPitchersCount{*this, "tb_VisPitchersCount"}, tb_HomePitchersCount{*this, "tb_HomePitchersCount"};
     // The team names a loaded game re-reads its master data files by.
     Label lbl_VisitingTeam{*this, "lbl_VisitingTeam"}, lbl_HomeTeam{*this, "lbl_HomeTeam"};
-    // The ballpark in use (a picture's or a layout file's name) and the
-    // buffer of a layout file's marker block.
+    // The ballpark in use (a picture's or a layout file's name, in the
+    // letters it reads as) and the buffer of a layout file's marker block.
     Label lbl_BallparkPathPart2{*this, "lbl_BallparkPathPart2"};
     TextBox tb_FieldMarkers{*this, "tb_FieldMarkers"};
 

@@ -79,6 +79,12 @@ void single_GroundLocation(Game& g);
 void Timer6_Timer(Game& g);
 
 // --- Ballpark picture and layout files --------------------------------------
+// Start-up: the park shows the default photograph, the ballparks folder's
+// DEFAULT.jpg, as it is read now, from a file of the program's own, as a
+// photograph chosen later is shown; a layout saved holds that picture
+// whatever becomes of the photograph's file. A photograph that cannot be
+// taken leaves the park without a picture.
+void ShowStartUpPark(Game& g);
 void NewPark(Game& g);
 void ExistingLayout(Game& g);
 
@@ -147,8 +153,10 @@ float PositionFromText(const std::string& text, PositionRange range);
 // is looked for in this program's ballparks folder. A full path of this
 // system to a file that is there names this program's layout when it is
 // the very file of its name in the ballparks folder (a link or another
-// spelling of the path leading to it too), and otherwise a layout kept
-// elsewhere, whatever its folder is called. A name that leads to no file
+// spelling of the path leading to it too) or names two files there that
+// read alike, and otherwise a layout kept elsewhere, whatever its folder is
+// called. Its folders and its file are found by their names' letters, as
+// the game writes names (a folder or file named in Windows-1252 bytes too). A name that leads to no file
 // here points into a ballparks folder when it is a bare name, or its last
 // folder is called ballparks in any letter case (this program's folder
 // moved since, another installation's, parted by '/' or, as another system

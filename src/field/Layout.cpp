@@ -121,17 +121,25 @@ RuntimeError badFile(const RuntimeError& e, const fs::path& file, const std::str
 // A photograph chosen that the picture loader cannot read.
 RuntimeError notAPicture(const fs::path& file) { return badFile(invalidPicture(), file, "a picture was expected"); }
 
+// A photograph whose picture no layout file holds, with its size.
+RuntimeError tooLargeForALayout(const fs::path& file, const std::string& pixels, std::uintmax_t bytes) {
+    return {7, "File too large: the picture \"" + file.filename().string() + "\" is " + pixels + ", " +
+                   std::to_string(bytes) + " bytes in a ballpark layout, which holds at most " +
+                   std::to_string(kMaxFileBytes - kMarkerRoom) + " bytes of picture"};
+}
+
 // A photograph's picture as the layout writer stores it. The photograph is
 // taken only when a layout of it can be read back: the picture must fit a
-// layout file.
+// layout file. Its header says so for most photographs too large, before
+// the picture is decoded.
 std::string photoForALayout(Game& g, const fs::path& file) {
+    if (const auto size = g.platform().pictureSize(file); size && size->bmpBytes + kMarkerRoom > kMaxFileBytes)
+        throw tooLargeForALayout(file, std::to_string(size->width) + " x " + std::to_string(size->height) + " pixels",
+                                 size->bmpBytes);
     auto picture = g.platform().bmpPicture(file);
     if (!picture) throw notAPicture(file);
     if (picture->size() + kMarkerRoom <= kMaxFileBytes) return std::move(*picture);
-    throw RuntimeError(7, "File too large: the picture \"" + file.filename().string() + "\" is " +
-                              pixelSize(*picture) + ", " + std::to_string(picture->size()) +
-                              " bytes in a ballpark layout, which holds at most " +
-                              std::to_string(kMaxFileBytes - kMarkerRoom) + " bytes of picture");
+    throw tooLargeForALayout(file, pixelSize(*picture), picture->size());
 }
 
 // Reads a layout file whole and checks it: the picture part's length, the
@@ -198,19 +206,33 @@ fs::path savedGameLayoutFile(Game& g, const SavedGamePark& park) {
 }
 
 // The file a name of this system leads to as written: something there under
-// that name, or, in the folder it names, under other bytes that read as it.
-// Only what the folder lists is asked, never a file's contents: a named pipe
-// or a device there is found without waiting. A name that is no full path
-// of this system (a bare name, another system's path) leads nowhere.
+// that name, each folder on the way and the file itself found by its very
+// name or by other bytes that read as it (the game names files by the
+// letters they read as, and an old archive unpacks folders in Windows-1252
+// too). Only what the folders list is asked, never a file's contents: a
+// named pipe or a device there is found without waiting. A name that is no
+// full path of this system (a bare name, another system's path) leads
+// nowhere, and so does one whose folder two folders' names read as.
 std::optional<fs::path> fileAsWritten(const std::string& named) {
     if (named.find('\0') != std::string::npos) return std::nullopt;
     const fs::path path(named);
-    std::error_code ec;
-    if (!path.is_absolute() || !path.has_filename() || !fs::is_directory(path.parent_path(), ec)) return std::nullopt;
+    if (!path.is_absolute() || !path.has_filename()) return std::nullopt;
+    fs::path folder = path.root_path();
+    for (const fs::path& part : path.parent_path().relative_path()) {
+        std::optional<fs::path> found;
+        try {
+            found = fileNamedAs(folder, part.string());
+        } catch (const RuntimeError&) {
+            return std::nullopt;
+        }
+        std::error_code ec;
+        if (!found || !fs::is_directory(*found, ec)) return std::nullopt;
+        folder = *found;
+    }
     try {
-        return fileNamedAs(path.parent_path(), path.filename().string());
+        return fileNamedAs(folder, path.filename().string());
     } catch (const RuntimeError&) {
-        return path;  // two files there read as the name: it is there
+        return folder / path.filename();  // two files there read as the name: it is there
     }
 }
 
@@ -247,6 +269,20 @@ FileDialogRequest ballparkRequest(Game& g, const char* filter, const char* title
 
 }  // namespace
 
+void ShowStartUpPark(Game& g) {
+    auto& M = g.Main();
+    const fs::path photo = ballparksFolder(g) / "DEFAULT.jpg";
+    try {
+        requireRegularFile(photo);
+        const std::string shown = extractPicture(photoForALayout(g, photo)).string();
+        showPicture(g, shown);
+        M.extractedPicture.path = shown;
+    } catch (const RuntimeError&) {
+        // Missing, no picture, or a pipe that would hold the view: nothing
+        // of it is shown, and nothing of it is saved as the park.
+    }
+}
+
 void NewPark(Game& g) {
     guarded(g, "[ErrQLB001F-017]", [&] {
         auto& M = g.Main();
@@ -264,7 +300,7 @@ void NewPark(Game& g) {
         const std::string shown = extractPicture(photoForALayout(g, *file)).string();
         showPicture(g, shown);
         M.extractedPicture.path = shown;
-        g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(file->filename().string());
+        g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(utf8OrWindows1252(file->filename().string()));
     });
 }
 
@@ -277,7 +313,7 @@ void ExistingLayout(Game& g) {
             return;
         }
         BallparkLayout layout = readLayout(g, *file);
-        g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(file->string());
+        g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(utf8OrWindows1252(file->string()));
         SavedGameLayout(g, std::move(layout));
     });
 }
@@ -326,10 +362,13 @@ SavedGamePark SavedGameParkFile(Game& g, const std::string& named) {
     // is the very file of its name in the ballparks folder, whatever path
     // or link led to it; any other is a layout kept elsewhere, whatever its
     // folder is called.
+    // Two files of the ballparks folder whose names read as the name are
+    // both this program's: the lookup names them.
     if (const std::optional<fs::path> there = fileAsWritten(named)) {
-        std::error_code ec;
+        std::error_code ec, inFolder;
         const bool ours = fs::equivalent(*there, ballparksFolder(g) / there->filename(), ec);
-        return {fs::path(named).filename().string(), ours && !ec};
+        const bool ourFolder = fs::equivalent(there->parent_path(), ballparksFolder(g), inFolder);
+        return {fs::path(named).filename().string(), (ours && !ec) || (ourFolder && !inFolder)};
     }
     return parkNamed(named);
 }
@@ -399,6 +438,7 @@ void mnu_SaveLayout_Click(Game& g) {
         // The whole file is made in memory and written in one step over
         // the layout it replaces: a save that fails keeps the earlier one.
         // The picture is the program's own copy of the one shown.
+        if (M.Image1.picture().empty()) throw RuntimeError(481, "Invalid picture (the ballpark shows no picture)");
         auto content = g.platform().bmpPicture(M.Image1.picture());
         if (!content) throw notAPicture(M.Image1.picture());
         if (content->size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
@@ -410,7 +450,7 @@ void mnu_SaveLayout_Click(Game& g) {
         P.tb_FieldMarkers.setText("");
         // The park on the screen is now the layout written, as if it had
         // been loaded: a game saved from here on names it and loads in it.
-        P.lbl_BallparkPathPart2.setCaption(file->string());
+        P.lbl_BallparkPathPart2.setCaption(utf8OrWindows1252(file->string()));
         g.platform().messageBox("Layout has been saved", mb::Information | mb::SystemModal, "Layout Saved");
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -84,6 +85,16 @@ public:
     // Windows BMP file; empty when `from` is no picture. The caller writes
     // the bytes where they belong.
     virtual std::optional<std::string> bmpPicture(const std::filesystem::path& /*from*/) { return std::nullopt; }
+    // The size of the picture in `file` as its header gives it, without
+    // decoding the picture (a camera's photograph takes seconds and hundreds
+    // of megabytes to decode): its width and height in pixels, and the
+    // fewest bytes the BMP file bmpPicture makes of it can have. None when
+    // the header does not say.
+    struct PictureSize {
+        std::int64_t width = 0, height = 0;
+        std::uintmax_t bmpBytes = 0;
+    };
+    virtual std::optional<PictureSize> pictureSize(const std::filesystem::path& /*file*/) { return std::nullopt; }
 
     virtual ScreenInfo screen() = 0;
     // Ctrl+F12: true while both keys are down, and once for a press made

@@ -69,8 +69,8 @@ std::string fromUtf16(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-// Bytes as text without a mark: kept when they are valid UTF-8, otherwise
-// read as Windows-1252.
+}  // namespace
+
 std::string utf8OrWindows1252(std::string_view bytes) {
     if (isValidUtf8(bytes)) return std::string(bytes);
     std::string out;
@@ -87,6 +87,8 @@ std::string utf8OrWindows1252(std::string_view bytes) {
     }
     return out;
 }
+
+namespace {
 
 // Text with the bytes `written` picks out written as "\xE9".
 template <typename Pick>
@@ -211,6 +213,21 @@ std::string decodeText(std::string_view bytes) {
     if (bytes.starts_with(kUtf16BeMark)) return fromUtf16(bytes.substr(kUtf16BeMark.size()), true);
     if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
     return utf8OrWindows1252(bytes);
+}
+
+std::string decodeTextByLine(std::string_view bytes) {
+    if (bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark)) return decodeText(bytes);
+    if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+    if (isValidUtf8(bytes)) return std::string(bytes);
+    // A line end is ASCII in both, and never inside a UTF-8 letter.
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', at), bytes.size() - 1) + 1;
+        out += utf8OrWindows1252(bytes.substr(at, end - at));
+        at = end;
+    }
+    return out;
 }
 
 std::string controlsShown(std::string_view text) {

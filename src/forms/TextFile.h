@@ -15,6 +15,16 @@ namespace qlb {
 // a mark are kept when they are valid UTF-8, otherwise read as
 // Windows-1252 and converted to UTF-8.
 std::string decodeText(std::string_view bytes);
+// The same, but a text without a mark that is not valid UTF-8 is read line
+// by line: each line kept when it is valid UTF-8, otherwise read as
+// Windows-1252. A file of UTF-8 lines with one line of other bytes (a
+// file's name that an earlier version wrote as the bytes it was given)
+// keeps its UTF-8; a file all in Windows-1252 reads as decodeText reads it.
+std::string decodeTextByLine(std::string_view bytes);
+// Bytes as the letters they read as: kept when they are valid UTF-8,
+// otherwise read as Windows-1252. A file's name given as bytes (by a
+// dialog, by a folder) is named in text so.
+std::string utf8OrWindows1252(std::string_view bytes);
 bool isValidUtf8(std::string_view bytes);
 // Bytes that are UTF-16 text without its byte-order mark: every other byte
 // a NUL, as plain letters in UTF-16 are. Such a file cannot be read as

@@ -23,6 +23,7 @@
 
 #include "forms/Form.h"
 #include "forms/Grid.h"
+#include "forms/TextFile.h"
 #include "qt/CommonDialogs.h"
 #include "qt/Convert.h"
 #include "qt/FormWindow.h"
@@ -102,7 +103,14 @@ bool keptOnTop(const QWidget* window) {
     return window && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-QtPlatform::QtPlatform() { qApp->installEventFilter(this); }
+QtPlatform::QtPlatform() {
+    qApp->installEventFilter(this);
+    // Qt decodes no picture of more than 128 MB by default, a photograph of
+    // some 33 megapixels. The largest picture a layout file holds decodes
+    // to at most twice the file's size (a BMP of 4 bits a pixel becomes 8),
+    // and a photograph is taken only when its picture fits a layout.
+    QImageReader::setAllocationLimit(static_cast<int>((2 * kMaxFileBytes) >> 20));
+}
 
 QtPlatform::~QtPlatform() {
     if (qApp) qApp->removeEventFilter(this);
@@ -203,6 +211,21 @@ std::optional<std::string> QtPlatform::bmpPicture(const std::filesystem::path& f
     QImageReader reader(toQString(from));
     reader.setDecideFormatFromContent(true);
     return encoded(reader.read(), "BMP");
+}
+
+auto QtPlatform::pictureSize(const std::filesystem::path& file) -> std::optional<PictureSize> {
+    QImageReader reader(toQString(file));
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!size.isValid()) return std::nullopt;
+    // As the BMP writer stores the decoded format: 32 bits a pixel as 24,
+    // a palette of up to 16 colours in 4 bits (the fewest for a palette);
+    // rows padded to 4 bytes, behind the 54 bytes of the headers.
+    const QImage::Format format = reader.imageFormat();
+    const int depth = format == QImage::Format_Invalid ? 1 : QImage::toPixelFormat(format).bitsPerPixel();
+    const std::int64_t bits = depth > 24 ? 24 : depth == 8 && format == QImage::Format_Indexed8 ? 4 : depth;
+    const std::int64_t row = (size.width() * bits + 31) / 32 * 4;
+    return PictureSize{size.width(), size.height(), static_cast<std::uintmax_t>(54 + row * size.height())};
 }
 
 QPrinter& QtPlatform::printer() {

@@ -34,6 +34,7 @@ public:
     std::optional<std::string> gridPicture(const Grid& grid) override;
     bool isPicture(const std::filesystem::path& file) override;
     std::optional<std::string> bmpPicture(const std::filesystem::path& from) override;
+    std::optional<PictureSize> pictureSize(const std::filesystem::path& file) override;
     ScreenInfo screen() override;
     bool ctrlF12Pressed() override;
     bool setHandCursor() override;

@@ -75,7 +75,7 @@ long long countFromText(const std::string& text) {
 }
 
 GameFile::GameFile(std::string_view bytes, std::string name, Reading how)
-    : reading_(true), checking_(how == Reading::Check), name_(std::move(name)), in_(decodeText(bytes)),
+    : reading_(true), checking_(how == Reading::Check), name_(std::move(name)), in_(decodeTextByLine(bytes)),
       utf16WithoutMark_(isUtf16WithoutMark(bytes)) {
     // A line runs to its CR LF or, the last one, to the end of the text; the
     // empty piece after a final CR LF is no line.

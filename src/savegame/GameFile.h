@@ -25,6 +25,9 @@ class Grid;
 // Lines end with CR LF. A value of its own never spans two lines: a line
 // break (CR LF) inside a value is written as a lone LF and read back as
 // CR LF. The ticker text at the end is written and read line by line.
+// Every value is text as the game holds it, UTF-8; a file that is not
+// valid UTF-8 is read line by line (decodeTextByLine), so one line of other
+// bytes, as an earlier version wrote a file's name, garbles no other.
 //
 // A file is read twice: first to check it, then to apply it. Checking
 // walks every line with the conversions of applying, but touches no

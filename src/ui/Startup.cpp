@@ -5,6 +5,7 @@
 #include "core/OptionsForm.h"
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
+#include "field/Field.h"
 #include "forms/ErrorBox.h"
 #include "forms/NumberText.h"
 #include "teams/Teams.h"
@@ -73,6 +74,7 @@ void Main_Form_Load(Game& g) {
         g.StatsForm().hide();
         g.OptionsForm().load();
         g.OptionsForm().hide();
+        ShowStartUpPark(g);
     });
     // What a fresh program holds, whatever start-up met on its way.
     g.keepStartUpState();

@@ -1,5 +1,5 @@
 // The ballparks the random user plays in: the default one, a layout of his
-// own and a photograph of his own, each chosen at random moments (before
+// own (named in Windows-1252 bytes) and a photograph of his own, each chosen at random moments (before
 // "New Game", during a set-up, during a game, after a discard), and the
 // layouts he saves of the park on his screen, which become it: into the
 // ballparks folder, or into a folder of his own (named BallParks or
@@ -23,12 +23,14 @@
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
 #include "flow/PlayPhase.h"
+#include "forms/TextFile.h"
 
 namespace qlb {
 namespace fs = std::filesystem;
 namespace {
 
-const char* const kOwnLayout = "Mill Meadow.bpk";
+// Named in Windows-1252 bytes, as an old archive unpacks "Pré du Moulin".
+const char* const kOwnLayout = "Pr\xE9 du Moulin.bpk";
 const char* const kOwnPhoto = "Tanners Yard.jpg";
 
 // His layout: the default park with the fences and the poles set back and
@@ -191,7 +193,7 @@ void RandomUser::layoutSaved(const fs::path& file) {
 
 void RandomUser::checkParkNamed(const std::string& after) {
     const std::string named = g.PlayerDataForm().lbl_BallparkPathPart2.caption();
-    if (fileName(named) != parkShown.file)
+    if (fileName(named) != utf8OrWindows1252(parkShown.file))
         fail("park named not the park on the screen", after + ": names " + named + ", the screen shows " + parkShown.file);
 }
 
@@ -204,7 +206,9 @@ void RandomUser::checkLoadedPark(TestGame& loaded, const std::string& name, cons
     const std::string named = loaded.g().PlayerDataForm().lbl_BallparkPathPart2.caption();
     const std::string in = name + ", saved in the park " + park.file + " (" +
                            (park.elsewhere ? "layout kept elsewhere" : park.layout ? "layout" : "photo") + ")";
-    const std::string expectedName = park.laidOut() ? park.file : fileName(nameBefore);
+    // The game names a park by the letters its file's name reads as.
+    const std::string letters = utf8OrWindows1252(park.file);
+    const std::string expectedName = park.laidOut() ? letters : fileName(nameBefore);
     if (fileName(named) != expectedName)
         fail("loaded game not the game saved", in + ", loads naming the park " + named);
     const std::vector<std::string>& shown = loaded.platform.modalsShown;
@@ -224,7 +228,7 @@ void RandomUser::checkLoadedPark(TestGame& loaded, const std::string& name, cons
         // Whether or not a play was told before the save, the load says so
         // in a box of its own: a layout kept elsewhere is not the ballparks
         // folder's layout of its name.
-        const std::string says = "The ballpark of this game, " + park.file +
+        const std::string says = "The ballpark of this game, " + letters +
                                  ", is not a ballpark layout in the ballparks folder. The game goes on in the "
                                  "ballpark on the screen.";
         if (shown != std::vector<std::string>{"CustMsgBoxERR"} || loaded.g().CustMsgBoxERR().Label1.caption() != says)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "FieldTestSupport.h"
 #include "field/Field.h"
 
@@ -20,7 +23,10 @@ TEST_F(GeometryFixture, DefaultLayout) {
     EXPECT_EQ(M.Image1.top(), 3240);
     EXPECT_EQ(M.Image1.width(), 1247 * 15);
     EXPECT_EQ(M.Image1.height(), 620 * 15);
-    EXPECT_NE(M.Image1.picture().find("DEFAULT"), std::string::npos);
+    // The default photograph, from a file of the program's own.
+    std::ifstream shown(M.Image1.picture(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(shown), std::istreambuf_iterator<char>()),
+              t->platform.bmpPicture(t->platform.folder / "ballparks" / "DEFAULT.jpg"));
     EXPECT_EQ(M.lbl_Catch.left(), 8160);
     EXPECT_EQ(M.lbl_Catch.top(), 11760);
     EXPECT_EQ(M.lbl_Catch.toolTip(), "C");

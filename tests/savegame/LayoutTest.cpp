@@ -270,6 +270,63 @@ TEST_F(Layout, ALayoutHoldsThePictureShownWhateverBecameOfThePhotosFile) {
     }
 }
 
+// The park a program shows from start-up is the default photograph as it
+// was read then, and "Save ballpark layout" writes that picture, whatever
+// became of the photograph's file since: replaced by another picture,
+// removed, or replaced by a named pipe, which is not waited on. So too
+// after a load that could not lay out its park, which leaves that picture
+// on the screen.
+TEST_F(Layout, ALayoutHoldsTheStartUpPictureWhateverBecameOfItsFile) {
+    const std::string shown = bmp(), other = bmp().substr(0, 1000);
+    const fs::path saved = tmp.path / "game.qlb";
+    {
+        saveGame(*gameInProgress(11, 9), saved);
+        SavedLines lines(readFile(saved));
+        lines.lines[lines.ballpark] = "missing.bpk";
+        writeFile(saved, lines.bytes());
+    }
+    const std::pair<const char*, std::function<void(TestGame&)>> befores[] = {
+        {"start-up", [](TestGame&) {}},
+        {"a load that could not lay out its park",
+         [&](TestGame& g) {
+             loadGame(g, saved);
+             ASSERT_EQ(g.g().Main().tb_GameInProgress.text(), "1");
+         }},
+    };
+    const std::pair<const char*, std::function<void(const fs::path&)>> changes[] = {
+        {"replaced by another picture", [&](const fs::path& f) { writeFile(f, other); }},
+        {"removed", [](const fs::path& f) { fs::remove(f); }},
+        {"replaced by a named pipe",
+         [](const fs::path& f) {
+             fs::remove(f);
+             ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
+         }},
+    };
+    for (const auto& [before, doBefore] : befores)
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(std::string(before) + ", then the photograph " + what);
+            const fs::path folder = tmp.path / "program";
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            fs::copy(QLB_ASSETS_DIR "/teams", folder / "teams");
+            fs::copy(QLB_ASSETS_DIR "/ballparks", folder / "ballparks");
+            const fs::path photo = folder / "ballparks" / "DEFAULT.jpg";
+            writeFile(photo, shown);
+            TestGame g;
+            g.platform.folder = folder;
+            g.start();
+            doBefore(g);
+            g.platform.messages.clear();
+            change(photo);
+            g.platform.saveAnswers.push_back(tmp.path / "Start.bpk");
+            withoutWaiting(photo, [&] { g.g().Main().mnu_SaveLayout.Click(); });
+            EXPECT_EQ(g.platform.messageTexts(), std::vector<std::string>{"Layout has been saved"});
+            const std::optional<LayoutFile> written = readLayoutFile(tmp.path / "Start.bpk");
+            ASSERT_TRUE(written);
+            EXPECT_TRUE(written->picture == shown);
+        }
+}
+
 // A cancelled ballpark dialog changes nothing, and the saved-game open
 // dialog then proposes no file name.
 TEST_F(Layout, ACancelledDialogChangesNothing) {

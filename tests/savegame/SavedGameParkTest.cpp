@@ -11,6 +11,9 @@
 #include "core/Main.h"
 #include "core/MessageBoxes.h"
 #include "core/PlayerDataForm.h"
+#include "forms/Grid.h"
+#include "forms/TextFile.h"
+#include "LoadedGame.h"
 #include "LoadedPark.h"
 #include "WholeState.h"
 
@@ -136,7 +139,8 @@ TEST_F(SavedGamePark, ALayoutThatCannotBeReadLeavesTheParkAndTheGameLoads) {
         auto t = loadedWithPark(park, saved);
         EXPECT_TRUE(t->platform.messages.empty()) << park << ": " << t->platform.messageTexts().at(0);
         EXPECT_EQ(boxes(*t), parkNotShown(file));
-        EXPECT_EQ(t->g().Main().Image1.picture(), before.g().Main().Image1.picture()) << park;
+        // Each program shows the start-up picture from a file of its own.
+        EXPECT_TRUE(readFile(t->g().Main().Image1.picture()) == readFile(before.g().Main().Image1.picture())) << park;
         EXPECT_EQ(t->g().PlayerDataForm().lbl_BallparkPathPart2.caption(), "DEFAULT.bpk") << park;
         EXPECT_EQ(withoutPark(t->g()), withoutPark(reference->g())) << park;
     }
@@ -551,17 +555,23 @@ TEST_F(SavedGamePark, ALayoutNamedInWindows1252LettersIsFoundByEitherLetters) {
         EXPECT_TRUE(readFile(t->g().Main().Image1.picture()) == readFile(reference->g().Main().Image1.picture()));
     }
 
+    // By a bare name or by this program's full path, in either letters.
     fs::copy_file(program / "ballparks" / "Mine.bpk", program / "ballparks" / "Odd\x81.bpk");
     fs::copy_file(program / "ballparks" / "Mine.bpk", program / "ballparks" / "Odd\x8D.bpk");
-    auto t = loadedWithPark("Odd\x81.bpk", saved);
-    EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
     const std::string odd = "Odd\xEF\xBF\xBD.bpk";
-    EXPECT_EQ(boxes(*t), std::vector<std::string>{"The ballpark of this game, " + odd + ", is not laid out: 53, File "
-                                                  "not found: \"" + (program / "ballparks" / "Odd\\x81.bpk").string() +
-                                                  "\" and \"" + (program / "ballparks" / "Odd\\x8D.bpk").string() +
-                                                  "\" both read as \"" + odd + "\"; rename one of them. The game goes "
-                                                  "on in the ballpark on the screen."});
-    EXPECT_EQ(t->g().PlayerDataForm().lbl_BallparkPathPart2.caption(), "DEFAULT.bpk");
+    for (const std::string& name : {std::string("Odd\x81.bpk"), (program / "ballparks" / "Odd\x81.bpk").string(),
+                                   (program / "ballparks" / odd).string()}) {
+        SCOPED_TRACE(name);
+        auto t = loadedWithPark(name, saved);
+        EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
+        EXPECT_EQ(boxes(*t), std::vector<std::string>{"The ballpark of this game, " + odd + ", is not laid out: 53, "
+                                                      "File not found: \"" +
+                                                      (program / "ballparks" / "Odd\\x81.bpk").string() + "\" and \"" +
+                                                      (program / "ballparks" / "Odd\\x8D.bpk").string() +
+                                                      "\" both read as \"" + odd + "\"; rename one of them. The game "
+                                                      "goes on in the ballpark on the screen."});
+        EXPECT_EQ(t->g().PlayerDataForm().lbl_BallparkPathPart2.caption(), "DEFAULT.bpk");
+    }
 }
 
 // A ballpark line edited by hand that names no file (empty, ending in a
@@ -587,5 +597,120 @@ TEST_F(SavedGamePark, AParkLineThatNamesNoFileIsNamedWholeInTheBox) {
         EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
         EXPECT_EQ(boxes(*t), std::vector<std::string>{box + " The game goes on in the ballpark on the screen."});
         EXPECT_EQ(t->g().Main().tb_GameInProgress.text(), "1");
+    }
+}
+
+namespace {
+
+// Latin-1 letters of UTF-8 text as Windows-1252 bytes, one byte each, as
+// another installation writes them.
+std::string inWindows1252(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size())
+            out += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
+        else
+            out += utf8[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every game the program saves loads again in its teams and its layout,
+// whatever bytes their files' names are in: UTF-8 as this system writes
+// them, Windows-1252 as an old archive unpacks them, or both in one game,
+// in a program folder named either way. The loaded game is the game saved,
+// its park laid out from the same layout under the same name; saved and
+// loaded again, it still is. A game an earlier version saved loads so too:
+// all in UTF-8, all in Windows-1252 (another installation's), or in UTF-8
+// with the layout's name in the bytes the dialog gave.
+TEST_F(SavedGamePark, AGameSavedWithNamesInAnyLettersLoadsInItsTeamsAndLayout) {
+    struct Case {
+        const char *what, *folder, *team, *layout;
+    };
+    const Case cases[] = {
+        {"UTF-8 names", "utf8", "Se\xC3\xB1ores", "Caf\xC3\xA9.bpk"},
+        {"Windows-1252 names", "cp1252", "Caf\xE9 Ni\xF1os", "Caf\xE9.bpk"},
+        {"a UTF-8 team in a Windows-1252 layout", "mixed", "Se\xC3\xB1ores", "Caf\xE9.bpk"},
+        {"a Windows-1252 team in a UTF-8 layout", "mixed2", "Caf\xE9 Ni\xF1os", "Caf\xC3\xA9.bpk"},
+        {"a program folder named in Windows-1252", "Jeux d'\xE9t\xE9", "Se\xC3\xB1ores", "Caf\xE9.bpk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = tmp.path / c.folder;
+        fs::create_directories(folder / "gamedata");
+        fs::copy(program / "teams", folder / "teams");
+        fs::copy(program / "ballparks", folder / "ballparks");
+        std::string team = readFile(folder / "teams" / "Brindlemoor.csv");
+        for (std::size_t at = team.find("Brindlemoor"); at != std::string::npos; at = team.find("Brindlemoor", at))
+            team.replace(at, 11, c.team);
+        writeFile(folder / "teams" / (std::string(c.team) + ".csv"), team);
+        const fs::path layoutFile = folder / "ballparks" / c.layout;
+        {
+            TestGame maker;
+            maker.platform.folder = folder;
+            maker.start();
+            maker.g().Main().lbl_CF.setLeft(maker.g().Main().lbl_CF.left() + 450);
+            maker.platform.saveAnswers.push_back(layoutFile);
+            maker.g().Main().mnu_SaveLayout.Click();
+            ASSERT_EQ(maker.platform.messageTexts(), std::vector<std::string>{"Layout has been saved"});
+        }
+        const std::optional<LayoutFile> layout = readLayoutFile(layoutFile);
+        ASSERT_TRUE(layout);
+        const std::string teamAsRead = utf8OrWindows1252(c.team);
+
+        // In a fresh program of the folder: the game saved, in its team
+        // and its layout, without a word. The loaded program is kept.
+        const auto loadsAsSaved = [&](TestGame& saving, const fs::path& game) {
+            auto loaded = std::make_unique<TestGame>(std::make_unique<SeededRng>(6));
+            loaded->platform.folder = folder;
+            loaded->start();
+            loadGame(*loaded, game);
+            EXPECT_TRUE(loaded->platform.messages.empty()) << loaded->platform.messageTexts().at(0);
+            EXPECT_TRUE(boxes(*loaded).empty()) << boxes(*loaded).at(0);
+            EXPECT_EQ(loaded->g().PlayerDataForm().MSFlexGrid1.textMatrix(1, 2), teamAsRead);
+            EXPECT_EQ(loadedGameDifferences(wholeState(saving.g()), wholeState(loaded->g())), "");
+            EXPECT_EQ(parkLaidOutDifferences(wholeState(saving.g()), wholeState(loaded->g()), *layout), "");
+            return loaded;
+        };
+
+        TestGame t(std::make_unique<SeededRng>(5));
+        t.platform.folder = folder;
+        t.start();
+        choosePark(t, "Load ballpark layout", layoutFile);
+        std::string fault;
+        ASSERT_EQ(setUpGame(t, folder / "teams" / (std::string(c.team) + ".csv"), folder / "teams" / "Quillembury.csv",
+                            fault),
+                  SetUpOutcome::Set)
+            << fault;
+        playOne(t);
+        t.platform.messages.clear();
+        saveGame(t, folder / "gamedata" / "first.qlb");
+        ASSERT_EQ(t.platform.messageTexts(), std::vector<std::string>{"Game has been saved"});
+        auto loaded = loadsAsSaved(t, folder / "gamedata" / "first.qlb");
+
+        playOne(*loaded);
+        loaded->platform.messages.clear();
+        saveGame(*loaded, folder / "gamedata" / "again.qlb");
+        ASSERT_EQ(loaded->platform.messageTexts(), std::vector<std::string>{"Game has been saved"});
+        loadsAsSaved(*loaded, folder / "gamedata" / "again.qlb");
+
+        const std::string first = readFile(folder / "gamedata" / "first.qlb");
+        // The game names its park by the letters of the layout's path.
+        SavedLines earlier(first);
+        const auto park = std::find(earlier.lines.begin(), earlier.lines.end(), utf8OrWindows1252(layoutFile.string()));
+        ASSERT_NE(park, earlier.lines.end());
+        *park = layoutFile.string();
+        const std::pair<const char*, std::string> earlierSaves[] = {
+            {"all in UTF-8", first},
+            {"all in Windows-1252", inWindows1252(first)},
+            {"its layout's bytes", earlier.bytes()}};
+        for (const auto& [kind, bytes] : earlierSaves) {
+            SCOPED_TRACE(std::string("an earlier version's save, ") + kind);
+            writeFile(folder / "gamedata" / "earlier.qlb", bytes);
+            loadsAsSaved(t, folder / "gamedata" / "earlier.qlb");
+        }
     }
 }

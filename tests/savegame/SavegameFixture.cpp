@@ -65,9 +65,16 @@ std::string controlState(const Control& c) {
     case Control::Kind::OptionButton:
         s += " value=" + std::to_string(static_cast<const OptionButton&>(c).value());
         break;
-    case Control::Kind::Image:
-        s += " picture=" + static_cast<const Image&>(c).picture();
+    case Control::Kind::Image: {
+        // By what it shows: each program shows a picture from a file of its
+        // own.
+        const std::string& picture = static_cast<const Image&>(c).picture();
+        std::ifstream in(picture, std::ios::binary);
+        s += " picture=" + (picture.empty() || !in ? picture
+                                                   : std::string(std::istreambuf_iterator<char>(in),
+                                                                 std::istreambuf_iterator<char>()));
         break;
+    }
     default:
         break;
     }
@@ -230,6 +237,9 @@ ProgramFolder::ProgramFolder() : path(tmp.path / "program") {
     std::string layout = picture + park.substr(p, park.size() - 4 - p);
     for (int shift = 0; shift < 32; shift += 8) layout += static_cast<char>((picture.size() >> shift) & 0xFF);
     writeFile(path / "ballparks" / "DEFAULT.bpk", layout);
+    // The default photograph start-up shows: that picture too, as the
+    // picture reader takes it whatever the name says.
+    writeFile(path / "ballparks" / "DEFAULT.jpg", picture);
 }
 
 namespace {

@@ -65,8 +65,8 @@ void loadGame(TestGame& t, const fs::path& file);
 
 // A program folder of its own, with the sample teams, so a test may put
 // files of its own into it; its default ballpark has the default park's
-// markers on a picture of a few bytes, so that the many layouts a test reads
-// cost little. In the scratch folder, which is the temporary folder of the
+// markers on a picture of a few bytes, which is its default photograph too,
+// so that the many layouts a test reads cost little. In the scratch folder, which is the temporary folder of the
 // test program too while it lives.
 struct ProgramFolder {
     ProgramFolder();

@@ -197,6 +197,11 @@ const std::vector<HeldTeamFile>& heldTeamFiles() {
              [](Lines& l) { stopAfterPosition(l, 1); }},
             {"the starter's line stops after its position", "Brindlemoor Short Starter", true,
              [](Lines& l) { stopAfterPosition(l, 24); }},
+            // Names in accented letters: written by this system in UTF-8, and
+            // in Windows-1252 bytes, file name and lines, as an old archive
+            // unpacks them.
+            {"a team named in accented letters, in UTF-8", "Se\xC3\xB1ores de Brindlemoor", false, [](Lines&) {}},
+            {"a team named in accented letters, in Windows-1252", "Caf\xE9 Ni\xF1os", false, [](Lines&) {}},
         };
         // The largest numbers a card shows as they are, in the rates it
         // shows: the game plays, and its save loads again.

@@ -2,7 +2,8 @@
 // Team files as users hold them, exported from a statistics program or kept
 // by hand: a coach's line behind the players, rates left blank for a player
 // without at-bats, lines that stop after their position, a totals row, a
-// blank line; odd counts a file may hold where the rates read them (see
+// blank line; names in accented letters, in UTF-8 and in Windows-1252
+// bytes; odd counts a file may hold where the rates read them (see
 // oddCounts); values too small for any number, which read as 0 (tooSmall);
 // and a value no number can hold, or none as the game shows it, for which
 // the load refuses the file (refused). Each is the sample Brindlemoor changed so, under a team name

@@ -1,5 +1,8 @@
 #include "WholeState.h"
 
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "core/Bunt.h"
@@ -217,6 +220,28 @@ WholeState wholeState(Game& g) {
     return out;
 }
 
+namespace {
+
+std::optional<std::string> bytesOfFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A picture is what it shows: each program shows a picture from a file of
+// its own, so two files of the same bytes are one picture.
+bool same(const std::string& key, const std::string& e, const std::string& a) {
+    if (e == a) return true;
+    const std::string picture = "@picture";
+    if (e.empty() || a.empty() || key.size() < picture.size() ||
+        key.compare(key.size() - picture.size(), picture.size(), picture) != 0)
+        return false;
+    const auto expectedBytes = bytesOfFile(e), actualBytes = bytesOfFile(a);
+    return expectedBytes && actualBytes && *expectedBytes == *actualBytes;
+}
+
+}  // namespace
+
 std::string differences(const WholeState& expected, const WholeState& actual,
                         const std::function<bool(const std::string& key)>& ignore) {
     std::string out;
@@ -228,7 +253,7 @@ std::string differences(const WholeState& expected, const WholeState& actual,
         auto it = actual.find(k);
         if (it == actual.end())
             line(k, e, "(missing)");
-        else if (it->second != e)
+        else if (!same(k, e, it->second))
             line(k, e, it->second);
     }
     for (const auto& [k, a] : actual)

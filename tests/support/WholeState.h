@@ -34,7 +34,9 @@ bool parkKey(const std::string& key);
 WholeState park(const WholeState& state);
 
 // The entries that differ, one line each ("key: expected | actual"),
-// skipping keys for which `ignore` says true; "" when none.
+// skipping keys for which `ignore` says true; "" when none. Two pictures
+// differ when their files' bytes do: each program shows a picture from a
+// file of its own.
 std::string differences(const WholeState& expected, const WholeState& actual,
                         const std::function<bool(const std::string& key)>& ignore = {});
 
