@@ -131,6 +131,8 @@ public:
     // own, in a layout he keeps in another folder and in a photograph.
     std::map<std::string, int> parksChosen;
     int loadsWithOwnLayout = 0, loadsWithLayoutElsewhere = 0, loadsWithPhoto = 0;
+    // Games saved with a team named in accented letters, loaded and compared.
+    int loadsWithAccentedTeam = 0;
     // Games saved in a layout with the markers of a game loaded over it
     // whose own park could not be laid out: loaded with the layout's.
     int loadsWithMarkersLaidOutAnew = 0;

@@ -240,6 +240,8 @@ void RandomUser::checkLoadedPark(TestGame& loaded, const std::string& name, cons
     }
     if (!differ.empty()) fail("loaded game not the game saved", in + ":" + firstLines(differ));
     loadsWithOwnLayout += park.laidOut() && park.file != "DEFAULT.bpk";
+    const std::string teams = loaded.g().Main().lbl_VisitorTeam.caption() + loaded.g().Main().lbl_HomeTeam.caption();
+    loadsWithAccentedTeam += std::any_of(teams.begin(), teams.end(), [](char c) { return c & 0x80; });
     loadsWithLayoutElsewhere += park.elsewhere;
     loadsWithPhoto += !park.layout;
 }

@@ -33,7 +33,7 @@ struct Tally {
         loadsWithStraightedgeTakenBack = 0, loadsWithPassedOverPlay = 0, oddCountGames = 0, pitchersBattedGames = 0,
         pitchersOnBaseFromPLines = 0, refusals = 0, tooSmallGames = 0, battedTooSmall = 0, pitchedTooSmall = 0,
         ranTooSmall = 0, loadsWithOwnLayout = 0, loadsWithLayoutElsewhere = 0, loadsWithPhoto = 0,
-        loadsWithMarkersLaidOutAnew = 0;
+        loadsWithMarkersLaidOutAnew = 0, loadsWithAccentedTeam = 0;
     std::map<std::string, int> cuts, discards, ratedFromOddLines, parksChosen, photoChanges;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
 };
@@ -62,6 +62,7 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.loadsWithOwnLayout += user.loadsWithOwnLayout;
     tally.loadsWithLayoutElsewhere += user.loadsWithLayoutElsewhere;
     tally.loadsWithPhoto += user.loadsWithPhoto;
+    tally.loadsWithAccentedTeam += user.loadsWithAccentedTeam;
     tally.loadsWithMarkersLaidOutAnew += user.loadsWithMarkersLaidOutAnew;
     for (const auto& [which, n] : user.parksChosen) tally.parksChosen[which] += n;
     for (const auto& [how, n] : user.photoChanges) tally.photoChanges[how] += n;
@@ -143,7 +144,8 @@ TEST(RandomUser, LongRunOrReplay) {
                  "photograph; "
               << tally.loadsWithMarkersLaidOutAnew
               << " saved in a layout with the markers of a photograph's game loaded over it, loaded with the "
-                 "layout's markers and not played on";
+                 "layout's markers and not played on; "
+              << tally.loadsWithAccentedTeam << " with a team named in accented letters";
     std::cout << "\n  parks chosen:";
     for (const auto& [which, n] : tally.parksChosen) std::cout << " " << which << " " << n << ";";
     std::cout << "\n  layouts saved with the photograph on the screen changed on disk, holding the picture shown:";

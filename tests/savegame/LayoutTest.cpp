@@ -41,6 +41,17 @@ struct Layout : ::testing::Test {
             v.insert(v.end(), {l->left(), l->top()});
         return v;
     }
+    // What may become of a photograph's file after it is shown: replaced by
+    // `other`, removed, or replaced by a named pipe.
+    using FileChange = std::pair<const char*, std::function<void(const fs::path&)>>;
+    static std::vector<FileChange> photoFileChanges(const std::string& other) {
+        return {{"replaced by another picture", [other](const fs::path& f) { writeFile(f, other); }},
+                {"removed", [](const fs::path& f) { fs::remove(f); }},
+                {"replaced by a named pipe", [](const fs::path& f) {
+                     fs::remove(f);
+                     ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
+                 }}};
+    }
     void saveLayout(const fs::path& file) {
         t.platform.saveAnswers.push_back(file);
         M.mnu_SaveLayout.Click();
@@ -241,16 +252,7 @@ TEST_F(Layout, ANewPictureReplacesThePictureOnly) {
 // then on.
 TEST_F(Layout, ALayoutHoldsThePictureShownWhateverBecameOfThePhotosFile) {
     const std::string shown = bmp(), other = readFile(t.platform.folder / "ballparks" / "DEFAULT.bpk").substr(0, 3000);
-    const std::pair<const char*, std::function<void(const fs::path&)>> changes[] = {
-        {"replaced by another picture", [&](const fs::path& f) { writeFile(f, other); }},
-        {"removed", [](const fs::path& f) { fs::remove(f); }},
-        {"replaced by a named pipe",
-         [](const fs::path& f) {
-             fs::remove(f);
-             ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
-         }},
-    };
-    for (const auto& [what, change] : changes) {
+    for (const auto& [what, change] : photoFileChanges(other)) {
         SCOPED_TRACE(what);
         const fs::path photo = tmp.path / "Pier.bmp", layout = tmp.path / "Pier.bpk";
         fs::remove(photo);
@@ -293,17 +295,8 @@ TEST_F(Layout, ALayoutHoldsTheStartUpPictureWhateverBecameOfItsFile) {
              ASSERT_EQ(g.g().Main().tb_GameInProgress.text(), "1");
          }},
     };
-    const std::pair<const char*, std::function<void(const fs::path&)>> changes[] = {
-        {"replaced by another picture", [&](const fs::path& f) { writeFile(f, other); }},
-        {"removed", [](const fs::path& f) { fs::remove(f); }},
-        {"replaced by a named pipe",
-         [](const fs::path& f) {
-             fs::remove(f);
-             ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
-         }},
-    };
     for (const auto& [before, doBefore] : befores)
-        for (const auto& [what, change] : changes) {
+        for (const auto& [what, change] : photoFileChanges(other)) {
             SCOPED_TRACE(std::string(before) + ", then the photograph " + what);
             const fs::path folder = tmp.path / "program";
             fs::remove_all(folder);
