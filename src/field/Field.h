@@ -156,7 +156,8 @@ float PositionFromText(const std::string& text, PositionRange range);
 // spelling of the path leading to it too) or names two files there that
 // read alike, and otherwise a layout kept elsewhere, whatever its folder is
 // called. Its folders and its file are found by their names' letters, as
-// the game writes names (a folder or file named in Windows-1252 bytes too). A name that leads to no file
+// the game writes names (a folder or file named in Windows-1252 bytes too).
+// A name that leads to no file
 // here points into a ballparks folder when it is a bare name, or its last
 // folder is called ballparks in any letter case (this program's folder
 // moved since, another installation's, parted by '/' or, as another system

@@ -361,9 +361,8 @@ SavedGamePark SavedGameParkFile(Game& g, const std::string& named) {
     // A file that is there as written is this program's layout only when it
     // is the very file of its name in the ballparks folder, whatever path
     // or link led to it; any other is a layout kept elsewhere, whatever its
-    // folder is called.
-    // Two files of the ballparks folder whose names read as the name are
-    // both this program's: the lookup names them.
+    // folder is called. Two files of the ballparks folder whose names read
+    // as the name are both this program's: the lookup names them.
     if (const std::optional<fs::path> there = fileAsWritten(named)) {
         std::error_code ec, inFolder;
         const bool ours = fs::equivalent(*there, ballparksFolder(g) / there->filename(), ec);

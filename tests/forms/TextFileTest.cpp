@@ -51,6 +51,21 @@ TEST(TextDecoding, ByteOrderMarksSayTheEncoding) {
     for (const auto& c : cases) EXPECT_EQ(decodeText(c.bytes), c.text) << c.name;
 }
 
+// A text of UTF-8 lines with a line of other bytes (a file's name as an
+// earlier version wrote it) keeps its UTF-8; a text all in Windows-1252
+// reads as the whole-text reading reads it.
+TEST(TextDecoding, ByLineEachLineReadsAsItsOwnBytes) {
+    const std::vector<DecodeCase> cases = {
+        {"UTF-8", "Se\xC3\xB1ores\r\nCaf\xC3\xA9.bpk\r\n", "Se\xC3\xB1ores\r\nCaf\xC3\xA9.bpk\r\n"},
+        {"one line in Windows-1252", "Se\xC3\xB1ores\r\nCaf\xE9.bpk\r\n\xC3\xA9",
+         "Se\xC3\xB1ores\r\nCaf\xC3\xA9.bpk\r\n\xC3\xA9"},
+        {"all in Windows-1252", "Se\xF1ores\r\nCaf\xE9.bpk\r\n", "Se\xC3\xB1ores\r\nCaf\xC3\xA9.bpk\r\n"},
+        {"UTF-8 mark", "\xEF\xBB\xBFSe\xC3\xB1ores\r\n\xE9", "Se\xC3\xB1ores\r\n\xC3\xA9"},
+        {"UTF-16 with its mark", "\xFF\xFE" + utf16(u"Zo\u00EB\r\n"), "Zo\xC3\xAB\r\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decodeTextByLine(c.bytes), c.text) << c.name;
+}
+
 struct LinesCase {
     const char* name;
     std::string bytes;
