@@ -60,9 +60,10 @@ struct SavedGamePark : ::testing::Test {
     }
     // A layout of the user's own: the default park with a fielder and a
     // wall moved.
-    void saveOwnLayout(const fs::path& file) {
+    void saveOwnLayout(const fs::path& file) { saveOwnLayout(file, program); }
+    static void saveOwnLayout(const fs::path& file, const fs::path& programFolder) {
         TestGame maker;
-        maker.platform.folder = program;
+        maker.platform.folder = programFolder;
         maker.start();
         maker.g().Main().lbl_CF.setLeft(maker.g().Main().lbl_CF.left() + 450);
         maker.g().Main().lbl_TopWall(3).setTop(maker.g().Main().lbl_TopWall(3).top() - 300);
@@ -648,15 +649,7 @@ TEST_F(SavedGamePark, AGameSavedWithNamesInAnyLettersLoadsInItsTeamsAndLayout) {
             team.replace(at, 11, c.team);
         writeFile(folder / "teams" / (std::string(c.team) + ".csv"), team);
         const fs::path layoutFile = folder / "ballparks" / c.layout;
-        {
-            TestGame maker;
-            maker.platform.folder = folder;
-            maker.start();
-            maker.g().Main().lbl_CF.setLeft(maker.g().Main().lbl_CF.left() + 450);
-            maker.platform.saveAnswers.push_back(layoutFile);
-            maker.g().Main().mnu_SaveLayout.Click();
-            ASSERT_EQ(maker.platform.messageTexts(), std::vector<std::string>{"Layout has been saved"});
-        }
+        saveOwnLayout(layoutFile, folder);
         const std::optional<LayoutFile> layout = readLayoutFile(layoutFile);
         ASSERT_TRUE(layout);
         const std::string teamAsRead = utf8OrWindows1252(c.team);
