@@ -115,7 +115,7 @@ std::string pixelSize(std::string_view bmp) {
 
 // A fault of a ballpark file, naming the file and what was expected.
 RuntimeError badFile(const RuntimeError& e, const fs::path& file, const std::string& where) {
-    return RuntimeError(e.number, e.description + " (" + file.filename().string() + ", " + where + ")");
+    return RuntimeError(e.number, e.description + " (" + pathInLetters(file.filename()) + ", " + where + ")");
 }
 
 // A photograph chosen that the picture loader cannot read.
@@ -123,7 +123,7 @@ RuntimeError notAPicture(const fs::path& file) { return badFile(invalidPicture()
 
 // A photograph whose picture no layout file holds, with its size.
 RuntimeError tooLargeForALayout(const fs::path& file, const std::string& pixels, std::uintmax_t bytes) {
-    return {7, "File too large: the picture \"" + file.filename().string() + "\" is " + pixels + ", " +
+    return {7, "File too large: the picture \"" + pathInLetters(file.filename()) + "\" is " + pixels + ", " +
                    std::to_string(bytes) + " bytes in a ballpark layout, which holds at most " +
                    std::to_string(kMaxFileBytes - kMarkerRoom) + " bytes of picture"};
 }
@@ -206,33 +206,23 @@ fs::path savedGameLayoutFile(Game& g, const SavedGamePark& park) {
 }
 
 // The file a name of this system leads to as written: something there under
-// that name, each folder on the way and the file itself found by its very
-// name or by other bytes that read as it (the game names files by the
-// letters they read as, and an old archive unpacks folders in Windows-1252
-// too). Only what the folders list is asked, never a file's contents: a
-// named pipe or a device there is found without waiting. A name that is no
-// full path of this system (a bare name, another system's path) leads
-// nowhere, and so does one whose folder two folders' names read as.
+// that name, each folder on the way and the file itself found by the
+// letters its name reads as (the game names files by their letters, and an
+// old archive unpacks names in Windows-1252). Only what the folders list is
+// asked, never a file's contents: a named pipe or a device there is found
+// without waiting. A name that is no full path of this system (a bare name,
+// another system's path) leads nowhere, and so does one whose folder two
+// folders' names read as.
 std::optional<fs::path> fileAsWritten(const std::string& named) {
     if (named.find('\0') != std::string::npos) return std::nullopt;
     const fs::path path(named);
     if (!path.is_absolute() || !path.has_filename()) return std::nullopt;
-    fs::path folder = path.root_path();
-    for (const fs::path& part : path.parent_path().relative_path()) {
-        std::optional<fs::path> found;
-        try {
-            found = fileNamedAs(folder, part.string());
-        } catch (const RuntimeError&) {
-            return std::nullopt;
-        }
-        std::error_code ec;
-        if (!found || !fs::is_directory(*found, ec)) return std::nullopt;
-        folder = *found;
-    }
+    const std::optional<fs::path> folder = folderNamedAs(path.parent_path());
+    if (!folder) return std::nullopt;
     try {
-        return fileNamedAs(folder, path.filename().string());
+        return fileNamedAs(*folder, path.filename().string());
     } catch (const RuntimeError&) {
-        return folder / path.filename();  // two files there read as the name: it is there
+        return *folder / path.filename();  // two files there read as the name: it is there
     }
 }
 
@@ -300,7 +290,7 @@ void NewPark(Game& g) {
         const std::string shown = extractPicture(photoForALayout(g, *file)).string();
         showPicture(g, shown);
         M.extractedPicture.path = shown;
-        g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(utf8OrWindows1252(file->filename().string()));
+        g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(pathInLetters(file->filename()));
     });
 }
 
@@ -313,7 +303,7 @@ void ExistingLayout(Game& g) {
             return;
         }
         BallparkLayout layout = readLayout(g, *file);
-        g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(utf8OrWindows1252(file->string()));
+        g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(pathInLetters(*file));
         SavedGameLayout(g, std::move(layout));
     });
 }
@@ -449,7 +439,7 @@ void mnu_SaveLayout_Click(Game& g) {
         P.tb_FieldMarkers.setText("");
         // The park on the screen is now the layout written, as if it had
         // been loaded: a game saved from here on names it and loads in it.
-        P.lbl_BallparkPathPart2.setCaption(utf8OrWindows1252(file->string()));
+        P.lbl_BallparkPathPart2.setCaption(pathInLetters(*file));
         g.platform().messageBox("Layout has been saved", mb::Information | mb::SystemModal, "Layout Saved");
     });
 }

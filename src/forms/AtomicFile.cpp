@@ -14,7 +14,7 @@ namespace qlb {
 namespace fs = std::filesystem;
 namespace {
 
-RuntimeError cannotWrite(const fs::path& file) { return {75, "Path/File access error: " + file.string()}; }
+RuntimeError cannotWrite(const fs::path& file) { return {75, "Path/File access error: " + pathInLetters(file)}; }
 
 // A file that did not exist before, in `folder`, open for writing. Made
 // with O_EXCL, so neither an existing file nor a link planted under the
@@ -78,7 +78,7 @@ void writeFileAtomically(const fs::path& name, std::string_view bytes) {
     // the user picked stays what it is, as every reader refuses it too.
     if (exists && !S_ISREG(old.st_mode)) throw notAFile(name, old.st_mode);
     if (exists && readOnly(file, old))
-        throw RuntimeError(75, "Path/File access error: " + name.string() + " is read-only");
+        throw RuntimeError(75, "Path/File access error: " + pathInLetters(name) + " is read-only");
 
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     fs::path temporary;

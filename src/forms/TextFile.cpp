@@ -90,6 +90,20 @@ std::string utf8OrWindows1252(std::string_view bytes) {
 
 namespace {
 
+// Each piece of text between slashes read by its own bytes, as the names
+// of a path are; a slash is ASCII in both readings.
+std::string piecesInLetters(std::string_view bytes) {
+    if (isValidUtf8(bytes)) return std::string(bytes);
+    std::string out;
+    for (std::size_t at = 0; at <= bytes.size();) {
+        const std::size_t end = std::min(bytes.find('/', at), bytes.size());
+        out += utf8OrWindows1252(bytes.substr(at, end - at));
+        if (end < bytes.size()) out += '/';
+        at = end + 1;
+    }
+    return out;
+}
+
 // Text with the bytes `written` picks out written as "\xE9".
 template <typename Pick>
 std::string bytesWritten(std::string_view text, Pick written) {
@@ -106,16 +120,17 @@ std::string bytesWritten(std::string_view text, Pick written) {
 // A name that is not UTF-8 with its bytes above ASCII written as "\xE9":
 // two names that read alike are told apart so.
 std::string bytesShown(std::string_view name) {
+    if (isValidUtf8(name)) return std::string(name);
     return bytesWritten(name, [](unsigned char b) { return b >= 0x80; });
 }
 
+std::string quoted(const std::filesystem::path& file) { return "\"" + pathInLetters(file) + "\""; }
+
 RuntimeError tooLarge(const std::filesystem::path& file, std::optional<std::uintmax_t> size, std::uintmax_t maxBytes) {
     const std::string held = size ? std::to_string(*size) + " bytes" : "more than " + std::to_string(maxBytes) + " bytes";
-    return {7, "File too large: \"" + file.string() + "\" is " + held + "; at most " + std::to_string(maxBytes) +
+    return {7, "File too large: " + quoted(file) + " is " + held + "; at most " + std::to_string(maxBytes) +
                    " bytes are read"};
 }
-
-std::string quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
 
 // Why a file that could not be opened cannot be read, naming it.
 RuntimeError cannotOpen(const std::filesystem::path& file, int error) {
@@ -224,7 +239,9 @@ std::string decodeTextByLine(std::string_view bytes) {
     out.reserve(bytes.size() + bytes.size() / 4);
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t end = std::min(bytes.find('\n', at), bytes.size() - 1) + 1;
-        out += utf8OrWindows1252(bytes.substr(at, end - at));
+        // A path an earlier version wrote as the dialog gave it may name a
+        // folder in one encoding and its file in the other.
+        out += piecesInLetters(bytes.substr(at, end - at));
         at = end;
     }
     return out;
@@ -234,23 +251,49 @@ std::string controlsShown(std::string_view text) {
     return bytesWritten(text, [](unsigned char b) { return b < 0x20 || b == 0x7F; });
 }
 
+std::string pathInLetters(const std::filesystem::path& path) { return piecesInLetters(path.native()); }
+
 std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& folder, const std::string& name) {
+    const std::string letters = utf8OrWindows1252(name);
     std::error_code ec;
-    if (std::filesystem::exists(folder / name, ec)) return folder / name;
-    std::vector<std::filesystem::path> found;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string bytes = it->path().filename().native();
-        // A link to nothing is not there to exists(), and is still the
-        // file of that very name.
-        if (bytes == name) return it->path();
-        if (utf8OrWindows1252(bytes) == name) found.push_back(it->path());
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) {
+        // A folder that may be passed through but not listed: only the very
+        // name can be asked for there. A link to nothing is there too.
+        std::error_code missing;
+        const auto there = std::filesystem::symlink_status(folder / name, missing);
+        return std::filesystem::exists(there) ? std::optional(folder / name) : std::nullopt;
     }
+    std::vector<std::filesystem::path> found;
+    for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec))
+        if (utf8OrWindows1252(it->path().filename().native()) == letters) found.push_back(it->path());
     if (found.size() < 2) return found.empty() ? std::nullopt : std::optional(found.front());
     // The order of a folder's files is no choice: the user renames one.
     std::sort(found.begin(), found.end());
     throw RuntimeError(53, "File not found: " + quoted(folder / bytesShown(found[0].filename().native())) + " and " +
                                quoted(folder / bytesShown(found[1].filename().native())) + " both read as \"" +
-                               name + "\"; rename one of them");
+                               letters + "\"; rename one of them");
+}
+
+std::optional<std::filesystem::path> folderNamedAs(const std::filesystem::path& folder) {
+    if (!folder.is_absolute()) return std::nullopt;
+    std::filesystem::path found = folder.root_path();
+    for (const std::filesystem::path& part : folder.relative_path()) {
+        if (part.empty() || part == "." || part == "..") {
+            found /= part;
+            continue;
+        }
+        std::optional<std::filesystem::path> next;
+        try {
+            next = fileNamedAs(found, part.native());
+        } catch (const RuntimeError&) {
+            return std::nullopt;
+        }
+        std::error_code ec;
+        if (!next || !std::filesystem::is_directory(*next, ec)) return std::nullopt;
+        found = *next;
+    }
+    return found;
 }
 
 std::string readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes) {

@@ -16,8 +16,9 @@ namespace qlb {
 // Windows-1252 and converted to UTF-8.
 std::string decodeText(std::string_view bytes);
 // The same, but a text without a mark that is not valid UTF-8 is read line
-// by line: each line kept when it is valid UTF-8, otherwise read as
-// Windows-1252. A file of UTF-8 lines with one line of other bytes (a
+// by line: each line kept when it is valid UTF-8, otherwise each piece
+// between slashes kept or read as Windows-1252 by its own bytes, as a
+// path's names are. A file of UTF-8 lines with one line of other bytes (a
 // file's name that an earlier version wrote as the bytes it was given)
 // keeps its UTF-8; a file all in Windows-1252 reads as decodeText reads it.
 std::string decodeTextByLine(std::string_view bytes);
@@ -25,6 +26,10 @@ std::string decodeTextByLine(std::string_view bytes);
 // otherwise read as Windows-1252. A file's name given as bytes (by a
 // dialog, by a folder) is named in text so.
 std::string utf8OrWindows1252(std::string_view bytes);
+// A path as the letters it reads as, each name by its own bytes: a folder
+// named in UTF-8 that holds a file named in Windows-1252 reads as both
+// names are meant. What the game shows of a path, and what it saves.
+std::string pathInLetters(const std::filesystem::path& path);
 bool isValidUtf8(std::string_view bytes);
 // Bytes that are UTF-16 text without its byte-order mark: every other byte
 // a NUL, as plain letters in UTF-16 are. Such a file cannot be read as
@@ -37,14 +42,18 @@ bool isUtf16WithoutMark(std::string_view bytes);
 // files are smaller pass their own, smaller limit.
 inline constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
 
-// The file of a folder whose name reads as `name` (UTF-8): the file of that
-// very name, else the one whose name is other bytes that read as it. A
-// name that is valid UTF-8 reads as itself; any other reads as
-// Windows-1252 (as an old archive unpacks names). A byte-order mark is
-// part of a name, as any other bytes are. None when there is neither. Two
-// files whose names read as `name`, and none of that very name, are not
-// guessed between: RuntimeError 53 "File not found" names them both.
+// The file of a folder whose name reads as `name` reads: names are
+// compared by their letters, whatever bytes each is in. A name that is
+// valid UTF-8 reads as itself; any other reads as Windows-1252 (as an old
+// archive unpacks names). A byte-order mark is part of a name, as any
+// other bytes are. None when no name reads so. Two files whose names read
+// alike are not guessed between, even when one is that very name:
+// RuntimeError 53 names them both.
 std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& folder, const std::string& name);
+// The folder a full path names, found folder by folder from its root, each
+// name by its letters as fileNamedAs finds it. None when a name on the way
+// leads nowhere or reads like two folders, or the path is not absolute.
+std::optional<std::filesystem::path> folderNamedAs(const std::filesystem::path& folder);
 
 // Text read from a file, shown in a message: its control characters (a
 // NUL, a tab) written as "\x00", as names in other bytes are shown.

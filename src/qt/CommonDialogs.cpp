@@ -17,26 +17,36 @@ FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save) {
     plan.acceptMode = save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen;
     // A file to open must be there to be read, whatever the flags.
     plan.fileMustExist = !save || (flags & ofn::FileMustExist);
-    if (save && !(flags & ofn::OverwritePrompt)) plan.options |= QFileDialog::DontConfirmOverwrite;
+    plan.overwritePrompt = save && (flags & ofn::OverwritePrompt);
+    if (save && !plan.overwritePrompt) plan.options |= QFileDialog::DontConfirmOverwrite;
     plan.createPrompt = !plan.fileMustExist && (flags & ofn::CreatePrompt);
     plan.pathMustExist = !plan.fileMustExist && (flags & ofn::PathMustExist);
     return plan;
 }
 
 ChosenFile checkChosen(const FileDialogPlan& plan, const std::filesystem::path& file) {
-    std::error_code ec;
-    if (plan.fileMustExist) {
+    // The dialog gives a path in letters: each folder on it, and the file,
+    // are the ones whose names read so, whatever bytes they are named in.
+    const std::optional<std::filesystem::path> folder = folderNamedAs(file.parent_path());
+    std::optional<std::filesystem::path> there;
+    if (folder) {
         try {
-            const auto found = fileNamedAs(file.parent_path(), file.filename().string());
-            return found ? ChosenFile{Chosen::Take, *found} : ChosenFile{Chosen::NotFound, file};
+            there = fileNamedAs(*folder, file.filename().string());
         } catch (const RuntimeError& e) {
             return {Chosen::TwoFilesReadAlike, file, e.description};
         }
     }
-    if (plan.pathMustExist && !std::filesystem::is_directory(file.parent_path(), ec))
-        return {Chosen::MissingFolder, file};
-    if (plan.createPrompt && !std::filesystem::exists(file, ec)) return {Chosen::AskToCreate, file};
-    return {Chosen::Take, file};
+    if (plan.fileMustExist) return there ? ChosenFile{Chosen::Take, *there} : ChosenFile{Chosen::NotFound, file};
+    if (plan.pathMustExist && !folder) return {Chosen::MissingFolder, file};
+    if (there) {
+        // A file Qt could not list (named in other bytes) was not offered
+        // for replacing by Qt's own prompt.
+        const bool unseen = there->filename() != file.filename();
+        return {plan.overwritePrompt && unseen ? Chosen::AskToReplace : Chosen::Take, *there};
+    }
+    const std::filesystem::path target = folder ? *folder / file.filename() : file;
+    if (plan.createPrompt) return {Chosen::AskToCreate, target};
+    return {Chosen::Take, target};
 }
 
 namespace {

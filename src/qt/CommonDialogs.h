@@ -30,16 +30,17 @@ struct FileDialogPlan {
     bool fileMustExist = true;   // refuse a file that is not there
     bool createPrompt = false;   // ask before taking a file that does not exist
     bool pathMustExist = false;  // refuse a file in a folder that does not exist
+    bool overwritePrompt = false;  // ask before replacing a file
 };
 FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save);
 
 // What stops a chosen file, with the plan's flags: a missing folder, a file
-// that does not exist yet for which the user must be asked, a file that
-// must be there and is not, or two files whose names read as the one
-// chosen (`why` names them: the user renames one); and the file taken,
-// which for a file that must be there is the file whose name reads as the
-// one chosen.
-enum class Chosen { Take, MissingFolder, AskToCreate, NotFound, TwoFilesReadAlike };
+// that does not exist yet for which the user must be asked, a file there
+// under other bytes, which Qt did not offer to replace, a file that must be
+// there and is not, or two files whose names read as the one chosen (`why`
+// names them: the user renames one); and the file taken: each folder and
+// the file are those whose names read as the ones chosen.
+enum class Chosen { Take, MissingFolder, AskToCreate, AskToReplace, NotFound, TwoFilesReadAlike };
 struct ChosenFile {
     Chosen what;
     std::filesystem::path file;

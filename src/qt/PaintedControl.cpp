@@ -5,6 +5,7 @@
 
 #include "forms/Form.h"
 #include "qt/Convert.h"
+#include "qt/FileByBytes.h"
 
 namespace qlb::qt {
 
@@ -106,7 +107,7 @@ void PaintedControl::paintPicture(QPainter& p, const std::string& path, bool str
     QString file = qs(path);
     if (file != picturePath_) {
         picturePath_ = file;
-        picture_ = file.isEmpty() ? QPixmap() : QPixmap(file);
+        picture_ = path.empty() ? QPixmap() : QPixmap::fromImage(PictureReader(path)->read());
         stretched_ = QPixmap();
     }
     if (picture_.isNull()) return;

@@ -26,6 +26,7 @@
 #include "forms/TextFile.h"
 #include "qt/CommonDialogs.h"
 #include "qt/Convert.h"
+#include "qt/FileByBytes.h"
 #include "qt/FormWindow.h"
 #include "ui/About.h"
 
@@ -33,6 +34,10 @@ namespace qlb::qt {
 namespace {
 
 QString toQString(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+// A folder as Qt's dialog can show it: by its letters, each name read by
+// its own bytes.
+QString inLetters(const std::filesystem::path& p) { return QString::fromStdString(pathInLetters(p)); }
 
 }  // namespace
 
@@ -50,7 +55,7 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
         QString chosen = qtFilterAt(r.filter, r.filterIndex);
         if (!chosen.isEmpty()) dialog.selectNameFilter(chosen);
     }
-    if (!r.initialDir.empty()) dialog.setDirectory(toQString(r.initialDir));
+    if (!r.initialDir.empty()) dialog.setDirectory(inLetters(r.initialDir));
     if (!r.defaultExt.empty()) {
         QString ext = qs(r.defaultExt);
         while (ext.startsWith('.')) ext.remove(0, 1);
@@ -76,11 +81,17 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
         case Chosen::MissingFolder:
             QMessageBox::warning(&dialog, dialog.windowTitle(), QString("%1\nThe folder does not exist.").arg(chosen));
             break;
+        case Chosen::AskToReplace:
+            if (QMessageBox::question(&dialog, dialog.windowTitle(),
+                                      QString("%1 already exists.\nDo you want to replace it?").arg(name)) ==
+                QMessageBox::Yes)
+                return checked.file;
+            break;
         case Chosen::AskToCreate:
             if (QMessageBox::question(&dialog, dialog.windowTitle(),
                                       QString("%1 does not exist.\nDo you want to create it?").arg(name)) ==
                 QMessageBox::Yes)
-                return file;
+                return checked.file;
             break;
         }
         dialog.selectFile(chosen);
@@ -190,9 +201,8 @@ std::optional<Colour> QtPlatform::chooseColour(Colour initial) {
 }
 
 bool QtPlatform::isPicture(const std::filesystem::path& file) {
-    QImageReader reader(toQString(file));
-    reader.setDecideFormatFromContent(true);
-    return reader.canRead();
+    PictureReader reader(file);
+    return reader->canRead();
 }
 
 namespace {
@@ -208,20 +218,18 @@ std::optional<std::string> encoded(const QImage& image, const char* format) {
 }  // namespace
 
 std::optional<std::string> QtPlatform::bmpPicture(const std::filesystem::path& from) {
-    QImageReader reader(toQString(from));
-    reader.setDecideFormatFromContent(true);
-    return encoded(reader.read(), "BMP");
+    PictureReader reader(from);
+    return encoded(reader->read(), "BMP");
 }
 
 auto QtPlatform::pictureSize(const std::filesystem::path& file) -> std::optional<PictureSize> {
-    QImageReader reader(toQString(file));
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
+    PictureReader reader(file);
+    const QSize size = reader->size();
     if (!size.isValid()) return std::nullopt;
     // As the BMP writer stores the decoded format: 32 bits a pixel as 24,
     // a palette of up to 16 colours in 4 bits (the fewest for a palette);
     // rows padded to 4 bytes, behind the 54 bytes of the headers.
-    const QImage::Format format = reader.imageFormat();
+    const QImage::Format format = reader->imageFormat();
     const int depth = format == QImage::Format_Invalid ? 1 : QImage::toPixelFormat(format).bitsPerPixel();
     const std::int64_t bits = depth > 24 ? 24 : depth == 8 && format == QImage::Format_Indexed8 ? 4 : depth;
     const std::int64_t row = (size.width() * bits + 31) / 32 * 4;
@@ -335,7 +343,11 @@ bool QtPlatform::setHandCursor() {
 
 bool QtPlatform::openDocument(const std::string& target) {
     QString t = qs(target);
-    QUrl url = t.contains("://") || t.startsWith("mailto:") ? QUrl(t) : QUrl::fromLocalFile(t);
+    // A file is named by its bytes, percent-encoded: a name that is not
+    // UTF-8 has no text that leads to it.
+    QUrl url = t.contains("://") || t.startsWith("mailto:")
+                   ? QUrl(t)
+                   : QUrl::fromEncoded("file://" + QByteArray::fromStdString(target).toPercentEncoding("/"));
     return QDesktopServices::openUrl(url);
 }
 
@@ -348,6 +360,12 @@ std::optional<std::string> QtPlatform::settingsValue(const std::string&, const s
 }
 
 std::filesystem::path QtPlatform::programFolder() {
+    // The executable's folder by its bytes: Qt gives no folder at all when
+    // a name on its path is not UTF-8, and the game would then read the
+    // files of the folder it was started from.
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && exe.is_absolute() && std::filesystem::is_directory(exe.parent_path(), ec)) return exe.parent_path();
     return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
 }
 

@@ -378,7 +378,7 @@ void LoadSettings(Game& g, const std::string& fileName) {
     guarded(g, "[ErrQLB001F-169]", [&] {
         if (fileName.empty()) return;
         const std::string bytes = readBytes(fileName, kSavedGameFileLimit);
-        const std::string name = fs::path(fileName).filename().string();
+        const std::string name = pathInLetters(fs::path(fileName).filename());
         std::optional<CheckedGame> checked;
         try {
             checked.emplace(checkedGame(g, bytes, name));

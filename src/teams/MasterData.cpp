@@ -174,7 +174,7 @@ void CheckMasterData(const std::vector<PlayerLine>& lines, const std::string& na
 
 std::vector<PlayerLine> ReadMasterDataFile(const std::filesystem::path& file) {
     const std::string bytes = readLeadingLines(file, kGridLines, kMasterDataFileLimit);
-    const std::string name = file.filename().string();
+    const std::string name = pathInLetters(file.filename());
     if (isUtf16WithoutMark(bytes))
         throw BadMasterData(321, "Invalid file format (" + name +
                                      ": UTF-16 text without a byte-order mark: a team file is 8-bit text, or UTF-16 "

@@ -39,8 +39,11 @@ constexpr std::size_t kRecentActions = 30;
 std::filesystem::path copyProgramFolder(std::uint64_t seed) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path path =
-        scratchFolder() / ("qlb-random-user-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+    // Named in plain letters, in accented letters of UTF-8, or in
+    // Windows-1252 bytes as an old archive unpacks it.
+    const char* const named[] = {"", " \xC3\x89t\xC3\xA9", " Jeux d'\xE9t\xE9"};
+    const fs::path path = scratchFolder() / ("qlb-random-user-" + std::to_string(::getpid()) + "-" +
+                                             std::to_string(seed) + named[seed % 3]);
     fs::remove_all(path, ec);
     fs::copy(QLB_ASSETS_DIR, path, fs::copy_options::recursive);
     fs::create_directories(path / "gamedata");

@@ -124,11 +124,13 @@ fs::path RandomUser::chooseParkFile(bool layout) {
 }
 
 // Folders of his own beside the program's folders, where he keeps layouts
-// too: one of any name, and two named as the program's ballparks folder
-// is, in other letter cases too.
+// too: one of any name, and three named as the program's ballparks folder
+// is, in other letter cases too, one in a folder named in accented UTF-8
+// letters and one in Windows-1252 bytes.
 std::vector<fs::path> RandomUser::ownFolders() {
     const fs::path documents = t.platform.folder / "Documents";
-    std::vector<fs::path> folders{documents, documents / "BallParks", documents / "games" / "ballparks"};
+    std::vector<fs::path> folders{documents, documents / "BallParks", documents / "games" / "ballparks",
+                                  documents / "\xC3\x89quipe" / "ballparks", documents / "Dossier \xE9" / "BallParks"};
     for (const fs::path& folder : folders) fs::create_directories(folder);
     return folders;
 }

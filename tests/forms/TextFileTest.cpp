@@ -176,9 +176,9 @@ TEST(FileKinds, WhatIsNoFileIsRefusedNamingItWithoutWaiting) {
 }
 
 // A file is found by the name it reads as: a UTF-8 name as itself, any
-// other as Windows-1252; a byte-order mark is part of the name. The file of
-// that very name wins; else two files reading alike are refused, naming
-// both by their bytes.
+// other as Windows-1252; a byte-order mark is part of the name. Two files
+// reading alike are refused, even when one is that very name, naming both:
+// a UTF-8 name by its letters, another by its bytes.
 TEST(FileNames, AFileIsFoundByTheNameItReadsAs) {
     const std::string cafe = "Caf\xC3\xA9.csv", replaced = "Caf\xEF\xBF\xBD.csv";
     const struct {
@@ -187,7 +187,13 @@ TEST(FileNames, AFileIsFoundByTheNameItReadsAs) {
         std::string name;
         std::string found;  // the file's name, "" for none, or what the refusal says
     } cases[] = {
-        {"the very name", {cafe, "Caf\xE9.csv"}, cafe, cafe},
+        {"the very name beside one reading alike", {cafe, "Caf\xE9.csv"}, cafe,
+         "53, File not found: \"@/" + cafe + "\" and \"@/Caf\\xE9.csv\" both read as \"" + cafe +
+             "\"; rename one of them"},
+        {"a name in other bytes reads by its letters", {cafe, "Caf\xE9.csv"}, "Caf\xE9.csv",
+         "53, File not found: \"@/" + cafe + "\" and \"@/Caf\\xE9.csv\" both read as \"" + cafe +
+             "\"; rename one of them"},
+        {"the very name in other bytes", {"Caf\xE9.csv"}, "Caf\xE9.csv", "Caf\xE9.csv"},
         {"Windows-1252 bytes", {"Caf\xE9.csv"}, cafe, "Caf\xE9.csv"},
         {"a UTF-8 name is not read as Windows-1252", {cafe}, "Caf\xC3\x83\xC2\xA9.csv", ""},
         {"a UTF-8 mark is part of the name", {"\xEF\xBB\xBFTeam.csv"}, "Team.csv", ""},
@@ -197,7 +203,9 @@ TEST(FileNames, AFileIsFoundByTheNameItReadsAs) {
         {"two reading alike", {"Caf\x81.csv", "Caf\x8D.csv"}, replaced,
          "53, File not found: \"@/Caf\\x81.csv\" and \"@/Caf\\x8D.csv\" both read as \"" + replaced +
              "\"; rename one of them"},
-        {"the very name beside two reading alike", {"Caf\x81.csv", "Caf\x8D.csv", replaced}, replaced, replaced},
+        {"the very name beside two reading alike", {"Caf\x81.csv", "Caf\x8D.csv", replaced}, replaced,
+         "53, File not found: \"@/Caf\\x81.csv\" and \"@/Caf\\x8D.csv\" both read as \"" + replaced +
+             "\"; rename one of them"},
     };
     const fs::path dir = fs::temp_directory_path() / ("qlb_textfile_names_" + std::to_string(::getpid()));
     for (const auto& c : cases) {
@@ -217,6 +225,41 @@ TEST(FileNames, AFileIsFoundByTheNameItReadsAs) {
         }
         EXPECT_EQ(found, c.found);
     }
+    fs::remove_all(dir);
+}
+
+// A path is read name by name, each by its own bytes, and found so, folder
+// by folder from its root: a UTF-8 folder holding a Windows-1252 file, the
+// reverse, and a name that reads like two folders, which leads nowhere.
+TEST(FileNames, APathIsReadAndFoundNameByName) {
+    const fs::path dir = fs::temp_directory_path() / ("qlb_textfile_paths_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const std::string e8 = "\xC3\xA9", e1 = "\xE9";
+    fs::create_directories(dir / ("\xC3\x89quipe") / "ballparks");
+    fs::create_directories(dir / ("Dossier " + e1) / ("Sous" + e8));
+    fs::create_directories(dir / ("Twin" + e1));
+    fs::create_directories(dir / ("Twin" + e8));
+    const std::string letters = pathInLetters(dir);
+    const struct {
+        fs::path bytes;
+        std::string read;   // the letters it reads as
+        bool found;         // the folder is found by those letters
+    } cases[] = {
+        {dir / "\xC3\x89quipe" / "ballparks", letters + "/\xC3\x89quipe/ballparks", true},
+        {dir / ("Dossier " + e1) / ("Sous" + e8), letters + "/Dossier " + e8 + "/Sous" + e8, true},
+        {dir / ("Twin" + e1), letters + "/Twin" + e8, false},
+        {dir / "Nowhere", letters + "/Nowhere", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        EXPECT_EQ(pathInLetters(c.bytes), c.read);
+        const auto found = folderNamedAs(c.read);
+        EXPECT_EQ(found.has_value(), c.found);
+        if (found && c.found) {
+            EXPECT_TRUE(fs::equivalent(*found, c.bytes));
+        }
+    }
+    EXPECT_FALSE(folderNamedAs(fs::path("relative") / "folder"));
     fs::remove_all(dir);
 }
 

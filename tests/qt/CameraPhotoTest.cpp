@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QImageReader>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -20,6 +22,8 @@
 #include "ViewSupport.h"
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
+#include "field/Field.h"
+#include "forms/TextFile.h"
 
 using namespace qlb;
 namespace fs = std::filesystem;
@@ -123,4 +127,93 @@ TEST_F(CameraPhoto, IsTakenWhenItsLayoutFitsAndRefusedWithItsSizeWhenNot) {
               std::string::npos)
         << platform.messages[0];
     EXPECT_EQ(game.Main().Image1.picture(), shown);
+}
+
+namespace {
+
+// The real platform with a program folder of the test's.
+struct InAFolder : DialogsAnswered {
+    fs::path folder;
+    fs::path programFolder() override { return folder.empty() ? DialogsAnswered::programFolder() : folder; }
+};
+
+// A JPEG of one colour written by its path's bytes, which Qt's writer,
+// naming files by text, cannot reach when they are not UTF-8.
+void jpegAt(const fs::path& file, int width, int height, QColor colour) {
+    QImage photo(width, height, QImage::Format_RGB888);
+    photo.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && photo.save(&buffer, "JPG", 90));
+    std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
+}
+
+struct PhotoNamedInAnyLetters : viewtest::ViewFixture<InAFolder> {
+    TmpdirAs scratch;
+    fs::path root = scratchFolder() / ("qlb-photo-letters-" + std::to_string(std::random_device{}()));
+    void TearDown() override {
+        viewtest::ViewFixture<InAFolder>::TearDown();
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    void choose(const char* option, const fs::path& file) {
+        platform.openAnswers.push_back(file);
+        platform.call([&] {
+            game.Main().cmb_SelectOption.setText(option);
+            game.Main().cmd_GO.Click();
+        });
+        QApplication::processEvents();
+    }
+    QColor paintedColour() {
+        QWidget* image = widget(game.Main().Image1);
+        image->repaint();
+        return image->grab().toImage().pixelColor(image->width() / 2, image->height() / 2);
+    }
+};
+
+}  // namespace
+
+// A photograph whose file or folders are named in Windows-1252 bytes, in
+// UTF-8, or both on one path, is read by Qt's reader all the same: taken,
+// painted, named by its letters, saved as a layout into such a folder and
+// read back. So is the start-up picture of a program folder so named.
+TEST_F(PhotoNamedInAnyLetters, IsTakenSavedAndReadBack) {
+    const QColor blue(30, 60, 200);
+    const struct {
+        fs::path photo;
+        std::string caption;
+    } cases[] = {
+        {root / "Caf\xE9.jpg", "Caf\xC3\xA9.jpg"},
+        {root / "Dossier \xE9" / "photo.jpg", "photo.jpg"},
+        {root / "\xC3\x89quipe" / "Caf\xE9.jpg", "Caf\xC3\xA9.jpg"},
+        {root / "Dossier \xE9" / "Caf\xC3\xA9.jpg", "Caf\xC3\xA9.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(pathInLetters(c.photo));
+        fs::create_directories(c.photo.parent_path());
+        jpegAt(c.photo, 320, 240, blue);
+        choose("Load ballpark photo", c.photo);
+        EXPECT_TRUE(platform.messages.empty()) << platform.messages.at(0);
+        EXPECT_EQ(game.PlayerDataForm().lbl_BallparkPathPart2.caption(), c.caption);
+        EXPECT_TRUE(near(paintedColour(), blue)) << paintedColour().name().toStdString();
+
+        const fs::path layout = c.photo.parent_path() / "Pr\xE9.bpk";
+        platform.saveAnswers.push_back(layout);
+        platform.call([&] { game.Main().mnu_SaveLayout.Click(); });
+        EXPECT_EQ(platform.messages, std::vector<std::string>{"Layout has been saved"});
+        EXPECT_EQ(game.PlayerDataForm().lbl_BallparkPathPart2.caption(), pathInLetters(layout));
+        platform.messages.clear();
+        choose("Load ballpark photo", jpeg(root, "small.jpg", 64, 48, Qt::white));
+        choose("Load ballpark layout", layout);
+        EXPECT_TRUE(platform.messages.empty()) << platform.messages.at(0);
+        EXPECT_TRUE(near(paintedColour(), blue)) << paintedColour().name().toStdString();
+        fs::remove(layout);
+    }
+
+    // The start-up picture of a program folder named in Windows-1252.
+    platform.folder = root / "Jeux d'\xE9t\xE9";
+    fs::create_directories(platform.folder / "ballparks");
+    jpegAt(platform.folder / "ballparks" / "DEFAULT.jpg", 320, 240, blue);
+    platform.call([&] { ShowStartUpPark(game); });
+    EXPECT_TRUE(near(paintedColour(), blue)) << paintedColour().name().toStdString();
 }

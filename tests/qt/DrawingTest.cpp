@@ -242,6 +242,36 @@ TEST(CommonDialogs, AFileToOpenIsFoundByTheNameItReadsAs) {
     const qt::ChosenFile odd = qt::checkChosen(open, folder / "Odd\xEF\xBF\xBD.csv");
     EXPECT_EQ(odd.what, qt::Chosen::TwoFilesReadAlike);
     EXPECT_NE(odd.why.find("Odd\\x81.csv\" and \"" + folder.string() + "/Odd\\x8D.csv"), std::string::npos) << odd.why;
+
+    // Each folder of the path is found by its letters too, whether the file
+    // is opened or saved; a file there under other bytes, which Qt could
+    // not offer to replace, is replaced only when the user says so.
+    const std::filesystem::path inBytes = folder / "Dossier \xE9", inLetters = folder / "Dossier \xC3\xA9";
+    std::filesystem::create_directories(inBytes);
+    std::ofstream(inBytes / "Caf\xE9.csv") << "x";
+    FileDialogRequest saving;
+    saving.flags = 0x2002 | 0x800;
+    const qt::FileDialogPlan save = qt::planFileDialog(saving, true);
+    const struct {
+        const char* what;
+        qt::FileDialogPlan plan;
+        std::filesystem::path chosen;
+        qt::Chosen outcome;
+        std::filesystem::path taken;
+    } cases[] = {
+        {"open in a folder in other bytes", open, inLetters / "Caf\xC3\xA9.csv", qt::Chosen::Take, inBytes / "Caf\xE9.csv"},
+        {"save over a file in other bytes", save, inLetters / "Caf\xC3\xA9.csv", qt::Chosen::AskToReplace,
+         inBytes / "Caf\xE9.csv"},
+        {"save anew in a folder in other bytes", save, inLetters / "New.csv", qt::Chosen::AskToCreate, inBytes / "New.csv"},
+        {"open in a folder not there", open, folder / "Nowhere" / "Plain.csv", qt::Chosen::NotFound,
+         folder / "Nowhere" / "Plain.csv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qt::ChosenFile chosen = qt::checkChosen(c.plan, c.chosen);
+        EXPECT_EQ(chosen.what, c.outcome);
+        EXPECT_EQ(chosen.file, c.taken);
+    }
 }
 
 TEST(CommonDialogs, ThePrinterDialogOffersNoPageRange) {

@@ -440,6 +440,13 @@ TEST_F(SavedGamePark, ALayoutKeptElsewhereNeverComesBackAsTheFoldersLayoutOfItsN
     // A layout whose name holds a backslash, and one of the name after it.
     fs::copy_file(program / "ballparks" / "Mine.bpk", program / "ballparks" / "x\\back.bpk");
     fs::copy_file(QLB_ASSETS_DIR "/ballparks/DEFAULT.bpk", program / "ballparks" / "back.bpk");
+    // The folder's layout of a name read in Windows-1252 letters, and
+    // another park of that name in a folder of the user's own.
+    fs::copy_file(program / "ballparks" / "Mine.bpk", program / "ballparks" / "Pr\xE9 du Moulin.bpk");
+    fs::create_directories(tmp.path / "\xC3\x89quipe" / "ballparks");
+    fs::create_directories(tmp.path / "Jeux d'\xE9t\xE9" / "ballparks");
+    fs::copy_file(QLB_ASSETS_DIR "/ballparks/DEFAULT.bpk",
+                  tmp.path / "Jeux d'\xE9t\xE9" / "ballparks" / "Pr\xC3\xA9 du Moulin.bpk");
 
     // Fielders and walls moved otherwise than in any layout of the folder,
     // then saved as a layout.
@@ -484,6 +491,11 @@ TEST_F(SavedGamePark, ALayoutKeptElsewhereNeverComesBackAsTheFoldersLayoutOfItsN
          "DEFAULT.bpk"},
         {"saved in another folder under a name with a backslash", savedAs(documents / "ballparks\\Mine.bpk"), {},
          "ballparks\\Mine.bpk"},
+        {"saved in an accented folder of his own called ballparks under a Windows-1252 name of the folder",
+         savedAs(tmp.path / "\xC3\x89quipe" / "ballparks" / "Pr\xE9 du Moulin.bpk"), {}, "Pr\xC3\xA9 du Moulin.bpk"},
+        {"chosen in a Windows-1252 folder of his own called ballparks under a UTF-8 name of the folder",
+         chosen(tmp.path / "Jeux d'\xE9t\xE9" / "ballparks" / "Pr\xC3\xA9 du Moulin.bpk"), {},
+         "Pr\xC3\xA9 du Moulin.bpk"},
         {"a bare name", writtenAs("Mine.bpk"), mine, ""},
         {"this program's ballparks folder", chosen(mine), mine, ""},
         {"another installation's ballparks folder", writtenAs("C:\\Games\\Quillembury\\BallParks\\Mine.bpk"), mine,
@@ -573,6 +585,23 @@ TEST_F(SavedGamePark, ALayoutNamedInWindows1252LettersIsFoundByEitherLetters) {
                                                       "goes on in the ballpark on the screen."});
         EXPECT_EQ(t->g().PlayerDataForm().lbl_BallparkPathPart2.caption(), "DEFAULT.bpk");
     }
+
+    // Two that read alike, one of them of that very name: named both too.
+    fs::copy_file(program / "ballparks" / "Mine.bpk", program / "ballparks" / "Caf\xE9.bpk");
+    fs::copy_file(QLB_ASSETS_DIR "/ballparks/DEFAULT.bpk", program / "ballparks" / "Caf\xC3\xA9.bpk");
+    const std::string cafe = "Caf\xC3\xA9.bpk";
+    for (const std::string& name : {cafe, std::string("Caf\xE9.bpk"), (program / "ballparks" / cafe).string()}) {
+        SCOPED_TRACE(name);
+        auto t = loadedWithPark(name, saved);
+        EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
+        EXPECT_EQ(boxes(*t), std::vector<std::string>{"The ballpark of this game, " + cafe + ", is not laid out: 53, "
+                                                      "File not found: \"" +
+                                                      (program / "ballparks" / cafe).string() + "\" and \"" +
+                                                      (program / "ballparks" / "Caf\\xE9.bpk").string() +
+                                                      "\" both read as \"" + cafe + "\"; rename one of them. The game "
+                                                      "goes on in the ballpark on the screen."});
+        EXPECT_EQ(t->g().PlayerDataForm().lbl_BallparkPathPart2.caption(), "DEFAULT.bpk");
+    }
 }
 
 // A ballpark line edited by hand that names no file (empty, ending in a
@@ -637,6 +666,10 @@ TEST_F(SavedGamePark, AGameSavedWithNamesInAnyLettersLoadsInItsTeamsAndLayout) {
         {"a UTF-8 team in a Windows-1252 layout", "mixed", "Se\xC3\xB1ores", "Caf\xE9.bpk"},
         {"a Windows-1252 team in a UTF-8 layout", "mixed2", "Caf\xE9 Ni\xF1os", "Caf\xC3\xA9.bpk"},
         {"a program folder named in Windows-1252", "Jeux d'\xE9t\xE9", "Se\xC3\xB1ores", "Caf\xE9.bpk"},
+        {"a UTF-8 layout in a program folder named in Windows-1252", "Hiver \xE0 Qu\xE9" "bec", "Caf\xE9 Ni\xF1os",
+         "Caf\xC3\xA9.bpk"},
+        {"a Windows-1252 layout in a program folder named in UTF-8", "\xC3\x89t\xC3\xA9", "Se\xC3\xB1ores",
+         "Pr\xE9 du Moulin.bpk"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -693,7 +726,7 @@ TEST_F(SavedGamePark, AGameSavedWithNamesInAnyLettersLoadsInItsTeamsAndLayout) {
         const std::string first = readFile(folder / "gamedata" / "first.qlb");
         // The game names its park by the letters of the layout's path.
         SavedLines earlier(first);
-        const auto park = std::find(earlier.lines.begin(), earlier.lines.end(), utf8OrWindows1252(layoutFile.string()));
+        const auto park = std::find(earlier.lines.begin(), earlier.lines.end(), pathInLetters(layoutFile));
         ASSERT_NE(park, earlier.lines.end());
         *park = layoutFile.string();
         const std::pair<const char*, std::string> earlierSaves[] = {
