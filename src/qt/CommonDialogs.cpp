@@ -5,7 +5,9 @@
 #include <QPrintDialog>
 #include <QSettings>
 #include <QStandardPaths>
+#include <fcntl.h>
 #include <system_error>
+#include <unistd.h>
 
 #include "forms/TextFile.h"
 
@@ -47,6 +49,23 @@ ChosenFile checkChosen(const FileDialogPlan& plan, const std::filesystem::path& 
     const std::filesystem::path target = folder ? *folder / file.filename() : file;
     if (plan.createPrompt) return {Chosen::AskToCreate, target};
     return {Chosen::Take, target};
+}
+
+FolderShown::FolderShown(const std::filesystem::path& folder) : folder_(folder) {
+    shown_ = QString::fromStdString(folder.string());
+    if (folder.empty() || isValidUtf8(folder.native())) return;
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ >= 0) shown_ = QString("/proc/self/fd/%1").arg(fd_);
+}
+
+FolderShown::~FolderShown() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::filesystem::path FolderShown::chosen(const QString& path) const {
+    if (fd_ >= 0 && path.startsWith(shown_ + "/"))
+        return folder_ / path.mid(shown_.size() + 1).toStdString();
+    return path.toStdString();
 }
 
 namespace {

@@ -48,6 +48,28 @@ struct ChosenFile {
 };
 ChosenFile checkChosen(const FileDialogPlan& plan, const std::filesystem::path& file);
 
+// Qt lists no folder whose path is not UTF-8 (a program folder unpacked in
+// Windows-1252 names), and its dialog would open elsewhere, in the folder
+// the program was started from. While one of these lives, such a folder is
+// shown through the link the system keeps to a folder the program holds
+// open (/proc/self/fd/N), and a file chosen there is named by the folder's
+// own path again. Any other folder is shown as it is.
+class FolderShown {
+public:
+    explicit FolderShown(const std::filesystem::path& folder);
+    ~FolderShown();
+    FolderShown(const FolderShown&) = delete;
+    FolderShown& operator=(const FolderShown&) = delete;
+    const QString& shown() const { return shown_; }
+    // The path Qt's dialog gave, with the link named as the folder again.
+    std::filesystem::path chosen(const QString& path) const;
+
+private:
+    std::filesystem::path folder_;
+    int fd_ = -1;
+    QString shown_;
+};
+
 // The printer dialog offers no page range: the game prints one page.
 void setUpPrinterDialog(QPrintDialog& dialog);
 

@@ -35,9 +35,6 @@ namespace {
 
 QString toQString(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
-// A folder as Qt's dialog can show it: by its letters, each name read by
-// its own bytes.
-QString inLetters(const std::filesystem::path& p) { return QString::fromStdString(pathInLetters(p)); }
 
 }  // namespace
 
@@ -55,7 +52,8 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
         QString chosen = qtFilterAt(r.filter, r.filterIndex);
         if (!chosen.isEmpty()) dialog.selectNameFilter(chosen);
     }
-    if (!r.initialDir.empty()) dialog.setDirectory(inLetters(r.initialDir));
+    const FolderShown folder(r.initialDir);
+    if (!r.initialDir.empty()) dialog.setDirectory(folder.shown());
     if (!r.defaultExt.empty()) {
         QString ext = qs(r.defaultExt);
         while (ext.startsWith('.')) ext.remove(0, 1);
@@ -66,7 +64,7 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         QString chosen = dialog.selectedFiles().first();
-        std::filesystem::path file(chosen.toStdString());
+        std::filesystem::path file = folder.chosen(chosen);
         QString name = QFileInfo(chosen).fileName();
         const ChosenFile checked = checkChosen(plan, file);
         switch (checked.what) {

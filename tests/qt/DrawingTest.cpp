@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -272,6 +274,18 @@ TEST(CommonDialogs, AFileToOpenIsFoundByTheNameItReadsAs) {
         EXPECT_EQ(chosen.what, c.outcome);
         EXPECT_EQ(chosen.file, c.taken);
     }
+
+    // A dialog opened on a folder Qt cannot name lists its files all the
+    // same, and what is chosen there is named by the folder's own path.
+    std::ofstream(inBytes / "Plain.csv") << "x";
+    {
+        const qt::FolderShown shown(inBytes);
+        EXPECT_TRUE(QDir(shown.shown()).entryList(QDir::Files).contains("Plain.csv")) << shown.shown().toStdString();
+        EXPECT_EQ(shown.chosen(shown.shown() + "/Plain.csv"), inBytes / "Plain.csv");
+        EXPECT_EQ(shown.chosen("/elsewhere/Plain.csv"), std::filesystem::path("/elsewhere/Plain.csv"));
+    }
+    const qt::FolderShown plain(folder);
+    EXPECT_EQ(plain.shown().toStdString(), folder.string());
 }
 
 TEST(CommonDialogs, ThePrinterDialogOffersNoPageRange) {
