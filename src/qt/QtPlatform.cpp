@@ -80,17 +80,13 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
             QMessageBox::warning(&dialog, dialog.windowTitle(), QString("%1\nThe folder does not exist.").arg(chosen));
             break;
         case Chosen::AskToReplace:
-            if (QMessageBox::question(&dialog, dialog.windowTitle(),
-                                      QString("%1 already exists.\nDo you want to replace it?").arg(name)) ==
-                QMessageBox::Yes)
+        case Chosen::AskToCreate: {
+            const char* asked = checked.what == Chosen::AskToReplace ? "%1 already exists.\nDo you want to replace it?"
+                                                                      : "%1 does not exist.\nDo you want to create it?";
+            if (QMessageBox::question(&dialog, dialog.windowTitle(), QString(asked).arg(name)) == QMessageBox::Yes)
                 return checked.file;
             break;
-        case Chosen::AskToCreate:
-            if (QMessageBox::question(&dialog, dialog.windowTitle(),
-                                      QString("%1 does not exist.\nDo you want to create it?").arg(name)) ==
-                QMessageBox::Yes)
-                return checked.file;
-            break;
+        }
         }
         dialog.selectFile(chosen);
     }
