@@ -210,6 +210,15 @@ TEST_F(PhotoNamedInAnyLetters, IsTakenSavedAndReadBack) {
         fs::remove(layout);
     }
 
+    // A refusal names the file by its letters.
+    std::ofstream(root / "Dossier \xE9" / "Caf\xE9.jpg") << "not a picture";
+    choose("Load ballpark photo", root / "Dossier \xE9" / "Caf\xE9.jpg");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("481, Invalid picture (Caf\xC3\xA9.jpg, a picture was expected)"),
+              std::string::npos)
+        << platform.messages[0];
+    platform.messages.clear();
+
     // The start-up picture of a program folder named in Windows-1252.
     platform.folder = root / "Jeux d'\xE9t\xE9";
     fs::create_directories(platform.folder / "ballparks");
