@@ -43,7 +43,7 @@ inline constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
 // Windows-1252 (as an old archive unpacks names). A byte-order mark is
 // part of a name, as any other bytes are. None when there is neither. Two
 // files whose names read as `name`, and none of that very name, are not
-// guessed between: RuntimeError 53 "File not found" names them both.
+// guessed between: RuntimeError 53 says they read alike, naming both.
 std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& folder, const std::string& name);
 
 // Text read from a file, shown in a message: its control characters (a

@@ -195,7 +195,7 @@ TEST(FileNames, AFileIsFoundByTheNameItReadsAs) {
         {"a UTF-16 mark is Windows-1252 bytes", {"\xFF\xFETeam.csv"}, "\xC3\xBF\xC3\xBETeam.csv", "\xFF\xFETeam.csv"},
         {"none", {"Other.csv"}, cafe, ""},
         {"two reading alike", {"Caf\x81.csv", "Caf\x8D.csv"}, replaced,
-         "53, File not found: \"@/Caf\\x81.csv\" and \"@/Caf\\x8D.csv\" both read as \"" + replaced +
+         "53, Two files read alike: \"@/Caf\\x81.csv\" and \"@/Caf\\x8D.csv\" both read as \"" + replaced +
              "\"; rename one of them"},
         {"the very name beside two reading alike", {"Caf\x81.csv", "Caf\x8D.csv", replaced}, replaced, replaced},
     };

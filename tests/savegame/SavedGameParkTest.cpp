@@ -566,7 +566,7 @@ TEST_F(SavedGamePark, ALayoutNamedInWindows1252LettersIsFoundByEitherLetters) {
         auto t = loadedWithPark(name, saved);
         EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
         EXPECT_EQ(boxes(*t), std::vector<std::string>{"The ballpark of this game, " + odd + ", is not laid out: 53, "
-                                                      "File not found: \"" +
+                                                      "Two files read alike: \"" +
                                                       (program / "ballparks" / "Odd\\x81.bpk").string() + "\" and \"" +
                                                       (program / "ballparks" / "Odd\\x8D.bpk").string() +
                                                       "\" both read as \"" + odd + "\"; rename one of them. The game "
