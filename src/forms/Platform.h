@@ -12,6 +12,7 @@ namespace qlb {
 
 class Form;
 class Grid;
+struct Font;
 
 // Message box styles and answers as the game passes them.
 namespace mb {
@@ -97,6 +98,15 @@ public:
     virtual std::optional<PictureSize> pictureSize(const std::filesystem::path& /*file*/) { return std::nullopt; }
 
     virtual ScreenInfo screen() = 0;
+    // The size in twips that `text` takes in `font`, its lines wrapped at
+    // `width` twips as a label wraps them: at spaces and line breaks, and a
+    // word longer than a line (a path) wherever it must. A platform without
+    // fonts reckons each character a little wider than the font's letters
+    // are on average (TextSize.cpp).
+    struct TextSize {
+        float width = 0, height = 0;
+    };
+    virtual TextSize textSize(const std::string& text, const Font& font, float width);
     // Ctrl+F12: true while both keys are down, and once for a press made
     // since the last call (a tap released before the game asked), which the
     // call then forgets.

@@ -132,6 +132,16 @@ RuntimeError tooLarge(const std::filesystem::path& file, std::optional<std::uint
                    " bytes are read"};
 }
 
+// Two files of `folder` whose names both read as `name`. Both are there,
+// and the message says so; the number is that of a file not found, as the
+// one file the name stands for is not.
+RuntimeError readAlike(const std::filesystem::path& folder, const std::filesystem::path& one,
+                       const std::filesystem::path& other, const std::string& name) {
+    return {53, "Two files read alike: " + quoted(folder / bytesShown(one.filename().native())) + " and " +
+                    quoted(folder / bytesShown(other.filename().native())) + " both read as \"" + name +
+                    "\"; rename one of them"};
+}
+
 // Why a file that could not be opened cannot be read, naming it.
 RuntimeError cannotOpen(const std::filesystem::path& file, int error) {
     if (error == ENOENT || error == ENOTDIR) {
@@ -270,9 +280,7 @@ std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& fo
     if (found.size() < 2) return found.empty() ? std::nullopt : std::optional(found.front());
     // The order of a folder's files is no choice: the user renames one.
     std::sort(found.begin(), found.end());
-    throw RuntimeError(53, "File not found: " + quoted(folder / bytesShown(found[0].filename().native())) + " and " +
-                               quoted(folder / bytesShown(found[1].filename().native())) + " both read as \"" +
-                               letters + "\"; rename one of them");
+    throw readAlike(folder, found[0], found[1], letters);
 }
 
 std::optional<std::filesystem::path> folderNamedAs(const std::filesystem::path& folder) {

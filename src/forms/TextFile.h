@@ -48,7 +48,7 @@ inline constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
 // archive unpacks names). A byte-order mark is part of a name, as any
 // other bytes are. None when no name reads so. Two files whose names read
 // alike are not guessed between, even when one is that very name:
-// RuntimeError 53 names them both.
+// RuntimeError 53 says they read alike, naming both.
 std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& folder, const std::string& name);
 // The folder a full path names, found folder by folder from its root, each
 // name by its letters as fileNamedAs finds it. None when a name on the way

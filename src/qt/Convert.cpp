@@ -52,6 +52,25 @@ QFont toQFont(const Font& f) {
     return q;
 }
 
+QString wrappable(const QString& text) {
+    // A word as long as this fits any box's line; a longer one may not.
+    constexpr int kLongWord = 30;
+    QString out;
+    out.reserve(text.size() * 2);
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = at;
+        while (end < text.size() && !text[end].isSpace()) ++end;
+        const bool longWord = end - at > kLongWord;
+        for (; at < end; ++at) {
+            out += text[at];
+            // A letter outside the first plane stays whole.
+            if (longWord && at + 1 < end && !text[at].isHighSurrogate()) out += QChar(0x200B);
+        }
+        for (; at < text.size() && text[at].isSpace(); ++at) out += text[at];
+    }
+    return out;
+}
+
 int px(float twips) { return int(std::lround(twips / 15.0)); }
 
 QString qtFileFilter(const std::string& pipeFilter) { return filterPairs(pipeFilter).join(";;"); }

@@ -24,6 +24,11 @@ QFont toQFont(const Font& f);
 int px(float twips);
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+// A standard box's text, its long words (a path without a space) free to
+// break after any character: a zero-width space, which Qt's box wraps at
+// and shows as nothing, stands between their characters. Qt's box wraps
+// only at spaces, and cuts off at its edge a word longer than a line.
+QString wrappable(const QString& text);
 // A button's, check box's or menu item's caption marks its access key with
 // '&' and writes a literal ampersand as "&&", as Qt reads its texts: Qt
 // underlines the key (as the platform's style does) and presses the control

@@ -2,10 +2,12 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <optional>
 
 #include "forms/Form.h"
 #include "qt/Convert.h"
 #include "qt/FileByBytes.h"
+#include "qt/LabelText.h"
 
 namespace qlb::qt {
 
@@ -49,27 +51,35 @@ void PaintedControl::paintLabel(QPainter& p, const Label& l) {
         p.drawRect(area.adjusted(0, 0, -1, -1));
         area.adjust(1, 1, -1, -1);
     }
-    int align = Qt::AlignTop | (l.wordWrap ? Qt::TextWordWrap : 0);
+    Qt::Alignment horizontal = Qt::AlignLeft;
     switch (l.alignment()) {
-    case Align::Left: align |= Qt::AlignLeft; break;
-    case Align::Right: align |= Qt::AlignRight; break;
-    case Align::Center: align |= Qt::AlignHCenter; break;
+    case Align::Left: horizontal = Qt::AlignLeft; break;
+    case Align::Right: horizontal = Qt::AlignRight; break;
+    case Align::Center: horizontal = Qt::AlignHCenter; break;
     }
     QString text = qs(l.caption());
     text.replace("\r\n", "\n");
-    p.setFont(toQFont(l.font()));
-    // drawText never reads markup: the caption is shown as it is.
+    const QFont font = toQFont(l.font());
+    p.setFont(font);
+    // Neither way reads markup: the caption is shown as it is. A label that
+    // wraps is laid out as a box measures its text (QtPlatform::textSize).
+    std::optional<LabelText> wrapped;
+    if (l.wordWrap) wrapped.emplace(text, font, area.width(), horizontal);
+    const auto draw = [&](QRect in) {
+        if (wrapped) wrapped->draw(p, in.topLeft());
+        else p.drawText(in, Qt::AlignTop | horizontal, text);
+    };
     // A label the user cannot press, disabled itself or held by a disabled
     // container (the play panel), says so: its caption is engraved, as
     // disabled captions are drawn on the desktop, whatever its face.
     if (isEnabled()) {
         p.setPen(toQColor(l.foreColor()));
-        p.drawText(area, align, text);
+        draw(area);
     } else {
         p.setPen(Qt::white);
-        p.drawText(area.translated(1, 1), align, text);
+        draw(area.translated(1, 1));
         p.setPen(QColor(160, 160, 160));
-        p.drawText(area, align, text);
+        draw(area);
     }
 }
 

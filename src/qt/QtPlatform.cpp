@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <cmath>
 #include <utility>
 
 #include "forms/Form.h"
@@ -28,6 +29,7 @@
 #include "qt/Convert.h"
 #include "qt/FileByBytes.h"
 #include "qt/FormWindow.h"
+#include "qt/LabelText.h"
 #include "ui/About.h"
 
 namespace qlb::qt {
@@ -71,19 +73,19 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
         case Chosen::Take: return checked.file;
         case Chosen::NotFound:
             QMessageBox::warning(&dialog, dialog.windowTitle(),
-                                 QString("%1\nFile not found.\nPlease verify the correct file name was given.").arg(name));
+                                 wrappable(QString("%1\nFile not found.\nPlease verify the correct file name was given.").arg(name)));
             break;
         case Chosen::TwoFilesReadAlike:
-            QMessageBox::warning(&dialog, dialog.windowTitle(), QString("%1\n%2").arg(name, qs(checked.why)));
+            QMessageBox::warning(&dialog, dialog.windowTitle(), wrappable(QString("%1\n%2").arg(name, qs(checked.why))));
             break;
         case Chosen::MissingFolder:
-            QMessageBox::warning(&dialog, dialog.windowTitle(), QString("%1\nThe folder does not exist.").arg(chosen));
+            QMessageBox::warning(&dialog, dialog.windowTitle(), wrappable(QString("%1\nThe folder does not exist.").arg(chosen)));
             break;
         case Chosen::AskToReplace:
         case Chosen::AskToCreate: {
             const char* asked = checked.what == Chosen::AskToReplace ? "%1 already exists.\nDo you want to replace it?"
                                                                       : "%1 does not exist.\nDo you want to create it?";
-            if (QMessageBox::question(&dialog, dialog.windowTitle(), QString(asked).arg(name)) == QMessageBox::Yes)
+            if (QMessageBox::question(&dialog, dialog.windowTitle(), wrappable(QString(asked).arg(name))) == QMessageBox::Yes)
                 return checked.file;
             break;
         }
@@ -128,7 +130,7 @@ void QtPlatform::endProgram() {
 
 void QtPlatform::reportFault(const QString& what) {
     StandardDialog open(*this);
-    QMessageBox box(QMessageBox::Critical, "Program Error", what, QMessageBox::Ok, dialogParent());
+    QMessageBox box(QMessageBox::Critical, "Program Error", wrappable(what), QMessageBox::Ok, dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -146,7 +148,7 @@ int QtPlatform::messageBox(const std::string& text, int style, const std::string
     bool yesNo = (style & 0x7) == mb::YesNo;
     // A box without a title of its own carries the program's, not the
     // executable's name that the window system would show.
-    QMessageBox box(icon, qs(title.empty() ? std::string(kAppTitle) : title), qs(text), yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
+    QMessageBox box(icon, qs(title.empty() ? std::string(kAppTitle) : title), wrappable(qs(text)), yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                     dialogParent());
     box.setTextFormat(Qt::PlainText);
     int answer = box.exec();
@@ -307,6 +309,13 @@ ScreenInfo QtPlatform::screen() {
         info.heightTwips = float(size.height()) * info.twipsPerPixelY;
     }
     return info;
+}
+
+QtPlatform::TextSize QtPlatform::textSize(const std::string& text, const Font& font, float width) {
+    // Whole pixels, as the view places the label.
+    const ScreenInfo info;
+    const QSizeF size = LabelText(qs(text), toQFont(font), px(width), Qt::AlignLeft).size();
+    return {float(std::ceil(size.width())) * info.twipsPerPixelX, float(std::ceil(size.height())) * info.twipsPerPixelY};
 }
 
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {

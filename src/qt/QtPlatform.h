@@ -36,6 +36,7 @@ public:
     std::optional<std::string> bmpPicture(const std::filesystem::path& from) override;
     std::optional<PictureSize> pictureSize(const std::filesystem::path& file) override;
     ScreenInfo screen() override;
+    TextSize textSize(const std::string& text, const Font& font, float width) override;
     bool ctrlF12Pressed() override;
     bool setHandCursor() override;
     bool openDocument(const std::string& target) override;

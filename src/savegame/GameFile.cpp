@@ -74,9 +74,19 @@ long long countFromText(const std::string& text) {
     return static_cast<long long>(v);
 }
 
-GameFile::GameFile(std::string_view bytes, std::string name, Reading how)
-    : reading_(true), checking_(how == Reading::Check), name_(std::move(name)), in_(decodeTextByLine(bytes)),
-      utf16WithoutMark_(isUtf16WithoutMark(bytes)) {
+GameFile::GameFile(std::string_view bytes, std::string name, Reading how, Letters letters)
+    : reading_(true), checking_(how == Reading::Check), name_(std::move(name)),
+      in_(letters == Letters::ByLine ? decodeTextByLine(bytes) : decodeText(bytes)),
+      utf16WithoutMark_(isUtf16WithoutMark(bytes)), letters_(letters) {
+    // Line ends are ASCII in every 8-bit text, so the file's lines are the
+    // same whatever letters it is read in. (UTF-16 with its mark reads the
+    // same in both.)
+    if (!isValidUtf8(bytes))
+        for (std::size_t at = 0, line = 1; at < bytes.size(); ++line) {
+            const std::size_t end = std::min(bytes.find("\r\n", at), bytes.size());
+            if (!isValidUtf8(bytes.substr(at, end - at))) linesNotUtf8_.push_back(line);
+            at = end + 2;
+        }
     // A line runs to its CR LF or, the last one, to the end of the text; the
     // empty piece after a final CR LF is no line.
     for (std::size_t at = 0; at < in_.size(); ++lineCount_) {

@@ -25,9 +25,8 @@ class Grid;
 // Lines end with CR LF. A value of its own never spans two lines: a line
 // break (CR LF) inside a value is written as a lone LF and read back as
 // CR LF. The ticker text at the end is written and read line by line.
-// Every value is text as the game holds it, UTF-8; a file that is not
-// valid UTF-8 is read line by line (decodeTextByLine), so one line of other
-// bytes, as an earlier version wrote a file's name, garbles no other.
+// Every value is text as the game holds it, UTF-8. A file that is not valid
+// UTF-8 is read in the letters its reader gives (Letters).
 //
 // A file is read twice: first to check it, then to apply it. Checking
 // walks every line with the conversions of applying, but touches no
@@ -43,11 +42,18 @@ public:
     static constexpr std::size_t kLongestValue = 4096;
 
     enum class Reading { Apply, Check };
+    // How a file that is not valid UTF-8 reads: line by line, each line
+    // kept when it is valid UTF-8 (decodeTextByLine), for a file of UTF-8
+    // lines with one of other bytes, as an earlier version wrote a file's
+    // name; or whole as Windows-1252 (decodeText), for a file written so
+    // throughout, of which a line can happen to be valid UTF-8 as well.
+    enum class Letters { ByLine, Windows1252 };
 
     // A file to write.
     GameFile() = default;
     // A file to read, from its bytes; `name` is the file's name in messages.
-    explicit GameFile(std::string_view bytes, std::string name = "", Reading how = Reading::Apply);
+    explicit GameFile(std::string_view bytes, std::string name = "", Reading how = Reading::Apply,
+                      Letters letters = Letters::ByLine);
 
     bool reading() const { return reading_; }
     // Reading, only to check: the walk leaves every window alone.
@@ -62,6 +68,10 @@ public:
     std::string next(const char* what = "a value");
     // Reading: whether `count` more lines are there.
     bool has(long long count) const;
+    // Reading: the lines (1 for the first) whose bytes are not valid UTF-8,
+    // and the letters the file is read in.
+    const std::vector<std::size_t>& linesNotUtf8() const { return linesNotUtf8_; }
+    Letters letters() const { return letters_; }
     // Writing: a value as the next line.
     void put(const std::string& value);
     // Writing: text written as it is, its own line breaks included.
@@ -158,6 +168,8 @@ private:
     std::size_t pos_ = 0;
     std::size_t at_ = 0;
     bool utf16WithoutMark_ = false;
+    Letters letters_ = Letters::ByLine;
+    std::vector<std::size_t> linesNotUtf8_;
     std::vector<std::size_t> ownLineBreaks_;
     std::string out_;
     std::unordered_map<const Control*, Read> read_;

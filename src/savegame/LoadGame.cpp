@@ -211,6 +211,7 @@ std::string tickerText(GameFile& f, long long lines) {
 // picture rather than a layout, outside the ballparks folder, or failing
 // its check) leaves the park as it is, and the game loads without it.
 struct CheckedGame {
+    GameFile::Letters letters;
     TeamFiles teams;
     std::optional<BallparkLayout> layout;
     std::string ticker;
@@ -219,11 +220,30 @@ struct CheckedGame {
     std::string parkFault;   // why it is not laid out, where the name alone does not say
 };
 
+// The file walked to check it, in the letters it was written in. A file
+// that is not UTF-8 throughout is an earlier version's when only its park
+// line is not (that version wrote the layout's name as the bytes the dialog
+// gave, among lines of UTF-8), and reads line by line. Any other was
+// written in Windows-1252 throughout (another installation's) and reads
+// whole so, as it always did: a line of it can happen to be valid UTF-8 as
+// well (an accented capital before a no-break space) and is Windows-1252
+// all the same. The walk finds the park line; the lines are the same in
+// either letters.
+GameFile checkedWalk(Game& g, std::string_view bytes, const std::string& name) {
+    GameFile byLine(bytes, name, GameFile::Reading::Check);
+    WalkSavedGame(g, byLine);
+    const std::size_t parkLine = byLine.lineOf(g.PlayerDataForm().lbl_BallparkPathPart2);
+    const std::vector<std::size_t>& other = byLine.linesNotUtf8();
+    if (std::all_of(other.begin(), other.end(), [&](std::size_t line) { return line == parkLine; })) return byLine;
+    GameFile whole(bytes, name, GameFile::Reading::Check, GameFile::Letters::Windows1252);
+    WalkSavedGame(g, whole);
+    return whole;
+}
+
 // Reads the file to its last ticker line and every file it names, and
 // checks them all; changes nothing.
 CheckedGame checkedGame(Game& g, std::string_view bytes, const std::string& name) {
-    GameFile f(bytes, name, GameFile::Reading::Check);
-    WalkSavedGame(g, f);
+    GameFile f = checkedWalk(g, bytes, name);
     auto& P = g.PlayerDataForm();
     TeamFiles teams{checkedTeam(g, f, P.lbl_VisitingTeam, "[ErrQLB001F-171]"),
                     checkedTeam(g, f, P.lbl_HomeTeam, "[ErrQLB001F-170]")};
@@ -233,7 +253,7 @@ CheckedGame checkedGame(Game& g, std::string_view bytes, const std::string& name
     const long long lines = f.count(g.Main().lbl_ResultsTicker_linecount, "a number of ticker lines");
     if (!f.has(lines)) throw f.pastEnd("a ticker line");
     const std::string& park = f.value(P.lbl_BallparkPathPart2);
-    CheckedGame checked{std::move(teams), std::nullopt, tickerText(f, lines), park, SavedGameParkFile(g, park), {}};
+    CheckedGame checked{f.letters(), std::move(teams), std::nullopt, tickerText(f, lines), park, SavedGameParkFile(g, park), {}};
     // Said once the game is loaded (parkNotShown).
     try {
         checked.layout.emplace(ReadSavedGameLayout(g, checked.parkFile));
@@ -389,7 +409,7 @@ void LoadSettings(Game& g, const std::string& fileName) {
 
         auto& M = g.Main();
         const std::string parkOnTheScreen = g.PlayerDataForm().lbl_BallparkPathPart2.caption();
-        GameFile in(bytes, name);
+        GameFile in(bytes, name, GameFile::Reading::Apply, checked->letters);
         StopFieldAnimations(g);
         newGameState(g);
         startState(g);

@@ -12,14 +12,14 @@ namespace qlb {
 void ShowCustMsgBox(Game& g, const std::string& text) {
     auto& box = g.CustMsgBox();
     box.load();
-    box.Label1.setCaption(text);
+    box.setText(text);
     box.showModal();
 }
 
 void ShowCustMsgBoxERR(Game& g, const std::string& text) {
     auto& box = g.CustMsgBoxERR();
     box.load();
-    box.Label1.setCaption(text);
+    box.setText(text);
     box.showModal();
 }
 

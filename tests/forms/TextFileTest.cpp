@@ -188,10 +188,10 @@ TEST(FileNames, AFileIsFoundByTheNameItReadsAs) {
         std::string found;  // the file's name, "" for none, or what the refusal says
     } cases[] = {
         {"the very name beside one reading alike", {cafe, "Caf\xE9.csv"}, cafe,
-         "53, File not found: \"@/" + cafe + "\" and \"@/Caf\\xE9.csv\" both read as \"" + cafe +
+         "53, Two files read alike: \"@/" + cafe + "\" and \"@/Caf\\xE9.csv\" both read as \"" + cafe +
              "\"; rename one of them"},
         {"a name in other bytes reads by its letters", {cafe, "Caf\xE9.csv"}, "Caf\xE9.csv",
-         "53, File not found: \"@/" + cafe + "\" and \"@/Caf\\xE9.csv\" both read as \"" + cafe +
+         "53, Two files read alike: \"@/" + cafe + "\" and \"@/Caf\\xE9.csv\" both read as \"" + cafe +
              "\"; rename one of them"},
         {"the very name in other bytes", {"Caf\xE9.csv"}, "Caf\xE9.csv", "Caf\xE9.csv"},
         {"Windows-1252 bytes", {"Caf\xE9.csv"}, cafe, "Caf\xE9.csv"},
@@ -201,10 +201,10 @@ TEST(FileNames, AFileIsFoundByTheNameItReadsAs) {
         {"a UTF-16 mark is Windows-1252 bytes", {"\xFF\xFETeam.csv"}, "\xC3\xBF\xC3\xBETeam.csv", "\xFF\xFETeam.csv"},
         {"none", {"Other.csv"}, cafe, ""},
         {"two reading alike", {"Caf\x81.csv", "Caf\x8D.csv"}, replaced,
-         "53, File not found: \"@/Caf\\x81.csv\" and \"@/Caf\\x8D.csv\" both read as \"" + replaced +
+         "53, Two files read alike: \"@/Caf\\x81.csv\" and \"@/Caf\\x8D.csv\" both read as \"" + replaced +
              "\"; rename one of them"},
         {"the very name beside two reading alike", {"Caf\x81.csv", "Caf\x8D.csv", replaced}, replaced,
-         "53, File not found: \"@/Caf\\x81.csv\" and \"@/Caf\\x8D.csv\" both read as \"" + replaced +
+         "53, Two files read alike: \"@/Caf\\x81.csv\" and \"@/Caf\\x8D.csv\" both read as \"" + replaced +
              "\"; rename one of them"},
     };
     const fs::path dir = fs::temp_directory_path() / ("qlb_textfile_names_" + std::to_string(::getpid()));

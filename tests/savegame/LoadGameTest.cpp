@@ -267,7 +267,7 @@ TEST_F(LoadGame, TwoTeamFilesWhoseNamesReadAlikeAreNotGuessedBetween) {
     loadGame(loaded, tmp.path / "odd.qlb");
     ASSERT_EQ(loaded.platform.messages.size(), 1u);
     const std::string& text = loaded.platform.messages[0].text;
-    EXPECT_EQ(text.rfind("[ErrQLB001F-170] The following error has occurred: 53, File not found: \"" +
+    EXPECT_EQ(text.rfind("[ErrQLB001F-170] The following error has occurred: 53, Two files read alike: \"" +
                              (teams / "Odd\\x81.csv").string() + "\" and \"" + (teams / "Odd\\x8D.csv").string() +
                              "\" both read as \"Odd\xEF\xBF\xBD.csv\"",
                          0),

@@ -578,7 +578,7 @@ TEST_F(SavedGamePark, ALayoutNamedInWindows1252LettersIsFoundByEitherLetters) {
         auto t = loadedWithPark(name, saved);
         EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
         EXPECT_EQ(boxes(*t), std::vector<std::string>{"The ballpark of this game, " + odd + ", is not laid out: 53, "
-                                                      "File not found: \"" +
+                                                      "Two files read alike: \"" +
                                                       (program / "ballparks" / "Odd\\x81.bpk").string() + "\" and \"" +
                                                       (program / "ballparks" / "Odd\\x8D.bpk").string() +
                                                       "\" both read as \"" + odd + "\"; rename one of them. The game "
@@ -595,7 +595,7 @@ TEST_F(SavedGamePark, ALayoutNamedInWindows1252LettersIsFoundByEitherLetters) {
         auto t = loadedWithPark(name, saved);
         EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
         EXPECT_EQ(boxes(*t), std::vector<std::string>{"The ballpark of this game, " + cafe + ", is not laid out: 53, "
-                                                      "File not found: \"" +
+                                                      "Two files read alike: \"" +
                                                       (program / "ballparks" / cafe).string() + "\" and \"" +
                                                       (program / "ballparks" / "Caf\\xE9.bpk").string() +
                                                       "\" both read as \"" + cafe + "\"; rename one of them. The game "
@@ -654,11 +654,14 @@ std::string inWindows1252(const std::string& utf8) {
 // in a program folder named either way. The loaded game is the game saved,
 // its park laid out from the same layout under the same name; saved and
 // loaded again, it still is. A game an earlier version saved loads so too:
-// all in UTF-8, all in Windows-1252 (another installation's), or in UTF-8
-// with the layout's name in the bytes the dialog gave.
+// all in UTF-8, all in Windows-1252 (another installation's, also where a
+// player's name in it happens to be valid UTF-8: an accented capital
+// before a no-break space), or in UTF-8 with the layout's name in the
+// bytes the dialog gave.
 TEST_F(SavedGamePark, AGameSavedWithNamesInAnyLettersLoadsInItsTeamsAndLayout) {
     struct Case {
         const char *what, *folder, *team, *layout;
+        const char* player = nullptr;  // the first player's name instead of his own
     };
     const Case cases[] = {
         {"UTF-8 names", "utf8", "Se\xC3\xB1ores", "Caf\xC3\xA9.bpk"},
@@ -670,6 +673,8 @@ TEST_F(SavedGamePark, AGameSavedWithNamesInAnyLettersLoadsInItsTeamsAndLayout) {
          "Caf\xC3\xA9.bpk"},
         {"a Windows-1252 layout in a program folder named in UTF-8", "\xC3\x89t\xC3\xA9", "Se\xC3\xB1ores",
          "Pr\xE9 du Moulin.bpk"},
+        {"a player named with a no-break space", "nbsp", "Se\xC3\xB1ores", "Caf\xC3\xA9.bpk",
+         "JOS\xC3\x89\xC2\xA0" "CRUZ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -680,6 +685,8 @@ TEST_F(SavedGamePark, AGameSavedWithNamesInAnyLettersLoadsInItsTeamsAndLayout) {
         std::string team = readFile(folder / "teams" / "Brindlemoor.csv");
         for (std::size_t at = team.find("Brindlemoor"); at != std::string::npos; at = team.find("Brindlemoor", at))
             team.replace(at, 11, c.team);
+        if (c.player)
+            for (std::size_t at; (at = team.find("Milo Quickstep")) != std::string::npos;) team.replace(at, 14, c.player);
         writeFile(folder / "teams" / (std::string(c.team) + ".csv"), team);
         const fs::path layoutFile = folder / "ballparks" / c.layout;
         saveOwnLayout(layoutFile, folder);
