@@ -6,8 +6,11 @@
 #include "core/Main.h"
 #include "forms/Form.h"
 #include "forms/Rng.h"
+#include "forms/RunFolder.h"
+#include "qt/EndingSignals.h"
 #include "qt/GameView.h"
 #include "qt/QtPlatform.h"
+#include "ui/Startup.h"
 #include "wiring/Wiring.h"
 
 int main(int argc, char* argv[]) {
@@ -21,6 +24,11 @@ int main(int argc, char* argv[]) {
     qlb::Game game(platform, rng);
     qlb::wireGame(game);
     qlb::qt::GameView view(game, platform);
+    // Asked by the system to end (logout, its terminal closed, Ctrl+C), the
+    // program ends as Exit ends it; a run killed outright leaves its files,
+    // which the next start clears.
+    qlb::qt::EndingSignals ending([&] { platform.call([&] { qlb::mnu_Exit_Click(game); }); });
+    qlb::removeFoldersOfEndedRuns();
 
     // The timers run from the start: a box the start-up shows waits with
     // them running.

@@ -20,6 +20,7 @@
 #include "forms/AtomicFile.h"
 #include "forms/LetterCase.h"
 #include "forms/NumberText.h"
+#include "forms/RunFolder.h"
 #include "forms/TextFile.h"
 
 namespace qlb {
@@ -37,7 +38,6 @@ constexpr std::uintmax_t kMarkerRoom = kMarkerLines * 17 + 4;
 
 RuntimeError badLayout() { return {63, "Bad record number"}; }
 RuntimeError invalidPicture() { return {481, "Invalid picture"}; }
-RuntimeError fileAccess() { return {75, "Path/File access error"}; }
 
 // One line of the marker block: a marker and whether the line is its Top.
 struct MarkerLine {
@@ -91,15 +91,12 @@ void showPicture(Game& g, const std::string& file) {
 }
 
 // A picture the park shows (a layout's picture part, a photograph as it
-// was read) goes into a new file of its own in the system's temporary
-// folder. Its name is new for every read: the view reads a picture again
-// only when the image names another file, and two runs of the program must
-// not share one.
-fs::path extractPicture(std::string_view picture) {
-    std::error_code ec;
-    const fs::path folder = fs::temp_directory_path(ec);
-    if (ec) throw fileAccess();
-    return writeNewFile(folder, "qlb-ballpark-", ".bmp", picture);
+// was read) goes into a new file of its own in the program's run folder,
+// which goes when the program ends, however it ends. Its name is new for
+// every read: the view reads a picture again only when the image names
+// another file.
+fs::path extractPicture(std::string_view picture, const std::string& suffix = ".bmp") {
+    return writeNewFile(runFolder(), "qlb-ballpark-", suffix, picture);
 }
 
 // The width and height a BMP file's header gives, as "W x H pixels".
@@ -140,6 +137,15 @@ std::string photoForALayout(Game& g, const fs::path& file) {
     if (!picture) throw notAPicture(file);
     if (picture->size() + kMarkerRoom <= kMaxFileBytes) return std::move(*picture);
     throw tooLargeForALayout(file, pixelSize(*picture), picture->size());
+}
+
+// Whether the picture in `file` is one a layout holds. Its header tells for
+// nearly every picture, without decoding it; only a picture whose header
+// does not give its size is decoded.
+bool fitsALayout(Game& g, const fs::path& file) {
+    if (const auto size = g.platform().pictureSize(file)) return size->bmpBytes + kMarkerRoom <= kMaxFileBytes;
+    const auto picture = g.platform().bmpPicture(file);
+    return picture && picture->size() + kMarkerRoom <= kMaxFileBytes;
 }
 
 // Reads a layout file whole and checks it: the picture part's length, the
@@ -263,10 +269,17 @@ void ShowStartUpPark(Game& g) {
     auto& M = g.Main();
     const fs::path photo = ballparksFolder(g) / "DEFAULT.jpg";
     try {
-        requireRegularFile(photo);
-        const std::string shown = extractPicture(photoForALayout(g, photo)).string();
-        showPicture(g, shown);
-        M.extractedPicture.path = shown;
+        // The photograph is read once and its bytes become the program's
+        // own copy as they are: the view decodes it once, and a layout
+        // saved converts the copy as it converts any picture shown.
+        const fs::path copy = extractPicture(readBytes(photo), photo.extension().string());
+        if (!fitsALayout(g, copy)) {
+            std::error_code ignored;
+            fs::remove(copy, ignored);
+            return;
+        }
+        showPicture(g, copy.string());
+        M.extractedPicture.path = copy.string();
     } catch (const RuntimeError&) {
         // Missing, no picture, or a pipe that would hold the view: nothing
         // of it is shown, and nothing of it is saved as the park.

@@ -128,6 +128,10 @@ void QtPlatform::endProgram() {
     QCoreApplication::exit(0);
 }
 
+void QtPlatform::stopIfEnded() const {
+    if (ended_) throw ProgramEnd{};
+}
+
 void QtPlatform::reportFault(const QString& what) {
     StandardDialog open(*this);
     QMessageBox box(QMessageBox::Critical, "Program Error", wrappable(what), QMessageBox::Ok, dialogParent());
@@ -152,6 +156,7 @@ int QtPlatform::messageBox(const std::string& text, int style, const std::string
                     dialogParent());
     box.setTextFormat(Qt::PlainText);
     int answer = box.exec();
+    stopIfEnded();
     if (!yesNo) return mb::Ok;
     return answer == QMessageBox::Yes ? mb::Yes : mb::No;
 }
@@ -180,11 +185,15 @@ void QtPlatform::windowChanged() {
 }
 
 std::optional<std::filesystem::path> QtPlatform::openFile(const FileDialogRequest& request) {
-    return runFileDialog(request, false);
+    auto file = runFileDialog(request, false);
+    stopIfEnded();
+    return file;
 }
 
 std::optional<std::filesystem::path> QtPlatform::saveFile(const FileDialogRequest& request) {
-    return runFileDialog(request, true);
+    auto file = runFileDialog(request, true);
+    stopIfEnded();
+    return file;
 }
 
 std::optional<Colour> QtPlatform::chooseColour(Colour initial) {
@@ -192,6 +201,7 @@ std::optional<Colour> QtPlatform::chooseColour(Colour initial) {
     SettingsKeptAway keptAway;
     blackCustomColours();
     QColor c = QColorDialog::getColor(toQColor(initial), dialogParent());
+    stopIfEnded();
     if (!c.isValid()) return std::nullopt;
     return fromQColor(c);
 }
@@ -241,7 +251,9 @@ bool QtPlatform::choosePrinter() {
     StandardDialog open(*this);
     QPrintDialog dialog(&printer(), dialogParent());
     setUpPrinterDialog(dialog);
-    return dialog.exec() == QDialog::Accepted;
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    stopIfEnded();
+    return chosen;
 }
 
 void QtPlatform::printPictures(const std::vector<PrintedPicture>& pictures) {

@@ -85,6 +85,9 @@ private:
         QtPlatform& platform;
     };
     void reportFault(const QString& what);
+    // The program ended while a box waited (a signal to end it came in the
+    // box's event loop): the handler that opened the box must not go on.
+    void stopIfEnded() const;
     QPrinter& printer();
     std::optional<std::filesystem::path> runFileDialog(const FileDialogRequest& r, bool save);
 
