@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,9 +24,11 @@ public:
     // Every window as at the checkpoint, then every change kept, in the
     // order they were made. A control of a window that is not loaded then
     // keeps nothing: it is in its design state. A window waiting modally
-    // that the changes kept would leave shown stays shown and waiting: only
-    // what it holds is put back, as at the checkpoint or, when it was not
-    // loaded then, as it was opened.
+    // that the changes kept would leave shown stays shown and waiting, where
+    // it stands, whatever was opened and closed before it: only what it
+    // holds is put back, as at the checkpoint with every change kept since
+    // or, when it was not loaded then or was closed since, as it was last
+    // opened with the changes kept after that.
     void putBack() const;
 
 private:
@@ -36,14 +39,18 @@ private:
         int part;
         std::any state;       // the control's, as the change left it
         Form::Window window;  // the window's, as the change left it
-        // The whole window, when the change left it shown and it was not
-        // loaded at the checkpoint: what it held as it was opened.
+        // The whole window, when the change showed it: what it held as it
+        // was opened.
         std::optional<Form::State> opened;
     };
-    // What `form`, a box waiting modally that the changes kept leave shown,
-    // is to hold when put back; null when it is no such box.
-    const Form::State* waitingBoxHolds(const Form& form, const Form::State& atCheckpoint) const;
-    bool loadedAtCheckpoint(const Form& form) const;
+    // A box waiting modally that the changes kept leave shown: what it is
+    // to hold when put back, and the first change kept that is put back
+    // into it over that.
+    struct WaitingBox {
+        const Form::State* holds;
+        std::size_t keptFrom;
+    };
+    std::optional<WaitingBox> waitingBox(const Form& form, const Form::State& atCheckpoint) const;
 
     std::vector<std::pair<Form*, Form::State>> windows_;
     std::vector<Kept> kept_;

@@ -330,6 +330,7 @@ void upAfterASave(PlannedGame& t) {
 }
 
 void openLoadGame(Main& M) { M.mnu_LoadGame.Click(); }
+void openNewGame(Main& M) { M.mnu_LoadTeams.Click(); }
 void openAbout(Main& M) { M.mnu_About.Click(); }
 Form& refusal(Game& g) { return g.CustMsgBoxERR(); }
 void closeRefusal(Game& g) { g.CustMsgBoxERR().Label2.Click(); }
@@ -353,7 +354,7 @@ TEST(CtrlF12InABoxOpenedDuringAFlight, UndoesThePlayAndLeavesTheBoxWaiting) {
         std::vector<std::string> hisOwn;  // what opening and closing it writes, which he keeps
     } boxes[] = {
         {"Load Game's refusal", upAndDocked, openLoadGame, refusal, closeRefusal, {}},
-        {"New Game's refusal", upAndDocked, [](Main& M) { M.mnu_LoadTeams.Click(); }, refusal, closeRefusal, {}},
+        {"New Game's refusal", upAndDocked, openNewGame, refusal, closeRefusal, {}},
         {"the About box", upAndDocked, openAbout, about, closeAbout, {}},
         {"the statistics window", upAndDocked,
          [](Main& M) {
@@ -415,6 +416,119 @@ TEST(CtrlF12InABoxOpenedDuringAFlight, UndoesThePlayAndLeavesTheBoxWaiting) {
         for (const Form* f : undocked) EXPECT_FALSE(f->isShown()) << f->name();
         EXPECT_TRUE(t.programErrors().empty());
     }
+}
+
+struct Box {
+    const char* name;
+    void (*open)(Main&);
+    Form& (*box)(Game&);
+    void (*close)(Game&);
+    std::vector<std::string> hisOwn;  // what opening and closing it writes, which he keeps
+};
+
+void openStatistics(Main& M) {
+    M.cmb_SelectOption.setText("Statistics");
+    M.cmd_GO.Click();
+}
+Form& statistics(Game& g) { return g.StatsForm(); }
+void closeStatistics(Game& g) { g.StatsForm().Label1.Click(); }
+
+const Box kNewGame{"New Game's refusal", openNewGame, refusal, closeRefusal, {}};
+const Box kLoadGame{"Load Game's refusal", openLoadGame, refusal, closeRefusal, {}};
+const Box kAbout{"the About box", openAbout, about, closeAbout, {}};
+const Box kStatistics{"the statistics window", openStatistics, statistics, closeStatistics,
+                      {"Main.cmb_SelectOption", "StatsForm.grd_VisStats", "StatsForm.grd_HomeStats"}};
+
+// During the flight he opens boxes and closes each by its X, then opens one
+// more and leaves it waiting as he presses Ctrl+F12: whatever came before,
+// the key undoes the play and the box keeps its wait and its look (its
+// place, what it holds as he opened it). The boxes come one right after
+// the other, or with the main window's docking ticking between them, which
+// loads a closed box again, hidden, and places it.
+TEST(CtrlF12InABoxOpenedDuringAFlight, KeepsItsWaitAndLookWhateverBoxesWereClosedBeforeIt) {
+    const struct {
+        const char* name;
+        void (*upToSwing)(PlannedGame&);
+        std::vector<const Box*> closedBefore;
+        const Box& waiting;
+    } sequences[] = {
+        {"New Game's refusal, then Load Game's", upAndDocked, {&kNewGame}, kLoadGame},
+        {"Load Game's refusal twice", upAndDocked, {&kLoadGame}, kLoadGame},
+        {"the About box twice", upAndDocked, {&kAbout}, kAbout},
+        {"the About box, then Load Game's refusal", upAndDocked, {&kAbout}, kLoadGame},
+        {"New Game's refusal and the About box, then Load Game's refusal", upAndDocked, {&kNewGame, &kAbout},
+         kLoadGame},
+        {"Load Game's refusal and the About box, then the About box", upAndDocked, {&kLoadGame, &kAbout}, kAbout},
+        {"the statistics window twice", upAndDocked, {&kStatistics}, kStatistics},
+        {"after a save, New Game's refusal, then Load Game's", upAfterASave, {&kNewGame}, kLoadGame},
+        {"the refusal closed just before SWING, then the About box and Load Game's refusal, then Load Game's",
+         upAfterClosingItByItsX<openLoadGame>, {&kAbout, &kLoadGame}, kLoadGame},
+    };
+    for (const auto& s : sequences)
+        for (const Scheduler::Ms between : {0, 150}) {
+            SCOPED_TRACE(std::string(s.name) + ", " + std::to_string(between) + " ms between the boxes");
+            PlannedGame t;
+            ASSERT_TRUE(t.start());
+            t.game.t.clock().advance(1'500);  // "PLAY BALL!" gone
+            s.upToSwing(t);
+            const WholeState atSwing = lessTheRecoveryKeysOwn(wholeState(t.g));
+            std::vector<const Form*> undocked;
+            for (const Form* f : t.g.forms())
+                if (!f->isLoaded()) undocked.push_back(f);
+            t.planHit(PlannedGame::kDouble);
+            t.swing();
+            ASSERT_TRUE(t.runUntil([&] { return t.M.Timer1.enabled(); }));
+            t.game.t.clock().advance(60);
+            for (const Box* b : s.closedBefore) {
+                t.game.t.platform.modalResponders.push_back([](Form& f) { f.requestClose(); });
+                b->open(t.M);
+                ASSERT_FALSE(b->box(t.g).isShown()) << b->name;
+                t.game.t.clock().advance(between);
+            }
+            Form& box = s.waiting.box(t.g);
+            // Its controls, beside the window itself.
+            const auto notWhatItHolds = [&](const std::string& key) {
+                return !ofWindow(key, box.name()) || key == box.name();
+            };
+            bool answered = false;
+            t.game.t.platform.modalResponders.push_back([&](Form& f) {
+                answered = true;
+                ASSERT_EQ(&f, &box);
+                const WholeState opened = wholeState(t.g);
+                // A moment to read it: the docking places it, the play goes on.
+                t.game.t.clock().advance(100);
+                const WholeState read = wholeState(t.g);
+                ASSERT_EQ(read.at("Main#UntoldPlay"), "1");
+                t.game.t.platform.ctrlF12Tapped = true;
+                ASSERT_TRUE(t.runUntil([&] { return t.M.lbl_Command3.enabled(); }));
+                const WholeState undone = wholeState(t.g);
+                EXPECT_TRUE(box.isModal());
+                EXPECT_EQ(read.at(box.name()), undone.at(box.name()));
+                EXPECT_EQ(differences(opened, undone, notWhatItHolds), "");
+                EXPECT_EQ(recoveryKeysOwnWrong(t.g), "");
+                t.game.t.clock().advance(150);
+                EXPECT_TRUE(box.isModal());
+                s.waiting.close(t.g);
+            });
+            s.waiting.open(t.M);
+            ASSERT_TRUE(answered);
+            EXPECT_FALSE(box.isShown());
+            t.game.t.clock().advance(150);
+            std::vector<const Box*> opened = s.closedBefore;
+            opened.push_back(&s.waiting);
+            // The first batter's "PLAY BALL!" goes a second after he came up,
+            // as it would have without the key: the boxes take longer than that.
+            const auto hisOwnOrDocked = [&](const std::string& key) {
+                return key == "Main.lbl_PlayBall" ||
+                       std::any_of(opened.begin(), opened.end(),
+                                   [&](const Box* b) { return std::ranges::find(b->hisOwn, key) != b->hisOwn.end(); }) ||
+                       std::any_of(undocked.begin(), undocked.end(),
+                                   [&](const Form* f) { return ofWindow(key, f->name()); });
+            };
+            EXPECT_EQ(differences(atSwing, lessTheRecoveryKeysOwn(wholeState(t.g)), hisOwnOrDocked), "");
+            for (const Form* f : undocked) EXPECT_FALSE(f->isShown()) << f->name();
+            EXPECT_TRUE(t.programErrors().empty());
+        }
 }
 
 }  // namespace

@@ -143,21 +143,28 @@ TEST_F(CheckpointTest, AWindowLoadedAndUsedMeanwhileIsKept) {
 
 // A box shown modally after the checkpoint and still waiting as it is put
 // back: one whose showing was kept (someone else opened it, and is still
-// answering it) keeps its wait; one shown by what is taken back goes, and
-// its wait with it. What was written into the waiting box and not kept
-// (a play's box score in the statistics window) is taken back all the
-// same, and what was kept stays. A box not loaded at the checkpoint, and
-// loaded since by a change not kept, keeps its wait too: it is put back as
-// it was when opened.
+// answering it) keeps its wait, where it stands; one shown by what is taken
+// back goes, and its wait with it. What was written into the waiting box
+// and not kept (a play's box score in the statistics window) is taken back
+// all the same, and what was kept stays. A box not loaded at the
+// checkpoint, and loaded since by a change not kept, keeps its wait too: it
+// is put back as it was when opened. So is one opened and closed before,
+// then opened again, at once or after a load not kept: nothing it held
+// before it was closed comes back.
 TEST_F(CheckpointTest, ABoxWaitingKeepsItsWaitWhenItsShowingWasKept) {
+    enum class Before { Nothing, OpenedAndClosed, OpenedClosedAndLoadedUnkept };
     const struct {
         const char* name;
         bool loadedAtCheckpoint, showingKept;
+        Before before;
         const char* cell;  // as put back
     } cases[] = {
-        {"its showing kept", true, true, "at the checkpoint"},
-        {"its showing taken back", true, false, "at the checkpoint"},
-        {"its showing kept, loaded since", false, true, "when opened"},
+        {"its showing kept", true, true, Before::Nothing, "at the checkpoint"},
+        {"its showing taken back", true, false, Before::Nothing, "at the checkpoint"},
+        {"its showing kept, loaded since", false, true, Before::Nothing, "when opened"},
+        {"opened and closed before", true, true, Before::OpenedAndClosed, ""},
+        {"opened and closed before, loaded since", true, true, Before::OpenedClosedAndLoadedUnkept, "when opened"},
+        {"not loaded at the checkpoint, opened and closed before", false, true, Before::OpenedAndClosed, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,24 +173,43 @@ TEST_F(CheckpointTest, ABoxWaitingKeepsItsWaitWhenItsShowingWasKept) {
         Checkpoint at(forms);
         if (!c.loadedAtCheckpoint) dialog.grid.setTextMatrix(1, 1, "when opened");  // loads it, not kept
         if (c.showingKept) keepAll(at);
+        if (c.before != Before::Nothing) {
+            dialog.grid.setTextMatrix(2, 2, "first opening");
+            dialog.move(10, 20);
+            dialog.show();
+            dialog.unload();
+        }
+        if (c.before == Before::OpenedClosedAndLoadedUnkept) {
+            rt.PropertyChanged = nullptr;
+            dialog.grid.setTextMatrix(1, 1, "when opened");
+            keepAll(at);
+        }
         dialog.label.setCaption("opened");
         bool shown = false, waiting = false;
-        std::string label, cell;
+        float left = 0;
+        std::string label, cell, firstCell;
         platform.modalResponders.push_back([&](Form&) {
             rt.PropertyChanged = nullptr;
             dialog.grid.setTextMatrix(1, 1, "written meanwhile");
+            dialog.move(100, 200);  // placed by someone else while it waits
             at.putBack();
             shown = dialog.isShown();
             waiting = dialog.isModal();
+            left = dialog.left();
             label = dialog.label.caption();
             cell = dialog.grid.textMatrix(1, 1);
+            firstCell = dialog.grid.textMatrix(2, 2);
             if (shown) dialog.hide();
         });
         dialog.showModal();
         EXPECT_EQ(shown, c.showingKept);
         EXPECT_EQ(waiting, c.showingKept);
+        if (c.showingKept) {
+            EXPECT_EQ(left, 100);
+        }
         EXPECT_EQ(label, c.showingKept ? "opened" : "");
         EXPECT_EQ(cell, c.cell);
+        EXPECT_EQ(firstCell, "");
     }
 }
 
