@@ -1,10 +1,12 @@
 #include "qt/PaintedControl.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "forms/Form.h"
 #include "qt/Convert.h"
+#include "qt/PictureReading.h"
 
 namespace qlb::qt {
 
@@ -106,7 +108,9 @@ void PaintedControl::paintPicture(QPainter& p, const std::string& path, bool str
     QString file = qs(path);
     if (file != picturePath_) {
         picturePath_ = file;
-        picture_ = file.isEmpty() ? QPixmap() : QPixmap(file);
+        QImageReader reader(file);
+        reader.setDecideFormatFromContent(true);  // a layout's picture part may be any format
+        picture_ = file.isEmpty() ? QPixmap() : QPixmap::fromImage(readPicture(reader));
         stretched_ = QPixmap();
     }
     if (picture_.isNull()) return;

@@ -35,6 +35,7 @@ public:
     bool isPicture(const std::filesystem::path& file) override;
     std::optional<std::string> bmpPicture(const std::filesystem::path& from) override;
     std::optional<PictureSize> pictureSize(const std::filesystem::path& file) override;
+    bool readsBmpOf(std::int64_t width, std::int64_t height) override;
     ScreenInfo screen() override;
     bool ctrlF12Pressed() override;
     bool setHandCursor() override;
