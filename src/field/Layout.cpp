@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -99,15 +98,20 @@ fs::path extractPicture(std::string_view picture, const std::string& suffix = ".
     return writeNewFile(runFolder(), "qlb-ballpark-", suffix, picture);
 }
 
-// The width and height a BMP file's header gives, as "W x H pixels".
-std::string pixelSize(std::string_view bmp) {
-    if (bmp.size() < 26) return "a picture";
+// The width and height a BMP file's header gives (a height below zero
+// stores the rows top down).
+std::optional<std::pair<std::int64_t, std::int64_t>> bmpSize(std::string_view bmp) {
+    if (bmp.size() < 26) return std::nullopt;
     auto int32At = [&](std::size_t at) {
         std::uint32_t v = 0;
         for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bmp[at + static_cast<std::size_t>(i)]);
         return static_cast<std::int64_t>(static_cast<std::int32_t>(v));
     };
-    return std::to_string(int32At(18)) + " x " + std::to_string(std::abs(int32At(22))) + " pixels";
+    return std::pair{int32At(18), std::abs(int32At(22))};
+}
+
+std::string pixelSize(std::int64_t width, std::int64_t height) {
+    return std::to_string(width) + " x " + std::to_string(height) + " pixels";
 }
 
 // A fault of a ballpark file, naming the file and what was expected.
@@ -125,27 +129,46 @@ RuntimeError tooLargeForALayout(const fs::path& file, const std::string& pixels,
                    std::to_string(kMaxFileBytes - kMarkerRoom) + " bytes of picture"};
 }
 
-// A photograph's picture as the layout writer stores it. The photograph is
-// taken only when a layout of it can be read back: the picture must fit a
-// layout file. Its header says so for most photographs too large, before
-// the picture is decoded.
-std::string photoForALayout(Game& g, const fs::path& file) {
-    if (const auto size = g.platform().pictureSize(file); size && size->bmpBytes + kMarkerRoom > kMaxFileBytes)
-        throw tooLargeForALayout(file, std::to_string(size->width) + " x " + std::to_string(size->height) + " pixels",
-                                 size->bmpBytes);
+// A photograph whose picture a layout file holds, but in a BMP of more
+// pixels than the picture loader reads back, with its size.
+RuntimeError tooManyPixelsForALayout(const fs::path& file, const std::string& pixels) {
+    return {7, "File too large: the picture \"" + pathInLetters(file.filename()) + "\" is " + pixels +
+                   ", more than the picture loader reads from a ballpark layout"};
+}
+
+// A picture as the layout writer stores it: a photograph chosen, or the
+// park's picture as a layout is saved, which a refusal names as `named`.
+// It is taken only when a layout of it can be read back: the picture must
+// fit a layout file, and the picture loader must read its BMP. Its header
+// says so for most pictures too large, before the picture is decoded.
+std::string photoForALayout(Game& g, const fs::path& file, const fs::path& named) {
+    if (const auto size = g.platform().pictureSize(file)) {
+        if (size->bmpBytes + kMarkerRoom > kMaxFileBytes)
+            throw tooLargeForALayout(named, pixelSize(size->width, size->height), size->bmpBytes);
+        if (!g.platform().readsBmpOf(size->width, size->height))
+            throw tooManyPixelsForALayout(named, pixelSize(size->width, size->height));
+    }
     auto picture = g.platform().bmpPicture(file);
-    if (!picture) throw notAPicture(file);
-    if (picture->size() + kMarkerRoom <= kMaxFileBytes) return std::move(*picture);
-    throw tooLargeForALayout(file, pixelSize(*picture), picture->size());
+    if (!picture) throw notAPicture(named);
+    const auto size = bmpSize(*picture);
+    const std::string pixels = size ? pixelSize(size->first, size->second) : "a picture";
+    if (picture->size() + kMarkerRoom > kMaxFileBytes) throw tooLargeForALayout(named, pixels, picture->size());
+    if (!size || !g.platform().readsBmpOf(size->first, size->second)) throw tooManyPixelsForALayout(named, pixels);
+    return std::move(*picture);
 }
 
 // Whether the picture in `file` is one a layout holds. Its header tells for
 // nearly every picture, without decoding it; only a picture whose header
 // does not give its size is decoded.
 bool fitsALayout(Game& g, const fs::path& file) {
-    if (const auto size = g.platform().pictureSize(file)) return size->bmpBytes + kMarkerRoom <= kMaxFileBytes;
-    const auto picture = g.platform().bmpPicture(file);
-    return picture && picture->size() + kMarkerRoom <= kMaxFileBytes;
+    if (const auto size = g.platform().pictureSize(file))
+        return size->bmpBytes + kMarkerRoom <= kMaxFileBytes && g.platform().readsBmpOf(size->width, size->height);
+    try {
+        photoForALayout(g, file, file);
+        return true;
+    } catch (const RuntimeError&) {
+        return false;
+    }
 }
 
 // Reads a layout file whole and checks it: the picture part's length, the
@@ -300,7 +323,7 @@ void NewPark(Game& g) {
         // The park shows the photograph as it is read now, from a file of
         // the program's own: a layout saved later holds the picture shown,
         // whatever becomes of the photograph's file meanwhile.
-        const std::string shown = extractPicture(photoForALayout(g, *file)).string();
+        const std::string shown = extractPicture(photoForALayout(g, *file, *file)).string();
         showPicture(g, shown);
         M.extractedPicture.path = shown;
         g.PlayerDataForm().lbl_BallparkPathPart2.setCaption(pathInLetters(file->filename()));
@@ -439,16 +462,17 @@ void mnu_SaveLayout_Click(Game& g) {
 
         // The whole file is made in memory and written in one step over
         // the layout it replaces: a save that fails keeps the earlier one.
-        // The picture is the program's own copy of the one shown.
+        // The picture is the program's own copy of the one shown. A layout
+        // loaded may hold a picture that no layout of this program holds
+        // (its reader takes any picture): it is refused here, before
+        // anything is written, so that every layout saved reads back.
         if (M.Image1.picture().empty()) throw RuntimeError(481, "Invalid picture (the ballpark shows no picture)");
-        auto content = g.platform().bmpPicture(M.Image1.picture());
-        if (!content) throw notAPicture(M.Image1.picture());
-        if (content->size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-            throw errors::overflow();
-        const auto p = static_cast<std::uint32_t>(content->size());
-        *content += block;
-        for (int shift = 0; shift < 32; shift += 8) *content += static_cast<char>((p >> shift) & 0xFF);
-        writeFileAtomically(*file, *content);
+        std::string content =
+            photoForALayout(g, M.Image1.picture(), fs::path(P.lbl_BallparkPathPart2.caption()).filename());
+        const auto p = static_cast<std::uint32_t>(content.size());
+        content += block;
+        for (int shift = 0; shift < 32; shift += 8) content += static_cast<char>((p >> shift) & 0xFF);
+        writeFileAtomically(*file, content);
         P.tb_FieldMarkers.setText("");
         // The park on the screen is now the layout written, as if it had
         // been loaded: a game saved from here on names it and loads in it.

@@ -96,6 +96,10 @@ public:
         std::uintmax_t bmpBytes = 0;
     };
     virtual std::optional<PictureSize> pictureSize(const std::filesystem::path& /*file*/) { return std::nullopt; }
+    // Whether the picture loader reads a BMP file of `width` x `height`
+    // pixels: a loader may read none beyond a number of pixels, whatever
+    // its bytes.
+    virtual bool readsBmpOf(std::int64_t /*width*/, std::int64_t /*height*/) { return true; }
 
     virtual ScreenInfo screen() = 0;
     // The size in twips that `text` takes in `font`, its lines wrapped at

@@ -1,5 +1,6 @@
 #include "qt/PaintedControl.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "qt/Convert.h"
 #include "qt/FileByBytes.h"
 #include "qt/LabelText.h"
+#include "qt/PictureReading.h"
 
 namespace qlb::qt {
 
@@ -117,7 +119,8 @@ void PaintedControl::paintPicture(QPainter& p, const std::string& path, bool str
     QString file = qs(path);
     if (file != picturePath_) {
         picturePath_ = file;
-        picture_ = path.empty() ? QPixmap() : QPixmap::fromImage(PictureReader(path)->read());
+        PictureReader reader(path);
+        picture_ = path.empty() ? QPixmap() : QPixmap::fromImage(readPicture(*reader));
         stretched_ = QPixmap();
     }
     if (picture_.isNull()) return;

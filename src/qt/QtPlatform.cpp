@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "forms/Form.h"
@@ -30,6 +31,7 @@
 #include "qt/FileByBytes.h"
 #include "qt/FormWindow.h"
 #include "qt/LabelText.h"
+#include "qt/PictureReading.h"
 #include "ui/About.h"
 
 namespace qlb::qt {
@@ -112,10 +114,11 @@ bool keptOnTop(const QWidget* window) {
 
 QtPlatform::QtPlatform() {
     qApp->installEventFilter(this);
-    // Qt decodes no picture of more than 128 MB by default, a photograph of
-    // some 33 megapixels. The largest picture a layout file holds decodes
-    // to at most twice the file's size (a BMP of 4 bits a pixel becomes 8),
-    // and a photograph is taken only when its picture fits a layout.
+    // Qt decodes no picture it counts larger than 128 MB by default, a
+    // photograph of some 33 megapixels. A picture whose layout can fit is
+    // read with a limit of its own (readPicture); every other, such as the
+    // picture part of a layout made elsewhere that no layout of this
+    // program holds, is still shown up to twice a layout file's size.
     QImageReader::setAllocationLimit(static_cast<int>((2 * kMaxFileBytes) >> 20));
 }
 
@@ -225,21 +228,36 @@ std::optional<std::string> encoded(const QImage& image, const char* format) {
 
 std::optional<std::string> QtPlatform::bmpPicture(const std::filesystem::path& from) {
     PictureReader reader(from);
-    return encoded(reader->read(), "BMP");
+    return encoded(readPicture(*reader), "BMP");
 }
 
 auto QtPlatform::pictureSize(const std::filesystem::path& file) -> std::optional<PictureSize> {
     PictureReader reader(file);
-    const QSize size = reader->size();
-    if (!size.isValid()) return std::nullopt;
-    // As the BMP writer stores the decoded format: 32 bits a pixel as 24,
-    // a palette of up to 16 colours in 4 bits (the fewest for a palette);
-    // rows padded to 4 bytes, behind the 54 bytes of the headers.
-    const QImage::Format format = reader->imageFormat();
-    const int depth = format == QImage::Format_Invalid ? 1 : QImage::toPixelFormat(format).bitsPerPixel();
-    const std::int64_t bits = depth > 24 ? 24 : depth == 8 && format == QImage::Format_Indexed8 ? 4 : depth;
-    const std::int64_t row = (size.width() * bits + 31) / 32 * 4;
-    return PictureSize{size.width(), size.height(), static_cast<std::uintmax_t>(54 + row * size.height())};
+    const auto header = pictureHeader(*reader);
+    if (!header) return std::nullopt;
+    return PictureSize{header->size.width(), header->size.height(), fewestBmpBytes(*header)};
+}
+
+bool QtPlatform::readsBmpOf(std::int64_t width, std::int64_t height) {
+    // Qt's BMP reader reads no picture of more than 16384 x 16384 pixels, in
+    // any shape; asked with the headers of a BMP of that size alone.
+    if (width < 1 || height < 1 || width > INT32_MAX || height > INT32_MAX) return false;
+    QByteArray headers(54, '\0');
+    const auto put = [&](int at, std::int64_t value) {
+        for (int i = 0; i < 4; ++i) headers[at + i] = static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    headers[0] = 'B';
+    headers[1] = 'M';
+    put(10, 54);  // where the pixels begin
+    put(14, 40);  // the size of the picture header
+    put(18, width);
+    put(22, height);
+    headers[26] = 1;   // one plane
+    headers[28] = 24;  // bits a pixel
+    QBuffer buffer(&headers);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    return reader.size().isValid();
 }
 
 QPrinter& QtPlatform::printer() {

@@ -35,6 +35,7 @@ public:
     bool isPicture(const std::filesystem::path& file) override;
     std::optional<std::string> bmpPicture(const std::filesystem::path& from) override;
     std::optional<PictureSize> pictureSize(const std::filesystem::path& file) override;
+    bool readsBmpOf(std::int64_t width, std::int64_t height) override;
     ScreenInfo screen() override;
     TextSize textSize(const std::string& text, const Font& font, float width) override;
     bool ctrlF12Pressed() override;

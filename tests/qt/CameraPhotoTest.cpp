@@ -1,8 +1,9 @@
-// Photographs as cameras take them, on the real picture reader: "Load
-// ballpark photo" takes a JPEG of tens of megapixels when its picture fits
-// a layout file, the park shows it, and a layout of it is written and read
-// back; one whose picture no layout holds is refused with its size before
-// it is decoded.
+// Photographs as cameras and scanners write them, on the real picture
+// reader: "Load ballpark photo" takes a picture of any format Qt reads when
+// its picture fits a layout file, the park shows it, and a layout of it is
+// written and read back; one whose picture no layout holds is refused with
+// its size before it is decoded. A layout holding such a picture is shown,
+// but no layout of it is written.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,14 +11,18 @@
 #include <QColor>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
 #include <system_error>
 
+#include "LayoutFile.h"
 #include "ScratchFolder.h"
 #include "ViewSupport.h"
 #include "core/Main.h"
@@ -30,9 +35,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The real platform, its file dialogs answered by the test.
+// The real platform, its file dialogs answered by the test, its program
+// folder the test's when it names one.
 struct DialogsAnswered : viewtest::RecordingPlatform {
     std::deque<fs::path> openAnswers, saveAnswers;
+    fs::path programAt;
+    fs::path programFolder() override { return programAt.empty() ? RecordingPlatform::programFolder() : programAt; }
     std::optional<fs::path> openFile(const FileDialogRequest&) override { return next(openAnswers); }
     std::optional<fs::path> saveFile(const FileDialogRequest&) override { return next(saveAnswers); }
     static std::optional<fs::path> next(std::deque<fs::path>& answers) {
@@ -79,17 +87,142 @@ struct CameraPhoto : viewtest::ViewFixture<DialogsAnswered> {
     }
 };
 
-// A camera's JPEG of one colour.
-fs::path jpeg(const fs::path& folder, const char* name, int width, int height, QColor colour) {
+// A camera's JPEG of one colour, written by its path's bytes, which Qt's
+// writer, naming files by text, cannot reach when they are not UTF-8.
+void jpegAt(const fs::path& file, int width, int height, QColor colour) {
     QImage photo(width, height, QImage::Format_RGB888);
     photo.fill(colour);
-    const fs::path file = folder / name;
-    EXPECT_TRUE(photo.save(QString::fromStdString(file.string()), "JPG", 90));
-    return file;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && photo.save(&buffer, "JPG", 90));
+    std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
+}
+
+fs::path jpeg(const fs::path& folder, const char* name, int width, int height, QColor colour) {
+    jpegAt(folder / name, width, height, colour);
+    return folder / name;
 }
 
 bool near(QColor a, QColor b) {
     return std::abs(a.red() - b.red()) < 8 && std::abs(a.green() - b.green()) < 8 && std::abs(a.blue() - b.blue()) < 8;
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+fs::path put(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
+
+// A picture of one colour in `format`; a 1-bit one has that colour and
+// white.
+QImage filled(int width, int height, QImage::Format format, QColor colour) {
+    QImage image(width, height, format);
+    if (format == QImage::Format_Mono) {
+        image.setColorTable({colour.rgb(), qRgb(255, 255, 255)});
+        image.fill(0);
+    } else {
+        image.fill(colour);
+    }
+    return image;
+}
+
+// The file Qt's writer makes of `image` in `format`; a PNG compressed
+// fast, as one colour compresses well anyway.
+std::string written(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format, std::string_view(format) == "PNG" ? 90 : -1)) << format;
+    return bytes.toStdString();
+}
+
+// A GIF, which Qt reads but does not write: one frame of `width` x
+// `height` whose first `coded` pixels have the colour. Its codes are three
+// bits wide, a clear code before every two pixels keeping them so.
+std::string gif(int width, int height, QColor colour, std::int64_t coded) {
+    std::string bytes = "GIF89a";
+    const auto twoBytes = [&](int v) { bytes += {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)}; };
+    twoBytes(width);
+    twoBytes(height);
+    bytes += {'\x81', '\0', '\0'};  // a table of four colours follows
+    for (QColor c : {colour, QColor(Qt::white), QColor(Qt::black), QColor(Qt::black)})
+        bytes += {static_cast<char>(c.red()), static_cast<char>(c.green()), static_cast<char>(c.blue())};
+    bytes += ',';
+    for (int v : {0, 0, width, height}) twoBytes(v);
+    bytes += {'\0', '\x02'};  // no table of its own; codes 0 to 3 colours, 4 clear, 5 end
+    std::string data;
+    std::uint32_t pending = 0;
+    int held = 0;
+    const auto code = [&](std::uint32_t c) {
+        pending |= c << held;
+        for (held += 3; held >= 8; held -= 8, pending >>= 8) data += static_cast<char>(pending & 0xFF);
+    };
+    for (std::int64_t i = 0; i < coded; ++i) {
+        if (i % 2 == 0) code(4);
+        code(0);
+    }
+    code(5);
+    if (held > 0) data += static_cast<char>(pending & 0xFF);
+    for (std::size_t at = 0; at < data.size(); at += 255) {
+        const std::string block = data.substr(at, 255);
+        bytes += static_cast<char>(block.size()) + block;
+    }
+    return bytes + '\0' + ';';
+}
+
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ ((crc & 1) ? 0xEDB88320u : 0);
+    }
+    return ~crc;
+}
+
+// A picture file whose header gives `width` x `height` pixels, though its
+// pixels are a small picture's: a picture too large for a layout is refused
+// from its header, and no test need make hundreds of megabytes of one.
+std::string sizedAs(std::string bytes, std::uint32_t width, std::uint32_t height) {
+    const auto write = [&](std::size_t at, std::uint32_t v, int n, bool bigEndian) {
+        for (int i = 0; i < n; ++i)
+            bytes[at + std::size_t(i)] = static_cast<char>(v >> (8 * (bigEndian ? n - 1 - i : i)));
+    };
+    if (bytes.starts_with("\x89PNG")) {
+        write(16, width, 4, true);
+        write(20, height, 4, true);
+        write(29, crc32(std::string_view(bytes).substr(12, 17)), 4, true);
+    } else if (bytes.starts_with("BM")) {
+        write(18, width, 4, false);
+        write(22, height, 4, false);
+    } else {  // a JPEG: the frame's size follows the marker that starts it
+        for (std::size_t at = 2; at + 9 < bytes.size();) {
+            const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+            if (marker >= 0xC0 && marker <= 0xC2) {
+                write(at + 5, height, 2, true);
+                write(at + 7, width, 2, true);
+                break;
+            }
+            at += 2 + (static_cast<unsigned char>(bytes[at + 2]) << 8 | static_cast<unsigned char>(bytes[at + 3]));
+        }
+    }
+    return bytes;
+}
+
+// A picture as a camera, a scanner or a drawing program writes it.
+struct Picture {
+    const char* name;
+    int width, height;
+    QImage::Format format;
+    const char* writer;  // none: a GIF
+};
+
+std::string pictureBytes(const Picture& p, QColor colour) {
+    return p.writer ? written(filled(p.width, p.height, p.format, colour), p.writer)
+                    : gif(p.width, p.height, colour, std::int64_t(p.width) * p.height);
 }
 
 }  // namespace
@@ -129,64 +262,20 @@ TEST_F(CameraPhoto, IsTakenWhenItsLayoutFitsAndRefusedWithItsSizeWhenNot) {
     EXPECT_EQ(game.Main().Image1.picture(), shown);
 }
 
-namespace {
-
-// The real platform with a program folder of the test's.
-struct InAFolder : DialogsAnswered {
-    fs::path folder;
-    fs::path programFolder() override { return folder.empty() ? DialogsAnswered::programFolder() : folder; }
-};
-
-// A JPEG of one colour written by its path's bytes, which Qt's writer,
-// naming files by text, cannot reach when they are not UTF-8.
-void jpegAt(const fs::path& file, int width, int height, QColor colour) {
-    QImage photo(width, height, QImage::Format_RGB888);
-    photo.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && photo.save(&buffer, "JPG", 90));
-    std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
-}
-
-struct PhotoNamedInAnyLetters : viewtest::ViewFixture<InAFolder> {
-    TmpdirAs scratch;
-    fs::path root = scratchFolder() / ("qlb-photo-letters-" + std::to_string(std::random_device{}()));
-    void TearDown() override {
-        viewtest::ViewFixture<InAFolder>::TearDown();
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-    void choose(const char* option, const fs::path& file) {
-        platform.openAnswers.push_back(file);
-        platform.call([&] {
-            game.Main().cmb_SelectOption.setText(option);
-            game.Main().cmd_GO.Click();
-        });
-        QApplication::processEvents();
-    }
-    QColor paintedColour() {
-        QWidget* image = widget(game.Main().Image1);
-        image->repaint();
-        return image->grab().toImage().pixelColor(image->width() / 2, image->height() / 2);
-    }
-};
-
-}  // namespace
-
 // A photograph whose file or folders are named in Windows-1252 bytes, in
 // UTF-8, or both on one path, is read by Qt's reader all the same: taken,
 // painted, named by its letters, saved as a layout into such a folder and
 // read back. So is the start-up picture of a program folder so named.
-TEST_F(PhotoNamedInAnyLetters, IsTakenSavedAndReadBack) {
+TEST_F(CameraPhoto, ANameInAnyLettersIsTakenSavedAndReadBack) {
     const QColor blue(30, 60, 200);
     const struct {
         fs::path photo;
         std::string caption;
     } cases[] = {
-        {root / "Caf\xE9.jpg", "Caf\xC3\xA9.jpg"},
-        {root / "Dossier \xE9" / "photo.jpg", "photo.jpg"},
-        {root / "\xC3\x89quipe" / "Caf\xE9.jpg", "Caf\xC3\xA9.jpg"},
-        {root / "Dossier \xE9" / "Caf\xC3\xA9.jpg", "Caf\xC3\xA9.jpg"},
+        {folder / "Caf\xE9.jpg", "Caf\xC3\xA9.jpg"},
+        {folder / "Dossier \xE9" / "photo.jpg", "photo.jpg"},
+        {folder / "\xC3\x89quipe" / "Caf\xE9.jpg", "Caf\xC3\xA9.jpg"},
+        {folder / "Dossier \xE9" / "Caf\xC3\xA9.jpg", "Caf\xC3\xA9.jpg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(pathInLetters(c.photo));
@@ -203,7 +292,7 @@ TEST_F(PhotoNamedInAnyLetters, IsTakenSavedAndReadBack) {
         EXPECT_EQ(platform.messages, std::vector<std::string>{"Layout has been saved"});
         EXPECT_EQ(game.PlayerDataForm().lbl_BallparkPathPart2.caption(), pathInLetters(layout));
         platform.messages.clear();
-        choose("Load ballpark photo", jpeg(root, "small.jpg", 64, 48, Qt::white));
+        choose("Load ballpark photo", jpeg(folder, "small.jpg", 64, 48, Qt::white));
         choose("Load ballpark layout", layout);
         EXPECT_TRUE(platform.messages.empty()) << platform.messages.at(0);
         EXPECT_TRUE(near(paintedColour(), blue)) << paintedColour().name().toStdString();
@@ -211,8 +300,8 @@ TEST_F(PhotoNamedInAnyLetters, IsTakenSavedAndReadBack) {
     }
 
     // A refusal names the file by its letters.
-    std::ofstream(root / "Dossier \xE9" / "Caf\xE9.jpg") << "not a picture";
-    choose("Load ballpark photo", root / "Dossier \xE9" / "Caf\xE9.jpg");
+    std::ofstream(folder / "Dossier \xE9" / "Caf\xE9.jpg") << "not a picture";
+    choose("Load ballpark photo", folder / "Dossier \xE9" / "Caf\xE9.jpg");
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].find("481, Invalid picture (Caf\xC3\xA9.jpg, a picture was expected)"),
               std::string::npos)
@@ -220,9 +309,118 @@ TEST_F(PhotoNamedInAnyLetters, IsTakenSavedAndReadBack) {
     platform.messages.clear();
 
     // The start-up picture of a program folder named in Windows-1252.
-    platform.folder = root / "Jeux d'\xE9t\xE9";
-    fs::create_directories(platform.folder / "ballparks");
-    jpegAt(platform.folder / "ballparks" / "DEFAULT.jpg", 320, 240, blue);
+    platform.programAt = folder / "Jeux d'\xE9t\xE9";
+    fs::create_directories(platform.programAt / "ballparks");
+    jpegAt(platform.programAt / "ballparks" / "DEFAULT.jpg", 320, 240, blue);
     platform.call([&] { ShowStartUpPark(game); });
     EXPECT_TRUE(near(paintedColour(), blue)) << paintedColour().name().toStdString();
+}
+
+// Qt decodes these to 8 bytes a pixel (16 bits a channel), to 1 byte (a
+// grayscale JPEG) or to 1 bit, and writes their BMP in 24, 8 and 1 bits:
+// each is taken up to what a layout holds of it, whatever Qt's count of it.
+TEST_F(CameraPhoto, APictureOfAnyFormatIsTakenWhenItsLayoutFits) {
+    const QColor green(40, 160, 60), grey(90, 90, 90);
+    const std::pair<Picture, QColor> pictures[] = {
+        {{"rgb16.png", 8200, 8200, QImage::Format_RGBX64, "PNG"}, green},
+        {{"gray.jpg", 12000, 12000, QImage::Format_Grayscale8, "JPG"}, grey},
+        {{"mono.bmp", 12000, 12000, QImage::Format_Mono, "BMP"}, green},
+        {{"mono.png", 12000, 12000, QImage::Format_Mono, "PNG"}, green},
+        {{"photo.gif", 2000, 1500, QImage::Format_Indexed8, nullptr}, green}};
+    for (const auto& [p, colour] : pictures) {
+        SCOPED_TRACE(p.name);
+        const fs::path photo = put(folder / p.name, pictureBytes(p, colour));
+        choose("Load ballpark photo", photo);
+        EXPECT_TRUE(platform.messages.empty()) << platform.messages.at(0);
+        EXPECT_EQ(game.PlayerDataForm().lbl_BallparkPathPart2.caption(), p.name);
+        EXPECT_EQ(shownSize(), QSize(p.width, p.height));
+        EXPECT_TRUE(near(paintedColour(), colour)) << paintedColour().name().toStdString();
+        fs::remove(photo);
+
+        const fs::path layout = folder / (std::string(p.name) + ".bpk");
+        saveLayout(layout);
+        EXPECT_EQ(platform.messages, std::vector<std::string>{"Layout has been saved"});
+        platform.messages.clear();
+        choose("Load ballpark photo", jpeg(folder, "small.jpg", 64, 48, Qt::white));
+        choose("Load ballpark layout", layout);
+        EXPECT_TRUE(platform.messages.empty()) << platform.messages.at(0);
+        EXPECT_EQ(shownSize(), QSize(p.width, p.height));
+        EXPECT_TRUE(near(paintedColour(), colour)) << paintedColour().name().toStdString();
+        fs::remove(layout);
+        platform.messages.clear();
+    }
+}
+
+// Each is one a layout cannot hold, refused with the size of the BMP Qt
+// writes of it (a 16-bit grayscale and a GIF in 24 bits) before it is
+// decoded: its pixels are not even there. A 1-bit picture's BMP fits up to
+// some 2,100 megapixels, but Qt reads no BMP of more than 16384 x 16384
+// pixels, so no layout of more is ever written; no 1-bit BMP that Qt reads
+// is too large.
+TEST_F(CameraPhoto, APictureNoLayoutHoldsIsRefusedFromItsHeaderWithItsSize) {
+    const std::string shown = game.Main().Image1.picture();
+    const std::string park = game.PlayerDataForm().lbl_BallparkPathPart2.caption();
+    const std::pair<Picture, const char*> pictures[] = {
+        {{"rgb16.png", 9500, 9500, QImage::Format_RGBX64, "PNG"}, "270750054 bytes in a ballpark layout"},
+        {{"gray16.png", 9500, 9500, QImage::Format_Grayscale16, "PNG"}, "270750054 bytes in a ballpark layout"},
+        {{"gray.jpg", 16400, 16400, QImage::Format_Grayscale8, "JPG"}, "268960054 bytes in a ballpark layout"},
+        {{"mono.png", 46400, 46400, QImage::Format_Mono, "PNG"}, "269120054 bytes in a ballpark layout"},
+        {{"mono.png", 16400, 16400, QImage::Format_Mono, "PNG"}, "more than the picture loader reads"},
+        {{"photo.gif", 16000, 16000, QImage::Format_Indexed8, nullptr}, "768000054 bytes in a ballpark layout"}};
+    for (const auto& [p, refusal] : pictures) {
+        SCOPED_TRACE(p.name);
+        const std::string bytes = p.writer ? sizedAs(written(filled(64, 48, p.format, Qt::red), p.writer),
+                                                     std::uint32_t(p.width), std::uint32_t(p.height))
+                                           : gif(p.width, p.height, Qt::red, 96);
+        const fs::path photo = put(folder / p.name, bytes);
+        choose("Load ballpark photo", photo);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].find("[ErrQLB001F-017] The following error has occurred: 7, File too large: "
+                                            "the picture \"" + std::string(p.name) + "\" is " +
+                                            std::to_string(p.width) + " x " + std::to_string(p.height) + " pixels, " +
+                                            refusal),
+                  std::string::npos)
+            << platform.messages[0];
+        EXPECT_EQ(game.Main().Image1.picture(), shown);
+        EXPECT_EQ(game.PlayerDataForm().lbl_BallparkPathPart2.caption(), park);
+        fs::remove(photo);
+        platform.messages.clear();
+    }
+}
+
+// A layout's reader takes any picture, and a layout made elsewhere may hold
+// one that no layout of this program holds. The park shows it; a layout of
+// it is refused before anything is written, as no layout saved could be
+// read back.
+TEST_F(CameraPhoto, ALayoutWhosePictureNoLayoutHoldsIsShownButNotSavedAgain) {
+    choose("Load ballpark photo", jpeg(folder, "small.jpg", 64, 48, Qt::white));
+    const fs::path earlier = folder / "earlier.bpk";
+    saveLayout(earlier);
+    ASSERT_EQ(platform.messages, std::vector<std::string>{"Layout has been saved"});
+    platform.messages.clear();
+
+    const QColor green(40, 160, 60);
+    LayoutFile made = readLayoutFile(earlier).value();
+    const fs::path photo = jpeg(folder, "large.jpg", 10000, 9000, green);
+    made.picture = bytesOf(photo);
+    fs::remove(photo);
+    const fs::path large = put(folder / "large.bpk", layoutFileBytes(made));
+    choose("Load ballpark layout", large);
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages.at(0);
+    EXPECT_EQ(shownSize(), QSize(10000, 9000));
+    EXPECT_TRUE(near(paintedColour(), green)) << paintedColour().name().toStdString();
+
+    const std::string kept = bytesOf(earlier);
+    saveLayout(earlier);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("[ErrQLB001F-216] The following error has occurred: 7, File too large: the "
+                                        "picture \"large.bpk\" is 10000 x 9000 pixels, 270000054 bytes in a ballpark "
+                                        "layout, which holds at most"),
+              std::string::npos)
+        << platform.messages[0];
+    EXPECT_EQ(bytesOf(earlier), kept);
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<fs::path>{"earlier.bpk", "large.bpk", "small.jpg"}));
 }
