@@ -337,6 +337,24 @@ void closeRefusal(Game& g) { g.CustMsgBoxERR().Label2.Click(); }
 Form& about(Game& g) { return g.frmAbout(); }
 void closeAbout(Game& g) { g.frmAbout().cmdOK.Click(); }
 
+// The game as he clicks "SWING", and the windows not loaded then, which the
+// docking loads hidden during the flight: at the end they are only to be
+// hidden. The play is then a double with the ball in the air.
+struct AtSwing {
+    WholeState state;
+    std::vector<const Form*> undocked;
+};
+AtSwing swingIntoAFlight(PlannedGame& t) {
+    AtSwing at{lessTheRecoveryKeysOwn(wholeState(t.g)), {}};
+    for (const Form* f : t.g.forms())
+        if (!f->isLoaded()) at.undocked.push_back(f);
+    t.planHit(PlannedGame::kDouble);
+    t.swing();
+    EXPECT_TRUE(t.runUntil([&] { return t.M.Timer1.enabled(); }));
+    t.game.t.clock().advance(60);
+    return at;
+}
+
 // A box he opens while the ball is in the air (a refusal to start or load
 // a game over the one under way, the About box, the statistics window, into
 // which the play writes its box score), and Ctrl+F12 pressed while it
@@ -376,16 +394,9 @@ TEST(CtrlF12InABoxOpenedDuringAFlight, UndoesThePlayAndLeavesTheBoxWaiting) {
         t.game.t.clock().advance(1'500);  // "PLAY BALL!" gone
         b.upToSwing(t);
         ASSERT_EQ(b.box(t.g).isLoaded(), b.upToSwing == upAndDocked);
-        const WholeState atSwing = lessTheRecoveryKeysOwn(wholeState(t.g));
-        // The windows not loaded at the click are loaded hidden by the
-        // docking since: at the end they are only to be hidden.
-        std::vector<const Form*> undocked;
-        for (const Form* f : t.g.forms())
-            if (!f->isLoaded()) undocked.push_back(f);
-        t.planHit(PlannedGame::kDouble);
-        t.swing();
-        ASSERT_TRUE(t.runUntil([&] { return t.M.Timer1.enabled(); }));
-        t.game.t.clock().advance(60);
+        const AtSwing at = swingIntoAFlight(t);
+        const WholeState& atSwing = at.state;
+        const std::vector<const Form*>& undocked = at.undocked;
         Form& box = b.box(t.g);
         bool answered = false;
         t.game.t.platform.modalResponders.push_back([&](Form& f) {
@@ -471,14 +482,9 @@ TEST(CtrlF12InABoxOpenedDuringAFlight, KeepsItsWaitAndLookWhateverBoxesWereClose
             ASSERT_TRUE(t.start());
             t.game.t.clock().advance(1'500);  // "PLAY BALL!" gone
             s.upToSwing(t);
-            const WholeState atSwing = lessTheRecoveryKeysOwn(wholeState(t.g));
-            std::vector<const Form*> undocked;
-            for (const Form* f : t.g.forms())
-                if (!f->isLoaded()) undocked.push_back(f);
-            t.planHit(PlannedGame::kDouble);
-            t.swing();
-            ASSERT_TRUE(t.runUntil([&] { return t.M.Timer1.enabled(); }));
-            t.game.t.clock().advance(60);
+            const AtSwing at = swingIntoAFlight(t);
+            const WholeState& atSwing = at.state;
+            const std::vector<const Form*>& undocked = at.undocked;
             for (const Box* b : s.closedBefore) {
                 t.game.t.platform.modalResponders.push_back([](Form& f) { f.requestClose(); });
                 b->open(t.M);

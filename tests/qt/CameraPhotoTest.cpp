@@ -78,6 +78,9 @@ struct CameraPhoto : viewtest::ViewFixture<DialogsAnswered> {
         platform.saveAnswers.push_back(file);
         platform.call([&] { game.Main().mnu_SaveLayout.Click(); });
     }
+    // The park saved as `layout`, another picture shown, and the layout
+    // loaded: the park shows the picture saved, at its size.
+    void savedAndReadBack(const fs::path& layout, QSize size, QColor colour);
     // The pixel size of the picture the park shows, as its file holds it.
     QSize shownSize() { return QImageReader(QString::fromStdString(game.Main().Image1.picture())).size(); }
     // The colour the view paints in the middle of the park.
@@ -105,6 +108,17 @@ fs::path jpeg(const fs::path& folder, const char* name, int width, int height, Q
 
 bool near(QColor a, QColor b) {
     return std::abs(a.red() - b.red()) < 8 && std::abs(a.green() - b.green()) < 8 && std::abs(a.blue() - b.blue()) < 8;
+}
+
+void CameraPhoto::savedAndReadBack(const fs::path& layout, QSize size, QColor colour) {
+    saveLayout(layout);
+    EXPECT_EQ(platform.messages, std::vector<std::string>{"Layout has been saved"});
+    platform.messages.clear();
+    choose("Load ballpark photo", jpeg(folder, "small.jpg", 64, 48, Qt::white));
+    choose("Load ballpark layout", layout);
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages.at(0);
+    EXPECT_EQ(shownSize(), size);
+    EXPECT_TRUE(near(paintedColour(), colour)) << paintedColour().name().toStdString();
 }
 
 std::string bytesOf(const fs::path& file) {
@@ -239,14 +253,7 @@ TEST_F(CameraPhoto, IsTakenWhenItsLayoutFitsAndRefusedWithItsSizeWhenNot) {
         EXPECT_TRUE(near(paintedColour(), green)) << paintedColour().name().toStdString();
 
         const fs::path layout = folder / (std::string(name) + ".bpk");
-        saveLayout(layout);
-        EXPECT_EQ(platform.messages, std::vector<std::string>{"Layout has been saved"});
-        platform.messages.clear();
-        choose("Load ballpark photo", jpeg(folder, "small.jpg", 640, 480, Qt::white));
-        choose("Load ballpark layout", layout);
-        EXPECT_TRUE(platform.messages.empty()) << platform.messages.at(0);
-        EXPECT_EQ(shownSize(), QSize(width, height));
-        EXPECT_TRUE(near(paintedColour(), green)) << paintedColour().name().toStdString();
+        savedAndReadBack(layout, QSize(width, height), green);
         fs::remove(photo);
         fs::remove(layout);
     }
@@ -338,14 +345,7 @@ TEST_F(CameraPhoto, APictureOfAnyFormatIsTakenWhenItsLayoutFits) {
         fs::remove(photo);
 
         const fs::path layout = folder / (std::string(p.name) + ".bpk");
-        saveLayout(layout);
-        EXPECT_EQ(platform.messages, std::vector<std::string>{"Layout has been saved"});
-        platform.messages.clear();
-        choose("Load ballpark photo", jpeg(folder, "small.jpg", 64, 48, Qt::white));
-        choose("Load ballpark layout", layout);
-        EXPECT_TRUE(platform.messages.empty()) << platform.messages.at(0);
-        EXPECT_EQ(shownSize(), QSize(p.width, p.height));
-        EXPECT_TRUE(near(paintedColour(), colour)) << paintedColour().name().toStdString();
+        savedAndReadBack(layout, QSize(p.width, p.height), colour);
         fs::remove(layout);
         platform.messages.clear();
     }
