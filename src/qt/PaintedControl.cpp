@@ -7,7 +7,6 @@
 
 #include "forms/Form.h"
 #include "qt/Convert.h"
-#include "qt/FileByBytes.h"
 #include "qt/LabelText.h"
 #include "qt/PictureReading.h"
 

@@ -1,11 +1,33 @@
 #include "qt/PictureReading.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "forms/TextFile.h"
 
 namespace qlb::qt {
 namespace {
+
+// The file open for reading by its path's bytes, or null when it cannot be
+// opened or is no regular file.
+std::unique_ptr<QFile> openByBytes(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    auto opened = std::make_unique<QFile>();
+    if (!opened->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return opened;
+}
 
 // Bytes of a picture of `width` x `height` pixels at `bits` a pixel, each
 // row padded to four bytes, as both QImage and BMP keep their rows.
@@ -32,6 +54,11 @@ std::uintmax_t bmpBits(QImage::Format decoded) {
 }
 
 }  // namespace
+
+PictureReader::PictureReader(const std::filesystem::path& file) : file_(openByBytes(file)) {
+    if (file_) reader_.setDevice(file_.get());
+    reader_.setDecideFormatFromContent(true);
+}
 
 std::optional<PictureHeader> pictureHeader(QImageReader& reader) {
     const QSize size = reader.size();

@@ -28,7 +28,6 @@
 #include "forms/TextFile.h"
 #include "qt/CommonDialogs.h"
 #include "qt/Convert.h"
-#include "qt/FileByBytes.h"
 #include "qt/FormWindow.h"
 #include "qt/LabelText.h"
 #include "qt/PictureReading.h"
