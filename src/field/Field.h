@@ -156,8 +156,9 @@ float PositionFromText(const std::string& text, PositionRange range);
 // spelling of the path leading to it too) or names two files there that
 // read alike, and otherwise a layout kept elsewhere, whatever its folder is
 // called. Its folders and its file are found by their names' letters, as
-// the game writes names (a folder or file named in Windows-1252 bytes too).
-// A name that leads to no file
+// the game writes names (a folder or file named in Windows-1252 bytes too);
+// a way that passes two folders whose names read alike is not guessed
+// between (LayoutsReadAlike). A name that leads to no file
 // here points into a ballparks folder when it is a bare name, or its last
 // folder is called ballparks in any letter case (this program's folder
 // moved since, another installation's, parted by '/' or, as another system
@@ -170,7 +171,9 @@ struct SavedGamePark {
 };
 SavedGamePark SavedGameParkFile(Game& g, const std::string& named);
 // Two layouts of the ballparks folder whose names read as the one a saved
-// game names (RuntimeError 53 naming both): the load does not guess.
+// game names, or two folders on the way to it whose names read alike
+// (RuntimeError 53 naming both): the load does not guess. SavedGameParkFile
+// throws it for folders, ReadSavedGameLayout for layouts.
 struct LayoutsReadAlike : RuntimeError {
     explicit LayoutsReadAlike(const RuntimeError& e) : RuntimeError(e) {}
 };

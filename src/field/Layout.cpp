@@ -240,8 +240,9 @@ fs::path savedGameLayoutFile(Game& g, const SavedGamePark& park) {
 // old archive unpacks names in Windows-1252). Only what the folders list is
 // asked, never a file's contents: a named pipe or a device there is found
 // without waiting. A name that is no full path of this system (a bare name,
-// another system's path) leads nowhere, and so does one whose folder two
-// folders' names read as.
+// another system's path) leads nowhere. One whose way passes two folders
+// whose names read alike leads to neither: RuntimeError 53 names both, and
+// nothing falls back to another folder of the name.
 std::optional<fs::path> fileAsWritten(const std::string& named) {
     if (named.find('\0') != std::string::npos) return std::nullopt;
     const fs::path path(named);
@@ -389,7 +390,13 @@ SavedGamePark SavedGameParkFile(Game& g, const std::string& named) {
     // or link led to it; any other is a layout kept elsewhere, whatever its
     // folder is called. Two files of the ballparks folder whose names read
     // as the name are both this program's: the lookup names them.
-    if (const std::optional<fs::path> there = fileAsWritten(named)) {
+    std::optional<fs::path> there;
+    try {
+        there = fileAsWritten(named);
+    } catch (const RuntimeError& e) {
+        throw LayoutsReadAlike(e);
+    }
+    if (there) {
         std::error_code ec, inFolder;
         const bool ours = fs::equivalent(*there, ballparksFolder(g) / there->filename(), ec);
         const bool ourFolder = fs::equivalent(there->parent_path(), ballparksFolder(g), inFolder);

@@ -132,13 +132,14 @@ RuntimeError tooLarge(const std::filesystem::path& file, std::optional<std::uint
                    " bytes are read"};
 }
 
-// Two files of `folder` whose names both read as `name`. Both are there,
-// and the message says so; the number is that of a file not found, as the
-// one file the name stands for is not.
-RuntimeError readAlike(const std::filesystem::path& folder, const std::filesystem::path& one,
+// Two names of `folder` that both read as `name`: files, or folders on the
+// way to one. Both are there, and the message says so with their bytes;
+// the number is that of a file not found, as the one file or folder the
+// name stands for is not.
+RuntimeError readAlike(const char* what, const std::filesystem::path& folder, const std::filesystem::path& one,
                        const std::filesystem::path& other, const std::string& name) {
-    return {53, "Two files read alike: " + quoted(folder / bytesShown(one.filename().native())) + " and " +
-                    quoted(folder / bytesShown(other.filename().native())) + " both read as \"" + name +
+    return {53, std::string("Two ") + what + " read alike: " + quoted(folder / bytesShown(one.filename().native())) +
+                    " and " + quoted(folder / bytesShown(other.filename().native())) + " both read as \"" + name +
                     "\"; rename one of them"};
 }
 
@@ -263,43 +264,61 @@ std::string controlsShown(std::string_view text) {
 
 std::string pathInLetters(const std::filesystem::path& path) { return piecesInLetters(path.native()); }
 
-std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& folder, const std::string& name) {
+namespace {
+
+// The names of `folder` that read as `name`, those `counts` takes, in the
+// order of their bytes; none when nothing there reads so. A folder that may
+// be passed through but not listed can only be asked for the very name (a
+// link to nothing is there too).
+template <typename Counts>
+std::vector<std::filesystem::path> namedAs(const std::filesystem::path& folder, const std::string& name, Counts counts) {
     const std::string letters = utf8OrWindows1252(name);
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec);
+    std::vector<std::filesystem::path> found;
     if (ec) {
-        // A folder that may be passed through but not listed: only the very
-        // name can be asked for there. A link to nothing is there too.
         std::error_code missing;
         const auto there = std::filesystem::symlink_status(folder / name, missing);
-        return std::filesystem::exists(there) ? std::optional(folder / name) : std::nullopt;
+        if (std::filesystem::exists(there) && counts(folder / name)) found.push_back(folder / name);
+        return found;
     }
-    std::vector<std::filesystem::path> found;
     for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec))
-        if (utf8OrWindows1252(it->path().filename().native()) == letters) found.push_back(it->path());
+        if (utf8OrWindows1252(it->path().filename().native()) == letters && counts(it->path()))
+            found.push_back(it->path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& folder, const std::string& name) {
+    const auto found = namedAs(folder, name, [](const std::filesystem::path&) { return true; });
     if (found.size() < 2) return found.empty() ? std::nullopt : std::optional(found.front());
     // The order of a folder's files is no choice: the user renames one.
-    std::sort(found.begin(), found.end());
-    throw readAlike(folder, found[0], found[1], letters);
+    throw readAlike("files", folder, found[0], found[1], utf8OrWindows1252(name));
 }
 
 std::optional<std::filesystem::path> folderNamedAs(const std::filesystem::path& folder) {
     if (!folder.is_absolute()) return std::nullopt;
     std::filesystem::path found = folder.root_path();
     for (const std::filesystem::path& part : folder.relative_path()) {
-        if (part.empty() || part == "." || part == "..") {
+        // "." and ".." are the system's own names, not looked for: "." is
+        // the folder itself, and ".." is walked as the system walks it (out
+        // of a link it goes where the link leads), so it stays in the path.
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
             found /= part;
             continue;
         }
-        std::optional<std::filesystem::path> next;
-        try {
-            next = fileNamedAs(found, part.native());
-        } catch (const RuntimeError&) {
-            return std::nullopt;
-        }
-        std::error_code ec;
-        if (!next || !std::filesystem::is_directory(*next, ec)) return std::nullopt;
-        found = *next;
+        // Only a folder (or a link to one) can be passed through: a file
+        // named alike beside it is no other way there.
+        const auto next = namedAs(found, part.native(), [](const std::filesystem::path& p) {
+            std::error_code ec;
+            return std::filesystem::is_directory(p, ec);
+        });
+        if (next.empty()) return std::nullopt;
+        if (next.size() > 1) throw readAlike("folders", found, next[0], next[1], utf8OrWindows1252(part.native()));
+        found = next.front();
     }
     return found;
 }

@@ -51,8 +51,11 @@ inline constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
 // RuntimeError 53 says they read alike, naming both.
 std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& folder, const std::string& name);
 // The folder a full path names, found folder by folder from its root, each
-// name by its letters as fileNamedAs finds it. None when a name on the way
-// leads nowhere or reads like two folders, or the path is not absolute.
+// name by its letters as fileNamedAs finds it, among the folders (and links
+// to folders) there. None when a name on the way leads to no folder, or the
+// path is not absolute. Two folders whose names read alike on the way are
+// not guessed between, even when one is that very name: RuntimeError 53
+// says they read alike, naming both by their bytes.
 std::optional<std::filesystem::path> folderNamedAs(const std::filesystem::path& folder);
 
 // Text read from a file, shown in a message: its control characters (a

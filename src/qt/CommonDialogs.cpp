@@ -29,14 +29,14 @@ FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save) {
 ChosenFile checkChosen(const FileDialogPlan& plan, const std::filesystem::path& file) {
     // The dialog gives a path in letters: each folder on it, and the file,
     // are the ones whose names read so, whatever bytes they are named in.
-    const std::optional<std::filesystem::path> folder = folderNamedAs(file.parent_path());
-    std::optional<std::filesystem::path> there;
-    if (folder) {
-        try {
-            there = fileNamedAs(*folder, file.filename().string());
-        } catch (const RuntimeError& e) {
-            return {Chosen::TwoFilesReadAlike, file, e.description};
-        }
+    // Two folders on the way, or two files, that read as the names chosen
+    // are named both: the user renames one.
+    std::optional<std::filesystem::path> folder, there;
+    try {
+        folder = folderNamedAs(file.parent_path());
+        if (folder) there = fileNamedAs(*folder, file.filename().string());
+    } catch (const RuntimeError& e) {
+        return {Chosen::NamesReadAlike, file, e.description};
     }
     if (plan.fileMustExist) return there ? ChosenFile{Chosen::Take, *there} : ChosenFile{Chosen::NotFound, file};
     if (plan.pathMustExist && !folder) return {Chosen::MissingFolder, file};

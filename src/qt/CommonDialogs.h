@@ -37,10 +37,11 @@ FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save);
 // What stops a chosen file, with the plan's flags: a missing folder, a file
 // that does not exist yet for which the user must be asked, a file there
 // under other bytes, which Qt did not offer to replace, a file that must be
-// there and is not, or two files whose names read as the one chosen (`why`
-// names them: the user renames one); and the file taken: each folder and
-// the file are those whose names read as the ones chosen.
-enum class Chosen { Take, MissingFolder, AskToCreate, AskToReplace, NotFound, TwoFilesReadAlike };
+// there and is not, or two files, or two folders on the way, whose names
+// read as the one chosen (`why` names them: the user renames one); and the
+// file taken: each folder and the file are those whose names read as the
+// ones chosen.
+enum class Chosen { Take, MissingFolder, AskToCreate, AskToReplace, NotFound, NamesReadAlike };
 struct ChosenFile {
     Chosen what;
     std::filesystem::path file;

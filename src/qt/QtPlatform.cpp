@@ -76,7 +76,7 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
             QMessageBox::warning(&dialog, dialog.windowTitle(),
                                  wrappable(QString("%1\nFile not found.\nPlease verify the correct file name was given.").arg(name)));
             break;
-        case Chosen::TwoFilesReadAlike:
+        case Chosen::NamesReadAlike:
             QMessageBox::warning(&dialog, dialog.windowTitle(), wrappable(QString("%1\n%2").arg(name, qs(checked.why))));
             break;
         case Chosen::MissingFolder:

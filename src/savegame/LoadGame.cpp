@@ -253,9 +253,11 @@ CheckedGame checkedGame(Game& g, std::string_view bytes, const std::string& name
     const long long lines = f.count(g.Main().lbl_ResultsTicker_linecount, "a number of ticker lines");
     if (!f.has(lines)) throw f.pastEnd("a ticker line");
     const std::string& park = f.value(P.lbl_BallparkPathPart2);
-    CheckedGame checked{f.letters(), std::move(teams), std::nullopt, tickerText(f, lines), park, SavedGameParkFile(g, park), {}};
+    CheckedGame checked{f.letters(), std::move(teams), std::nullopt, tickerText(f, lines), park,
+                        {fs::path(park).filename().string(), false}, {}};
     // Said once the game is loaded (parkNotShown).
     try {
+        checked.parkFile = SavedGameParkFile(g, park);
         checked.layout.emplace(ReadSavedGameLayout(g, checked.parkFile));
     } catch (const LayoutsReadAlike& e) {
         checked.parkFault = e.what();

@@ -230,33 +230,59 @@ TEST(FileNames, AFileIsFoundByTheNameItReadsAs) {
 
 // A path is read name by name, each by its own bytes, and found so, folder
 // by folder from its root: a UTF-8 folder holding a Windows-1252 file, the
-// reverse, and a name that reads like two folders, which leads nowhere.
+// reverse. A folder whose name reads like another's beside it is named both
+// by their bytes, at any depth and whether a ".." or a "." comes before or
+// after it; a file named like a folder is no other way through it.
 TEST(FileNames, APathIsReadAndFoundNameByName) {
     const fs::path dir = fs::temp_directory_path() / ("qlb_textfile_paths_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     const std::string e8 = "\xC3\xA9", e1 = "\xE9";
     fs::create_directories(dir / ("\xC3\x89quipe") / "ballparks");
     fs::create_directories(dir / ("Dossier " + e1) / ("Sous" + e8));
-    fs::create_directories(dir / ("Twin" + e1));
-    fs::create_directories(dir / ("Twin" + e8));
+    fs::create_directories(dir / ("Twin" + e1) / "deep");
+    fs::create_directories(dir / ("Twin" + e8) / "deep");
+    fs::create_directories(dir / "Plain" / ("Deep" + e1));
+    fs::create_directories(dir / "Plain" / ("Deep" + e8));
+    fs::create_directories(dir / ("Lone" + e8));
+    std::ofstream(dir / ("Lone" + e1)) << "a file, not a folder";
     const std::string letters = pathInLetters(dir);
+    const std::string twins = "53, Two folders read alike: \"" + letters + "/Twin" + e8 + "\" and \"" + letters +
+                              "/Twin\\xE9\" both read as \"Twin" + e8 + "\"; rename one of them";
+    const std::string deepTwins = "53, Two folders read alike: \"" + letters + "/Plain/Deep" + e8 + "\" and \"" +
+                                  letters + "/Plain/Deep\\xE9\" both read as \"Deep" + e8 + "\"; rename one of them";
     const struct {
-        fs::path bytes;
+        fs::path bytes;     // the folder meant, where there is one
         std::string read;   // the letters it reads as
-        bool found;         // the folder is found by those letters
+        std::string refusal;  // empty: found (when `bytes` is) or leads nowhere
     } cases[] = {
-        {dir / "\xC3\x89quipe" / "ballparks", letters + "/\xC3\x89quipe/ballparks", true},
-        {dir / ("Dossier " + e1) / ("Sous" + e8), letters + "/Dossier " + e8 + "/Sous" + e8, true},
-        {dir / ("Twin" + e1), letters + "/Twin" + e8, false},
-        {dir / "Nowhere", letters + "/Nowhere", false},
+        {dir / "\xC3\x89quipe" / "ballparks", letters + "/\xC3\x89quipe/ballparks", ""},
+        {dir / ("Dossier " + e1) / ("Sous" + e8), letters + "/Dossier " + e8 + "/Sous" + e8, ""},
+        {dir / ("Lone" + e8), letters + "/Lone" + e8, ""},
+        {{}, letters + "/Nowhere", ""},
+        {{}, letters + "/Twin" + e8, twins},
+        {{}, letters + "/Twin" + e8 + "/deep", twins},
+        {{}, letters + "/Plain/Deep" + e8, deepTwins},
+        {{}, letters + "/Plain/./Deep" + e8 + "/.", deepTwins},
+        {{}, letters + "/Twin" + e8 + "/../Plain", twins},
+        {{}, letters + "/Plain/../Twin" + e8 + "/deep",
+         "53, Two folders read alike: \"" + letters + "/Plain/../Twin" + e8 + "\" and \"" + letters +
+             "/Plain/../Twin\\xE9\" both read as \"Twin" + e8 + "\"; rename one of them"},
+        {dir / "Plain", letters + "/\xC3\x89quipe/../Plain", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.read);
-        EXPECT_EQ(pathInLetters(c.bytes), c.read);
-        const auto found = folderNamedAs(c.read);
-        EXPECT_EQ(found.has_value(), c.found);
-        if (found && c.found) {
-            EXPECT_TRUE(fs::equivalent(*found, c.bytes));
+        if (!c.bytes.empty()) {
+            EXPECT_EQ(pathInLetters(c.bytes), pathInLetters(fs::path(c.read).lexically_normal()));
+        }
+        try {
+            const auto found = folderNamedAs(c.read);
+            EXPECT_EQ(c.refusal, "");
+            EXPECT_EQ(found.has_value(), !c.bytes.empty());
+            if (found && !c.bytes.empty()) {
+                EXPECT_TRUE(fs::equivalent(*found, c.bytes));
+            }
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(std::to_string(e.number) + ", " + e.description, c.refusal);
         }
     }
     EXPECT_FALSE(folderNamedAs(fs::path("relative") / "folder"));

@@ -242,7 +242,7 @@ TEST(CommonDialogs, AFileToOpenIsFoundByTheNameItReadsAs) {
     std::ofstream(folder / "Odd\x81.csv") << "x";
     std::ofstream(folder / "Odd\x8D.csv") << "x";
     const qt::ChosenFile odd = qt::checkChosen(open, folder / "Odd\xEF\xBF\xBD.csv");
-    EXPECT_EQ(odd.what, qt::Chosen::TwoFilesReadAlike);
+    EXPECT_EQ(odd.what, qt::Chosen::NamesReadAlike);
     EXPECT_NE(odd.why.find("Odd\\x81.csv\" and \"" + folder.string() + "/Odd\\x8D.csv"), std::string::npos) << odd.why;
 
     // Each folder of the path is found by its letters too, whether the file

@@ -747,3 +747,104 @@ TEST_F(SavedGamePark, AGameSavedWithNamesInAnyLettersLoadsInItsTeamsAndLayout) {
         }
     }
 }
+
+// A folder whose name reads like another's beside it (one unpacked from an
+// old archive in Windows-1252, the other in UTF-8) is not guessed between,
+// wherever the way to the park passes it: at any depth, before or after a
+// ".." or a ".", on the way to a layout of the user's own or to this
+// program's own folder. The box names both folders by their bytes, and the
+// game goes on in the park on the screen; nothing falls back to the
+// ballparks folder's layout of the same name. Without the twin the same
+// park line loads as it always did.
+TEST_F(SavedGamePark, AFolderThatReadsLikeAnotherIsNamedBothWhereverTheWayPassesIt) {
+    const std::string ete8 = "\xC3\x89t\xC3\xA9", ete1 = "\xC9t\xE9";                  // Été
+    const std::string equipe8 = "\xC3\x89quipe", equipe1 = "\xC9quipe";                // Équipe
+    const std::string dossier8 = "Dossier \xC3\xA9", dossier1 = "Dossier \xE9";        // Dossier é
+    const std::string pre = "Pr\xC3\xA9 du Moulin.bpk", cafe = "Caf\xC3\xA9.bpk";
+    const std::string letters = pathInLetters(tmp.path);
+    const std::string goesOn = "; rename one of them. The game goes on in the ballpark on the screen.";
+
+    // This program's folder holds a park of the name of the user's own.
+    saveOwnLayout(program / "ballparks" / pre);
+    // The user's own layout, three folders deep, the middle one accented.
+    const fs::path own = tmp.path / "Documents" / equipe8 / dossier8 / "ballparks";
+    fs::create_directories(own);
+    fs::copy_file(QLB_ASSETS_DIR "/ballparks/DEFAULT.bpk", own / pre);
+    // Programs in accented folders, one named in UTF-8, one in Windows-1252,
+    // each with a layout of its own.
+    const fs::path utf8Program = tmp.path / "utf8" / ete8 / "prog", cp1252Program = tmp.path / "cp1252" / ete1 / "prog";
+    for (const fs::path& p : {utf8Program, cp1252Program}) {
+        fs::create_directories(p);
+        fs::copy(program / "teams", p / "teams");
+        fs::copy(program / "ballparks", p / "ballparks");
+        saveOwnLayout(p / "ballparks" / cafe, p);
+    }
+
+    const struct Case {
+        const char* what;
+        fs::path programFolder;
+        fs::path twin;              // made before the load, removed after it; empty: none
+        std::string park;           // the park line
+        std::string named;          // the box names these two folders; empty: no twin met
+        std::string readAs;         // ... which both read as this
+        bool laidOut;               // without a box, in the program's own layout of the name
+    } cases[] = {
+        {"the user's layout, no twin", program, {}, (own / pre).string(), {}, {}, false},
+        {"the user's layout, a twin of its first accented folder", program, tmp.path / "Documents" / equipe1,
+         (own / pre).string(), letters + "/Documents/" + equipe8 + "\" and \"" + letters + "/Documents/\\xC9quipe",
+         equipe8, false},
+        {"the user's layout, a twin of a deeper folder", program, tmp.path / "Documents" / equipe8 / dossier1,
+         (own / pre).string(),
+         letters + "/Documents/" + equipe8 + "/" + dossier8 + "\" and \"" + letters + "/Documents/" + equipe8 +
+             "/Dossier \\xE9",
+         dossier8, false},
+        {"the user's layout by '..' and '.', a twin of the folder '..' leaves", program,
+         tmp.path / "Documents" / equipe8 / dossier1,
+         letters + "/Documents/" + equipe8 + "/" + dossier8 + "/../" + dossier8 + "/./ballparks/" + pre,
+         letters + "/Documents/" + equipe8 + "/" + dossier8 + "\" and \"" + letters + "/Documents/" + equipe8 +
+             "/Dossier \\xE9",
+         dossier8, false},
+        {"this program's layout in UTF-8 letters, no twin", utf8Program, {},
+         (utf8Program / "teams" / ".." / "ballparks" / "." / cafe).string(), {}, {}, true},
+        {"this program's layout by '..' and '.', another installation's twin", utf8Program, tmp.path / "utf8" / ete1,
+         (utf8Program / "teams" / ".." / "ballparks" / "." / cafe).string(),
+         letters + "/utf8/" + ete8 + "\" and \"" + letters + "/utf8/\\xC9t\\xE9", ete8, false},
+        {"a program named in Windows-1252, its layout in letters, no twin", cp1252Program, {},
+         letters + "/cp1252/" + ete8 + "/prog/ballparks/" + cafe, {}, {}, true},
+        {"a program named in Windows-1252, its layout in letters, another installation's twin", cp1252Program,
+         tmp.path / "cp1252" / ete8, letters + "/cp1252/" + ete8 + "/prog/./ballparks/" + cafe,
+         letters + "/cp1252/" + ete8 + "\" and \"" + letters + "/cp1252/\\xC9t\\xE9", ete8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.twin.empty()) fs::create_directories(c.twin / "ballparks");
+        // The program's own layout, as a game played in it lays the field out.
+        TestGame reference;
+        reference.platform.folder = c.programFolder;
+        reference.start();
+        const fs::path layout = fs::path(c.park).filename() == cafe ? c.programFolder / "ballparks" / cafe : own / pre;
+        choosePark(reference, "Load ballpark layout", layout);
+
+        auto t = std::make_unique<TestGame>();
+        t->platform.folder = c.programFolder;
+        t->start();
+        SavedLines changed = saved;
+        changed.lines[changed.ballpark] = c.park;
+        writeFile(tmp.path / "park.qlb", changed.bytes());
+        loadGame(*t, tmp.path / "park.qlb");
+        EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
+        const std::string file = fs::path(c.park).filename().string();
+        if (c.laidOut) {
+            EXPECT_TRUE(boxes(*t).empty()) << boxes(*t).at(0);
+            EXPECT_EQ(t->g().Main().lbl_CF.left(), reference.g().Main().lbl_CF.left());
+        } else if (c.named.empty()) {
+            EXPECT_EQ(boxes(*t), parkNotShown(file));
+        } else {
+            EXPECT_EQ(boxes(*t), std::vector<std::string>{"The ballpark of this game, " + file +
+                                                          ", is not laid out: 53, Two folders read alike: \"" +
+                                                          c.named + "\" both read as \"" + c.readAs + "\"" + goesOn});
+            EXPECT_EQ(t->g().PlayerDataForm().lbl_BallparkPathPart2.caption(), "DEFAULT.bpk");
+        }
+        if (!c.twin.empty()) fs::remove_all(c.twin);
+    }
+}
