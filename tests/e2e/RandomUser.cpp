@@ -13,6 +13,7 @@
 #include "core/PlayerDataForm.h"
 #include "core/StatsForm.h"
 #include "forms/NumberText.h"
+#include "forms/TextFile.h"
 
 namespace qlb {
 namespace {
@@ -28,6 +29,25 @@ constexpr std::size_t kModalDepthLimit = 64;
 // (he does the sensible thing in about a third of them).
 constexpr int kModalStepLimit = 400;
 constexpr std::size_t kRecentActions = 30;
+
+// The folder named as `folder` reads, in the other bytes: an accented name
+// in UTF-8 for one in Windows-1252, and the reverse; itself for a name in
+// plain letters.
+std::filesystem::path twinOf(const std::filesystem::path& folder) {
+    const std::string name = folder.filename().string();
+    std::string twin;
+    if (!isValidUtf8(name)) return folder.parent_path() / utf8OrWindows1252(name);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        // Latin-1 letters, two bytes in UTF-8, one in Windows-1252.
+        if ((c == 0xC3 || c == 0xC2) && i + 1 < name.size()) {
+            twin += static_cast<char>((c == 0xC3 ? 0xC0 : 0x80) | (static_cast<unsigned char>(name[++i]) & 0x3F));
+            continue;
+        }
+        twin += name[i];
+    }
+    return folder.parent_path() / twin;
+}
 
 // A copy of the program's folder for one game: saved ballpark layouts and
 // games write into it, and neither another game nor the tests of other
@@ -45,6 +65,7 @@ std::filesystem::path copyProgramFolder(std::uint64_t seed) {
     const fs::path path = scratchFolder() / ("qlb-random-user-" + std::to_string(::getpid()) + "-" +
                                              std::to_string(seed) + named[seed % 3]);
     fs::remove_all(path, ec);
+    fs::remove_all(twinOf(path), ec);
     fs::copy(QLB_ASSETS_DIR, path, fs::copy_options::recursive);
     fs::create_directories(path / "gamedata");
     writeHeldTeamFiles(path / "teams");
@@ -58,6 +79,13 @@ RandomUser::RandomUser(std::uint64_t s, bool all)
     : seed(s), t(std::make_unique<SeededRng>(s)), g(t.g()), M(g.Main()), rng(s * 0x9E3779B97F4A7C15ULL + 1),
       traceAll(all) {
     t.platform.folder = copyProgramFolder(seed);
+    // Half the games in an accented program folder have another
+    // installation beside it, its folder named as this one reads.
+    if (const std::filesystem::path twin = twinOf(t.platform.folder); twin != t.platform.folder && seed / 3 % 2 == 1) {
+        std::filesystem::create_directories(twin / "ballparks");
+        twins.emplace_back(t.platform.folder, twin);
+        if (!isValidUtf8(t.platform.folder.filename().string())) std::swap(twins.back().first, twins.back().second);
+    }
     saves = t.platform.folder / "gamedata";
     t.platform.modalUser = [this](Form& f) { runModal(f); };
     t.platform.fileUser = [this](const FileDialogRequest& r, bool save) { return answerFileDialog(r, save); };
@@ -83,6 +111,7 @@ RandomUser::~RandomUser() {
     g.setObserver(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(t.platform.folder, ec);
+    std::filesystem::remove_all(twinOf(t.platform.folder), ec);
 }
 
 bool RandomUser::playGame() {
@@ -236,6 +265,7 @@ void RandomUser::afterSaveOrLoad() {
         if (std::filesystem::exists(saved, ec)) {
             checkParkNamed("saved as " + saved.filename().string());
             savedParks[saved] = parkShown;
+            savedParks[saved].line = g.PlayerDataForm().lbl_BallparkPathPart2.caption();
             proof.saved(saved.string());
             compareLoadedGame(saved);
         }
@@ -249,9 +279,9 @@ void RandomUser::afterSaveOrLoad() {
         // saved in; one saved in a photograph or a layout kept elsewhere goes
         // on in the park on the screen, under its name, with the markers the
         // game holds.
-        if (const auto saved = savedParks.find(*pendingLoad); saved != savedParks.end()) {
-            if (saved->second.laidOut())
-                parkShown = {saved->second.file, true};
+        if (savedParks.count(*pendingLoad)) {
+            if (const Park saved = parkAtLoad(*pendingLoad); saved.laidOut())
+                parkShown = {saved.file, true};
             else
                 parkShown.markersOffLayout = parkShown.laidOut();
         }

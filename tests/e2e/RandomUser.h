@@ -131,6 +131,9 @@ public:
     // own, in a layout he keeps in another folder and in a photograph.
     std::map<std::string, int> parksChosen;
     int loadsWithOwnLayout = 0, loadsWithLayoutElsewhere = 0, loadsWithPhoto = 0;
+    // Games whose park's way passes two folders that read alike: loaded in
+    // the park on the screen with a box naming both.
+    int loadsPastTwinFolders = 0;
     // Games saved with a team named in accented letters, loaded and compared.
     int loadsWithAccentedTeam = 0;
     // Games saved in a layout with the markers of a game loaded over it
@@ -242,8 +245,14 @@ private:
         // A layout kept outside the ballparks folder, which no load lays
         // out, even where the folder holds a layout of its name.
         bool elsewhere = false;
+        // The ballpark line a game saved in it holds (the name on the
+        // screen), and, as a load meets it, the two folders on its way whose
+        // names read alike ("A" and "B" as the box names them): no load
+        // guesses between them.
+        std::string line = {};
+        std::string twinsMet = {};
         // Whether a game saved in it loads in it.
-        bool laidOut() const { return layout && !elsewhere; }
+        bool laidOut() const { return layout && !elsewhere && twinsMet.empty(); }
     };
     Park parkShown{"DEFAULT.bpk", true};
     // The games he saved, by file: the park each names.
@@ -253,6 +262,14 @@ private:
     std::filesystem::path chooseParkFile(bool layout);
     std::filesystem::path saveLayoutFile();
     std::vector<std::filesystem::path> ownFolders();
+    // Folders named as others beside them read (UTF-8 beside Windows-1252):
+    // another installation's beside his program's folder, in some games from
+    // the start, and ones an old archive unpacks among his own folders at a
+    // moment of the game. Each pair by its bytes, the UTF-8 one first.
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> twins;
+    void unpackOldArchive();
+    // The park a game saved in `saved` names, as a load now meets it.
+    Park parkAtLoad(const std::filesystem::path& saved);
     void layoutSaved(const std::filesystem::path& file);
     // The photograph on his screen, changed on disk before a layout save
     // (replaced by another picture, removed, replaced by a named pipe): its

@@ -141,7 +141,7 @@ void RandomUser::saveAgainAtOnce(const std::filesystem::path& saved) {
     if (said.empty() || said.back() != "Game has been saved")
         fail("loaded game not saved at once",
              name + ": " + (said.empty() ? "nothing said" : said.back().substr(0, 160)));
-    const Park& park = savedParks.at(saved);
+    const Park park = parkAtLoad(saved);
     const std::vector<std::string> differ = savedAgainDifferences(
         bytesOf(saved), bytesOf(file), park.laidOut() ? "" : parkOnTheScreen, park.markersOffLayout);
     if (!differ.empty())
@@ -153,7 +153,7 @@ void RandomUser::saveAgainAtOnce(const std::filesystem::path& saved) {
 
 void RandomUser::compareLoadedGame(const std::filesystem::path& saved) {
     const std::string name = saved.filename().string();
-    const Park park = savedParks.at(saved);
+    const Park park = parkAtLoad(saved);
     TestGame loaded(std::make_unique<SeededRng>(0));
     loaded.platform.folder = t.platform.folder;
     loaded.platform.screenInfo = t.platform.screenInfo;

@@ -107,6 +107,7 @@ void RandomUser::addParkChoices(std::vector<Choice>& out) {
 // he saved in his own folder.
 fs::path RandomUser::chooseParkFile(bool layout) {
     layoutsChosen += layout;
+    if (chance() < 0.1) unpackOldArchive();
     std::vector<fs::path> kept;
     if (layout)
         for (const fs::path& folder : ownFolders())
@@ -135,6 +136,44 @@ std::vector<fs::path> RandomUser::ownFolders() {
     return folders;
 }
 
+// An old archive unpacked among his folders: a folder named as one on the
+// way to his layouts reads, in the other bytes, beside it. It stays.
+void RandomUser::unpackOldArchive() {
+    const fs::path documents = t.platform.folder / "Documents";
+    const std::pair<fs::path, fs::path> unpacked[] = {
+        {documents / "\xC3\x89quipe", documents / "\xC9quipe"},
+        {documents / "Dossier \xC3\xA9", documents / "Dossier \xE9"}};
+    const auto& pair = unpacked[below(2)];
+    if (std::find(twins.begin(), twins.end(), pair) != twins.end()) return;
+    fs::create_directories(pair.first / "BallParks");
+    fs::create_directories(pair.second / "ballparks");
+    twins.push_back(pair);
+    note("  an old archive unpacked " + pathInLetters(pair.second.filename()) + " beside his own");
+}
+
+// The park a saved game names as a load meets it now: the first two folders
+// whose names read alike on its line's way, from its root, are named in the
+// box, and the game is not laid out, wherever the park lies.
+RandomUser::Park RandomUser::parkAtLoad(const fs::path& saved) {
+    Park park = savedParks.at(saved);
+    std::size_t nearest = std::string::npos;
+    for (const auto& [utf8, other] : twins) {
+        const std::string way = pathInLetters(utf8);
+        if (!park.line.starts_with(way + "/") || way.size() >= nearest) continue;
+        nearest = way.size();
+        const std::string folder = pathInLetters(utf8.parent_path());
+        std::string shown;
+        for (const char c : other.filename().string()) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            const auto b = static_cast<unsigned char>(c);
+            shown += b < 0x80 ? std::string(1, c) : std::string("\\x") + kHex[b >> 4] + kHex[b & 0xF];
+        }
+        park.twinsMet = "\"" + way + "\" and \"" + folder + "/" + shown + "\" both read as \"" +
+                        utf8.filename().string() + "\"";
+    }
+    return park;
+}
+
 // The photograph on his screen replaced by another picture (his layout's),
 // removed, or replaced by a named pipe, which nothing may wait on.
 void RandomUser::changePhotoOnDisk() {
@@ -156,6 +195,7 @@ void RandomUser::changePhotoOnDisk() {
 // ballparks folder holds, which is another park.
 fs::path RandomUser::saveLayoutFile() {
     const fs::path ballparks = t.platform.folder / "ballparks";
+    if (chance() < 0.1) unpackOldArchive();
     if (chance() < 0.3) {
         const std::vector<fs::path> names = layoutsIn(ballparks), folders = ownFolders();
         const fs::path& name = names[static_cast<std::size_t>(below(static_cast<int>(names.size())))];
@@ -229,10 +269,14 @@ void RandomUser::checkLoadedPark(TestGame& loaded, const std::string& name, cons
     } else {
         // Whether or not a play was told before the save, the load says so
         // in a box of its own: a layout kept elsewhere is not the ballparks
-        // folder's layout of its name.
-        const std::string says = "The ballpark of this game, " + letters +
-                                 ", is not a ballpark layout in the ballparks folder. The game goes on in the "
-                                 "ballpark on the screen.";
+        // folder's layout of its name, and a way past two folders whose
+        // names read alike leads to neither.
+        const std::string says =
+            "The ballpark of this game, " + letters +
+            (park.twinsMet.empty() ? ", is not a ballpark layout in the ballparks folder."
+                                   : ", is not laid out: 53, Two folders read alike: " + park.twinsMet +
+                                         "; rename one of them.") +
+            " The game goes on in the ballpark on the screen.";
         if (shown != std::vector<std::string>{"CustMsgBoxERR"} || loaded.g().CustMsgBoxERR().Label1.caption() != says)
             fail("loaded game not the game saved",
                  in + (shown.empty() ? ", loads saying nothing of its park"
@@ -244,7 +288,8 @@ void RandomUser::checkLoadedPark(TestGame& loaded, const std::string& name, cons
     loadsWithOwnLayout += park.laidOut() && park.file != "DEFAULT.bpk";
     const std::string teams = loaded.g().Main().lbl_VisitorTeam.caption() + loaded.g().Main().lbl_HomeTeam.caption();
     loadsWithAccentedTeam += std::any_of(teams.begin(), teams.end(), [](char c) { return c & 0x80; });
-    loadsWithLayoutElsewhere += park.elsewhere;
+    loadsWithLayoutElsewhere += park.elsewhere && park.twinsMet.empty();
+    loadsPastTwinFolders += !park.twinsMet.empty();
     loadsWithPhoto += !park.layout;
 }
 

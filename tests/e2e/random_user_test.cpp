@@ -32,7 +32,7 @@ struct Tally {
         loadsWithBallSticking = 0, loadsWithBallShown = 0, loadsWithFieldTools = 0, loadsWithStraightedgeWhite = 0,
         loadsWithStraightedgeTakenBack = 0, loadsWithPassedOverPlay = 0, oddCountGames = 0, pitchersBattedGames = 0,
         pitchersOnBaseFromPLines = 0, refusals = 0, tooSmallGames = 0, battedTooSmall = 0, pitchedTooSmall = 0,
-        ranTooSmall = 0, loadsWithOwnLayout = 0, loadsWithLayoutElsewhere = 0, loadsWithPhoto = 0,
+        ranTooSmall = 0, loadsWithOwnLayout = 0, loadsWithLayoutElsewhere = 0, loadsWithPhoto = 0, loadsPastTwinFolders = 0,
         loadsWithMarkersLaidOutAnew = 0, loadsWithAccentedTeam = 0;
     std::map<std::string, int> cuts, discards, ratedFromOddLines, parksChosen, photoChanges;
     std::map<std::string, std::vector<std::uint64_t>> failures;  // seeds by failure class
@@ -61,6 +61,7 @@ void play(std::uint64_t seed, bool trace, Tally& tally) {
     tally.savesSavedAgain += user.savesSavedAgain;
     tally.loadsWithOwnLayout += user.loadsWithOwnLayout;
     tally.loadsWithLayoutElsewhere += user.loadsWithLayoutElsewhere;
+    tally.loadsPastTwinFolders += user.loadsPastTwinFolders;
     tally.loadsWithPhoto += user.loadsWithPhoto;
     tally.loadsWithAccentedTeam += user.loadsWithAccentedTeam;
     tally.loadsWithMarkersLaidOutAnew += user.loadsWithMarkersLaidOutAnew;
@@ -142,6 +143,9 @@ TEST(RandomUser, LongRunOrReplay) {
               << tally.loadsWithPhoto
               << " saved in a photograph, loaded in the park on the screen under its name with a box naming the "
                  "photograph; "
+              << tally.loadsPastTwinFolders
+              << " saved in a layout whose way passes two folders that read alike, loaded in the park on the screen "
+                 "with a box naming both; "
               << tally.loadsWithMarkersLaidOutAnew
               << " saved in a layout with the markers of a photograph's game loaded over it, loaded with the "
                  "layout's markers and not played on; "
