@@ -9,11 +9,15 @@
 #include "forms/RunFolder.h"
 #include "qt/EndingSignals.h"
 #include "qt/GameView.h"
+#include "qt/ProgramFolder.h"
 #include "qt/QtPlatform.h"
 #include "ui/Startup.h"
 #include "wiring/Wiring.h"
 
 int main(int argc, char* argv[]) {
+    // Before Qt looks for anything: nothing of the folder the program was
+    // started from is read, Qt's plugins and qt.conf included.
+    qlb::qt::workInExecutableFolder();
     QApplication app(argc, argv);
     // Only the game ends the program (Exit, the main window's close box).
     QApplication::setQuitOnLastWindowClosed(false);

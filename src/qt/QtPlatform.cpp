@@ -31,6 +31,7 @@
 #include "qt/FormWindow.h"
 #include "qt/LabelText.h"
 #include "qt/PictureReading.h"
+#include "qt/ProgramFolder.h"
 #include "ui/About.h"
 
 namespace qlb::qt {
@@ -393,11 +394,8 @@ std::optional<std::string> QtPlatform::settingsValue(const std::string&, const s
 
 std::filesystem::path QtPlatform::programFolder() {
     // The executable's folder by its bytes: Qt gives no folder at all when
-    // a name on its path is not UTF-8, and the game would then read the
-    // files of the folder it was started from.
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec && exe.is_absolute() && std::filesystem::is_directory(exe.parent_path(), ec)) return exe.parent_path();
+    // a name on its path is not UTF-8.
+    if (auto folder = executableFolder()) return *folder;
     return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
 }
 

@@ -1,6 +1,8 @@
-// The real program started from a folder named in Windows-1252 bytes, as
-// an old archive unpacks it, while the folder it is started from holds
-// another installation: it reads its own files, never the other's.
+// The real program started from another folder than its own: it reads its
+// own files, whatever letters or bytes its folder is named in, and opens
+// nothing of the folder it was started from, neither another
+// installation's files nor the plugins and qt.conf Qt would take from a
+// program's folder.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -13,10 +15,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "ScratchFolder.h"
 
@@ -32,8 +37,23 @@ void install(const fs::path& folder, bool withProgram) {
     if (withProgram) fs::copy_file(QLB_PROGRAM, folder / "quillembury");
 }
 
-// The program of `folder` started with `cwd` as its working folder.
-pid_t start(const fs::path& folder, const fs::path& cwd, const fs::path& tmp) {
+// The folders a Qt program's folder may hold plugins in, each with a
+// library that is no plugin, and Qt's configuration files naming `folder`
+// as the place of Qt's plugins.
+void holdQtPlugins(const fs::path& folder) {
+    for (const char* kind : {"platforms", "imageformats", "styles", "platformthemes", "iconengines", "generic",
+                             "platforminputcontexts", "xcbglintegrations", "egldeviceintegrations", "printsupport",
+                             "tls", "networkinformation"}) {
+        fs::create_directories(folder / kind);
+        std::ofstream(folder / kind / "libqfake.so") << "not a library";
+    }
+    for (const char* conf : {"qt.conf", "qt6.conf"})
+        std::ofstream(folder / conf) << "[Paths]\nPrefix=" << folder.string() << "\nPlugins=" << folder.string() << "\n";
+}
+
+// The program of `folder` started with `cwd` as its working folder;
+// QT_PLUGIN_PATH is `pluginPath` if given, else unset.
+pid_t start(const fs::path& folder, const fs::path& cwd, const fs::path& tmp, const char* pluginPath = nullptr) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (::chdir(cwd.c_str()) != 0) ::_exit(127);
@@ -41,6 +61,9 @@ pid_t start(const fs::path& folder, const fs::path& cwd, const fs::path& tmp) {
         // wait on a warning first.
         ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + (tmp / "screen.json").string()).c_str(), 1);
         ::setenv("TMPDIR", tmp.c_str(), 1);
+        pluginPath ? ::setenv("QT_PLUGIN_PATH", pluginPath, 1) : ::unsetenv("QT_PLUGIN_PATH");
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 2);
         const std::string program = (folder / "quillembury").string();
         ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
@@ -48,52 +71,116 @@ pid_t start(const fs::path& folder, const fs::path& cwd, const fs::path& tmp) {
     return pid;
 }
 
-void end(pid_t pid) {
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-}
 
-}  // namespace
+// What a run opened: whether it read its own ballparks, and what it opened
+// in the watched folders, named from the folder it was started from
+// ("platforms/.": the folder itself).
+struct Opened {
+    bool own = false;
+    std::set<std::string> watched;
+};
 
-TEST(ProgramFolder, TheProgramReadsItsOwnFolderWhateverItIsNamedIn) {
-    const fs::path root = qlb::scratchFolder() / ("qlb-program-folder-" + std::to_string(std::random_device{}()));
-    const fs::path own = root / "Jeux d'\xE9t\xE9" / "quillembury", other = root / "other", tmp = root / "tmp";
-    install(own, true);
-    install(other, false);
-    fs::create_directories(tmp);
-    std::ofstream(tmp / "screen.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920,
-        "height": 1080, "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})";
-
+// Runs the program of `own` from `cwd` until it has read its ballparks (the
+// start-up picture), and a moment more to show what else it reads, or
+// until it has ended.
+Opened run(const fs::path& own, const fs::path& cwd, const fs::path& tmp, const std::vector<fs::path>& watched,
+           const char* pluginPath = nullptr) {
+    Opened opened;
     const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    ASSERT_GE(watch, 0);
+    if (watch < 0) {
+        ADD_FAILURE() << "no inotify";
+        return opened;
+    }
     const int ownBallparks = ::inotify_add_watch(watch, (own / "ballparks").c_str(), IN_OPEN);
-    const int otherBallparks = ::inotify_add_watch(watch, (other / "ballparks").c_str(), IN_OPEN);
-    const int otherFolder = ::inotify_add_watch(watch, other.c_str(), IN_OPEN);
+    std::map<int, fs::path> folders;
+    for (const fs::path& folder : watched) folders[::inotify_add_watch(watch, folder.c_str(), IN_OPEN)] = folder;
 
-    const pid_t pid = start(own, other, tmp);
-    bool ownRead = false, otherRead = false;
-    // Start-up reads the start-up picture; a moment more shows what else
-    // it reads.
+    const pid_t pid = start(own, cwd, tmp, pluginPath);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     std::optional<std::chrono::steady_clock::time_point> settled;
-    while (std::chrono::steady_clock::now() < (settled ? *settled : until)) {
+    bool ended = false;
+    while (!ended && std::chrono::steady_clock::now() < (settled ? *settled : until)) {
+        ended = ::waitpid(pid, nullptr, WNOHANG) == pid;
         pollfd p{watch, POLLIN, 0};
         ::poll(&p, 1, 50);
         alignas(inotify_event) char events[4096];
         for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
             for (char* at = events; at < events + n;) {
                 const auto* e = reinterpret_cast<const inotify_event*>(at);
-                if (e->wd == ownBallparks) ownRead = true;
-                if (e->wd == otherBallparks || e->wd == otherFolder) otherRead = true;
+                if (e->wd == ownBallparks) opened.own = true;
+                if (auto f = folders.find(e->wd); f != folders.end())
+                    opened.watched.insert((f->second / (e->len ? e->name : ".")).lexically_relative(cwd).string());
                 at += sizeof(inotify_event) + e->len;
             }
-        if (ownRead && !settled) settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        if (opened.own && !settled) settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     }
-    end(pid);
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
     ::close(watch);
-    EXPECT_TRUE(ownRead);
-    EXPECT_FALSE(otherRead);
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
+    return opened;
+}
+
+struct ProgramFolder : ::testing::Test {
+    fs::path root = qlb::scratchFolder() / ("qlb-program-folder-" + std::to_string(std::random_device{}()));
+    fs::path tmp = root / "tmp";
+
+    void SetUp() override {
+        fs::create_directories(tmp);
+        std::ofstream(tmp / "screen.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920,
+            "height": 1080, "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+};
+
+}  // namespace
+
+// Its folder named in Windows-1252 bytes, as an old archive unpacks it, the
+// program started from another installation reads its own files, never
+// the other's.
+TEST_F(ProgramFolder, TheProgramReadsItsOwnFolderWhateverItIsNamedIn) {
+    const fs::path own = root / "Jeux d'\xE9t\xE9" / "quillembury", other = root / "other";
+    install(own, true);
+    install(other, false);
+
+    const Opened opened = run(own, other, tmp, {other, other / "ballparks"});
+    EXPECT_TRUE(opened.own);
+    EXPECT_EQ(opened.watched, std::set<std::string>{});
+}
+
+// Qt looks for plugins and its qt.conf in the program's folder; started
+// from a folder that holds them, the program opens none of them, nor any
+// folder there, whatever its own folder is named, and a relative entry of
+// QT_PLUGIN_PATH does not lead there either.
+TEST_F(ProgramFolder, NothingOfTheStartingFolderIsOpenedNotEvenQtPlugins) {
+    const fs::path from = root / "from";
+    holdQtPlugins(from);
+    std::vector<fs::path> watched{from};
+    for (const auto& entry : fs::directory_iterator(from))
+        if (entry.is_directory()) watched.push_back(entry.path());
+
+    const struct {
+        const char* shown;
+        const char* folder;
+        const char* pluginPath;
+    } cases[] = {
+        {"plain letters", "plain", nullptr},
+        {"UTF-8", "\xC3\x89t\xC3\xA9", nullptr},
+        {"Windows-1252", "Jeux d'\xE9t\xE9", nullptr},
+        {"plain letters, QT_PLUGIN_PATH=.", "plain", "."},
+        {"Windows-1252, QT_PLUGIN_PATH=.:imageformats", "Jeux d'\xE9t\xE9", ".:imageformats"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const fs::path own = root / std::to_string(++n) / c.folder / "quillembury";
+        install(own, true);
+        const Opened opened = run(own, from, tmp, watched, c.pluginPath);
+        EXPECT_TRUE(opened.own);
+        EXPECT_EQ(opened.watched, std::set<std::string>{});
+    }
 }
