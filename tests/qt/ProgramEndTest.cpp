@@ -13,9 +13,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -155,4 +158,48 @@ TEST_F(ProgramEnd, WhatAKilledRunLeftGoesAtTheNextStartNeverARunningOnes) {
         EXPECT_EQ(ended(pid), 0);
     }
     EXPECT_EQ(leftInTmp(), std::vector<fs::path>{});
+}
+
+// The next start removes neither a running program's folder, whatever
+// became of the files beside its picture (a cleaner of the temporary
+// folder, a user tidying up), nor the user's own folders named as run
+// folders are, nor makes anything in them; the programs end leaving his
+// folders as they were.
+TEST_F(ProgramEnd, NoStartRemovesARunningProgramsFolderOrTheUsersOwn) {
+    std::map<fs::path, std::string> his = {{tmp / "qlb-run-notes" / "season.txt", "Opening day: April 3"},
+                                           {tmp / "qlb-run-a1B2c3" / "box.txt", "4-3 in ten"},
+                                           {tmp / "qlb-run-build" / "lock", ""}};
+    for (const auto& [file, text] : his) {
+        fs::create_directory(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    auto hisAsTheyWere = [&] {
+        std::map<fs::path, std::string> there;
+        std::error_code ec;
+        for (const auto& [file, text] : his)
+            for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+                std::ostringstream read;
+                read << std::ifstream(entry.path()).rdbuf();
+                there[entry.path()] = read.str();
+            }
+        return there == his;
+    };
+
+    const auto [first, firstPicture] = start();
+    ASSERT_FALSE(firstPicture.empty());
+    for (const auto& entry : fs::directory_iterator(firstPicture.parent_path()))
+        if (entry.path() != firstPicture) fs::remove(entry.path());
+    const auto [next, nextPicture] = start();
+    ASSERT_FALSE(nextPicture.empty());
+    EXPECT_EQ(pictures(), (std::set<fs::path>{firstPicture, nextPicture}));
+    EXPECT_TRUE(hisAsTheyWere());
+
+    for (pid_t pid : {first, next}) {
+        ::kill(pid, SIGTERM);
+        EXPECT_EQ(ended(pid), 0);
+    }
+    const std::vector<fs::path> left = leftInTmp();
+    EXPECT_EQ(std::set<fs::path>(left.begin(), left.end()),
+              (std::set<fs::path>{tmp / "qlb-run-notes", tmp / "qlb-run-a1B2c3", tmp / "qlb-run-build"}));
+    EXPECT_TRUE(hisAsTheyWere());
 }

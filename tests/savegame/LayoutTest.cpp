@@ -389,6 +389,39 @@ TEST_F(Layout, EveryLayoutTheProgramWritesReadsBack) {
     }
 }
 
+// A photograph is shown from the program's own copy in the temporary
+// folder: a temporary folder that cannot be used is named in the box in
+// letters, each name read by its own bytes, whether it is no folder (the
+// system names no temporary folder then) or a folder no run folder can be
+// made in (its path leaves no room for one more name).
+TEST_F(Layout, ATemporaryFolderThatCannotBeUsedIsNamedInLetters) {
+    const fs::path notAFolder = tmp.path / "Temp \xE9t\xE9";
+    writeFile(notAFolder, "a file");
+    fs::path deep = tmp.path / "deep";
+    while (deep.native().size() + 202 < 4080) deep /= std::string(200, 'd');
+    deep /= std::string(4080 - deep.native().size() - 1, 'd');
+    const fs::path noRoom = deep / "Temp \xE9t\xE9";
+    fs::create_directories(noRoom);
+    // The system takes a path of up to 4,095 bytes: not with a run folder's
+    // name behind this one.
+    ASSERT_GT(noRoom.native().size() + std::string_view("/qlb-run-XXXXXX").size(), 4095u);
+    auto letters = [](const fs::path& p) { return p.parent_path().string() + "/Temp \u00e9t\u00e9"; };
+    for (const fs::path& temporary : {notAFolder, noRoom}) {
+        TmpdirAs unusable(temporary);
+        t.platform.messages.clear();
+        t.platform.openAnswers.push_back(t.platform.folder / "ballparks" / "DEFAULT.jpg");
+        M.cmb_SelectOption.setText("Load ballpark photo");
+        M.cmd_GO.Click();
+        ASSERT_EQ(t.platform.messages.size(), 1u);
+        const std::string& text = t.platform.messages[0].text;
+        EXPECT_EQ(text.rfind("[ErrQLB001F-017] The following error has occurred: 75, Path/File access error: " +
+                                 letters(temporary) + "\n",
+                             0),
+                  0u)
+            << text;
+    }
+}
+
 // A photograph of 12 megapixels makes a layout of more than 32 MiB, which
 // is written and read back. A photograph whose picture no layout holds is
 // refused when it is chosen, with its size, and nothing changes.
