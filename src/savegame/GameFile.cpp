@@ -235,6 +235,11 @@ bool GameFile::has(long long count) const {
 
 void GameFile::put(const std::string& value) { out_ += escaped(value) + "\r\n"; }
 
+bool GameFile::readsBack(const std::string& value) {
+    const std::string line = escaped(value);
+    return line.find("\r\n") == std::string::npos && unescaped(line) == value;
+}
+
 void GameFile::putRaw(const std::string& text) { out_ += text; }
 
 void GameFile::text(TextBox& t) {

@@ -74,6 +74,11 @@ public:
     Letters letters() const { return letters_; }
     // Writing: a value as the next line.
     void put(const std::string& value);
+    // Whether a value written as a line reads back as itself. Its CR LFs
+    // are written as LFs alone and read back so; an LF alone of its own
+    // would come back as CR LF, and a CR before a CR LF would end the line
+    // there and move every later value down a line.
+    static bool readsBack(const std::string& value);
     // Writing: text written as it is, its own line breaks included.
     void putRaw(const std::string& text);
 

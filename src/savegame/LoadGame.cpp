@@ -1,5 +1,6 @@
 // "Load Game": reads a saved game file back into every window.
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -220,30 +221,16 @@ struct CheckedGame {
     std::string parkFault;   // why it is not laid out, where the name alone does not say
 };
 
-// The file walked to check it, in the letters it was written in. A file
-// that is not UTF-8 throughout is an earlier version's when only its park
-// line is not (that version wrote the layout's name as the bytes the dialog
-// gave, among lines of UTF-8), and reads line by line. Any other was
-// written in Windows-1252 throughout (another installation's) and reads
-// whole so, as it always did: a line of it can happen to be valid UTF-8 as
-// well (an accented capital before a no-break space) and is Windows-1252
-// all the same. The walk finds the park line; the lines are the same in
-// either letters.
-GameFile checkedWalk(Game& g, std::string_view bytes, const std::string& name) {
-    GameFile byLine(bytes, name, GameFile::Reading::Check);
-    WalkSavedGame(g, byLine);
-    const std::size_t parkLine = byLine.lineOf(g.PlayerDataForm().lbl_BallparkPathPart2);
-    const std::vector<std::size_t>& other = byLine.linesNotUtf8();
-    if (std::all_of(other.begin(), other.end(), [&](std::size_t line) { return line == parkLine; })) return byLine;
-    GameFile whole(bytes, name, GameFile::Reading::Check, GameFile::Letters::Windows1252);
-    WalkSavedGame(g, whole);
-    return whole;
+// The file walked to check it, in `letters`.
+GameFile walked(Game& g, std::string_view bytes, const std::string& name, GameFile::Letters letters) {
+    GameFile f(bytes, name, GameFile::Reading::Check, letters);
+    WalkSavedGame(g, f);
+    return f;
 }
 
 // Reads the file to its last ticker line and every file it names, and
-// checks them all; changes nothing.
-CheckedGame checkedGame(Game& g, std::string_view bytes, const std::string& name) {
-    GameFile f = checkedWalk(g, bytes, name);
+// checks them all, in the letters `f` reads; changes nothing.
+CheckedGame checkedIn(Game& g, GameFile f) {
     auto& P = g.PlayerDataForm();
     TeamFiles teams{checkedTeam(g, f, P.lbl_VisitingTeam, "[ErrQLB001F-171]"),
                     checkedTeam(g, f, P.lbl_HomeTeam, "[ErrQLB001F-170]")};
@@ -264,6 +251,38 @@ CheckedGame checkedGame(Game& g, std::string_view bytes, const std::string& name
     } catch (const RuntimeError&) {
     }
     return checked;
+}
+
+// The saved game checked in the letters it was written in. A file that is
+// not UTF-8 throughout is an earlier version's when only its park line is
+// not (that version wrote the layout's name as the bytes the dialog gave,
+// among lines of UTF-8), and reads line by line. Any other was written in
+// Windows-1252 throughout (another installation's) and reads whole so, as
+// it always did. A line of such a file can happen to be valid UTF-8 as
+// well (an accented capital before a no-break space), and be its only
+// line of accented letters but the park's: where the file read line by
+// line fails the checks against its team files (it names a team or a
+// player they do not hold) and read whole passes them, it was written
+// whole in Windows-1252. Where both readings pass, it reads line by line;
+// where neither does, the refusal is that of the reading by line. The
+// walk finds the park line; the lines are the same in either letters.
+CheckedGame checkedGame(Game& g, std::string_view bytes, const std::string& name) {
+    GameFile byLine = walked(g, bytes, name, GameFile::Letters::ByLine);
+    const std::size_t parkLine = byLine.lineOf(g.PlayerDataForm().lbl_BallparkPathPart2);
+    const std::vector<std::size_t> other = byLine.linesNotUtf8();
+    if (!std::all_of(other.begin(), other.end(), [&](std::size_t line) { return line == parkLine; }))
+        return checkedIn(g, walked(g, bytes, name, GameFile::Letters::Windows1252));
+    try {
+        return checkedIn(g, std::move(byLine));
+    } catch (const RuntimeError&) {
+        if (other.empty()) throw;
+        const std::exception_ptr refusal = std::current_exception();
+        try {
+            return checkedIn(g, walked(g, bytes, name, GameFile::Letters::Windows1252));
+        } catch (const RuntimeError&) {
+            std::rethrow_exception(refusal);
+        }
+    }
 }
 
 // The editor shows the teams over their lineups as the scoreboard names

@@ -10,6 +10,7 @@
 #include "forms/AtomicFile.h"
 #include "forms/NumberText.h"
 #include "forms/RuntimeError.h"
+#include "forms/TextFile.h"
 #include "savegame/GameFile.h"
 #include "savegame/SavedGameInternal.h"
 #include "savegame/Savegame.h"
@@ -105,6 +106,17 @@ void SaveSettings(Game& g) {
         if (!scoreboardShowsItsCounts(M)) {
             g.platform().messageBox("The scoreboard shows runs, hits and errors up to 999. A game past 999 cannot "
                                     "be saved.",
+                                    mb::Exclamation, "Save Game");
+            return;
+        }
+        // The park is named on one line: a game saved under a name that
+        // line cannot give back would load without its park.
+        const std::string& park = P.lbl_BallparkPathPart2.caption();
+        if (!GameFile::readsBack(park)) {
+            g.platform().messageBox("The ballpark's name, " + controlsShown(park) +
+                                        ", holds a line break that a saved game cannot give back: the game would "
+                                        "load without its park, and it is not saved. Save the ballpark layout under "
+                                        "a name without it, then save the game.",
                                     mb::Exclamation, "Save Game");
             return;
         }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 
 #include "SavegameFixture.h"
 #include "core/DiscardGameForm.h"
@@ -630,6 +632,90 @@ TEST_F(SavedGamePark, AParkLineThatNamesNoFileIsNamedWholeInTheBox) {
     }
 }
 
+// The park's name is one line of the saved game, in which a line break of
+// its own (CR LF) is written as an LF alone. A layout or a photograph whose
+// name that line cannot give back (an LF alone, LF CR, a CR before CR LF),
+// however it came to be the park (loaded, or a layout saved under it), is
+// refused by Save Game, naming the park with its control characters shown:
+// nothing is written, the game saved before at that name stays byte for
+// byte and no other file is left beside it. Every name the line gives back
+// saves, and the game loads in its layout, or names its photograph.
+TEST_F(SavedGamePark, AParkNameThatALineCannotGiveBackIsNotSaved) {
+    const struct {
+        const char* what;
+        std::string name;
+        bool readsBack;
+    } names[] = {
+        {"LF", "New\nPark", false},
+        {"LF first", "\nPark", false},
+        {"LF CR", "New\n\rPark", false},
+        {"CR before CR LF", "New\r\r\nPark", false},
+        {"CR", "New\rPark", true},
+        {"CR LF", "New\r\nPark", true},
+        {"a tab, a vertical tab and a form feed", "New\t\v\fPark", true},
+        {"other control characters", "New\x01\x1A\x1B\x7FPark", true},
+    };
+    saveOwnLayout(program / "ballparks" / "Mine.bpk");
+    const fs::path saves = tmp.path / "saves", game = saves / "game.qlb";
+    fs::create_directories(saves);
+    auto t = gameInProgress(11, 9);
+    t->platform.folder = program;
+    saveGame(*t, game);
+    ASSERT_EQ(t->platform.messageTexts(), std::vector<std::string>{"Game has been saved"});
+    auto& P = t->g().PlayerDataForm();
+    for (const auto& [what, name, readsBack] : names) {
+        const fs::path layoutFile = program / "ballparks" / (name + ".bpk"),
+                       photoFile = program / "ballparks" / (name + ".jpg"),
+                       savedLayout = program / "ballparks" / (name + " saved.bpk");
+        fs::copy_file(program / "ballparks" / "Mine.bpk", layoutFile);
+        fs::copy_file(program / "ballparks" / "MyPark.jpg", photoFile);
+        const std::pair<const char*, std::function<void()>> roads[] = {
+            {"a layout loaded", [&] { choosePark(*t, "Load ballpark layout", layoutFile); }},
+            {"a photograph loaded", [&] { choosePark(*t, "Load ballpark photo", photoFile); }},
+            {"a layout saved", [&] {
+                 t->platform.saveAnswers.push_back(savedLayout);
+                 t->g().Main().mnu_SaveLayout.Click();
+                 ASSERT_EQ(t->platform.messageTexts(), std::vector<std::string>{"Layout has been saved"});
+             }}};
+        for (const auto& [road, choose] : roads) {
+            SCOPED_TRACE(std::string(what) + ", " + road);
+            playOne(*t);
+            t->platform.messages.clear();
+            choose();
+            const std::string park = P.lbl_BallparkPathPart2.caption();
+            ASSERT_NE(park.find("Park"), std::string::npos) << park;
+            t->platform.messages.clear();
+            const std::string before = readFile(game);
+            saveGame(*t, game);
+            if (!readsBack) {
+                t->platform.saveAnswers.clear();
+                ASSERT_EQ(t->platform.messages.size(), 1u);
+                EXPECT_EQ(t->platform.messages[0].title, "Save Game");
+                EXPECT_EQ(t->platform.messages[0].text,
+                          "The ballpark's name, " + controlsShown(park) +
+                              ", holds a line break that a saved game cannot give back: the game would load "
+                              "without its park, and it is not saved. Save the ballpark layout under a name "
+                              "without it, then save the game.");
+                EXPECT_TRUE(readFile(game) == before);
+                EXPECT_EQ(std::distance(fs::directory_iterator(saves), fs::directory_iterator()), 1);
+                EXPECT_EQ(t->g().Main().lbl_SaveGame.caption(), "0");
+                continue;
+            }
+            ASSERT_EQ(t->platform.messageTexts(), std::vector<std::string>{"Game has been saved"});
+            if (std::string(road) == "a photograph loaded") {
+                TestGame loaded;
+                loaded.platform.folder = program;
+                loaded.start();
+                loadGame(loaded, game);
+                EXPECT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messageTexts().at(0);
+                EXPECT_EQ(boxes(loaded), parkNotShown(controlsShown(name + ".jpg")));
+            } else {
+                loadsInTheLayout(*t, game, std::string(road) == "a layout saved" ? savedLayout : layoutFile);
+            }
+        }
+    }
+}
+
 namespace {
 
 // Latin-1 letters of UTF-8 text as Windows-1252 bytes, one byte each, as
@@ -656,8 +742,9 @@ std::string inWindows1252(const std::string& utf8) {
 // loaded again, it still is. A game an earlier version saved loads so too:
 // all in UTF-8, all in Windows-1252 (another installation's, also where a
 // player's name in it happens to be valid UTF-8: an accented capital
-// before a no-break space), or in UTF-8 with the layout's name in the
-// bytes the dialog gave.
+// before a no-break space, with the park's line the only other line of
+// accented letters), or in UTF-8 with the layout's name in the bytes the
+// dialog gave.
 TEST_F(SavedGamePark, AGameSavedWithNamesInAnyLettersLoadsInItsTeamsAndLayout) {
     struct Case {
         const char *what, *folder, *team, *layout;
@@ -675,6 +762,10 @@ TEST_F(SavedGamePark, AGameSavedWithNamesInAnyLettersLoadsInItsTeamsAndLayout) {
          "Pr\xE9 du Moulin.bpk"},
         {"a player named with a no-break space", "nbsp", "Se\xC3\xB1ores", "Caf\xC3\xA9.bpk",
          "JOS\xC3\x89\xC2\xA0" "CRUZ"},
+        // All in Windows-1252, only the park's line is not valid UTF-8: the
+        // player's lines name him only as the file read whole does.
+        {"a player named with a no-break space in plain teams", "nbsp2", "Brindlemoor", "Caf\xE9.bpk",
+         "JOS\xC3\x89\xC2\xA0" "CRUZ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -683,7 +774,8 @@ TEST_F(SavedGamePark, AGameSavedWithNamesInAnyLettersLoadsInItsTeamsAndLayout) {
         fs::copy(program / "teams", folder / "teams");
         fs::copy(program / "ballparks", folder / "ballparks");
         std::string team = readFile(folder / "teams" / "Brindlemoor.csv");
-        for (std::size_t at = team.find("Brindlemoor"); at != std::string::npos; at = team.find("Brindlemoor", at))
+        for (std::size_t at = team.find("Brindlemoor"); at != std::string::npos;
+             at = team.find("Brindlemoor", at + std::strlen(c.team)))
             team.replace(at, 11, c.team);
         if (c.player)
             for (std::size_t at; (at = team.find("Milo Quickstep")) != std::string::npos;) team.replace(at, 14, c.player);
