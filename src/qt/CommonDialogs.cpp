@@ -1,7 +1,9 @@
 #include "qt/CommonDialogs.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QEvent>
+#include <algorithm>
 #include <QPrintDialog>
 #include <QSettings>
 #include <QStandardPaths>
@@ -38,6 +40,9 @@ ChosenFile checkChosen(const FileDialogPlan& plan, const std::filesystem::path& 
     } catch (const RuntimeError& e) {
         return {Chosen::NamesReadAlike, file, e.description};
     }
+    // A folder is entered, as Qt enters one it can name.
+    std::error_code ec;
+    if (there && std::filesystem::is_directory(*there, ec)) return {Chosen::EnterFolder, *there};
     if (plan.fileMustExist) return there ? ChosenFile{Chosen::Take, *there} : ChosenFile{Chosen::NotFound, file};
     if (plan.pathMustExist && !folder) return {Chosen::MissingFolder, file};
     if (there) {
@@ -51,21 +56,56 @@ ChosenFile checkChosen(const FileDialogPlan& plan, const std::filesystem::path& 
     return {Chosen::Take, target};
 }
 
-FolderShown::FolderShown(const std::filesystem::path& folder) : folder_(folder) {
-    shown_ = QString::fromStdString(folder.string());
-    if (folder.empty() || isValidUtf8(folder.native())) return;
-    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ >= 0) shown_ = QString("/proc/self/fd/%1").arg(fd_);
+namespace {
+
+// The folder of links to the folders the program holds open, as Qt names
+// it when it goes up from one.
+const QString kLinks = "/proc/self/fd";
+
+}  // namespace
+
+PathsShown::~PathsShown() {
+    for (const Held& h : held_) ::close(h.fd);
 }
 
-FolderShown::~FolderShown() {
-    if (fd_ >= 0) ::close(fd_);
+std::optional<QString> PathsShown::folder(const std::filesystem::path& folder) {
+    const bool leaves = std::any_of(folder.begin(), folder.end(), [](const std::filesystem::path& p) { return p == ".."; });
+    if (isValidUtf8(folder.native()) && !leaves) return QString::fromStdString(folder.string());
+    for (const Held& h : held_)
+        if (h.folder == folder) return h.shown;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    held_.push_back({folder, fd, kLinks + "/" + QString::number(fd)});
+    return held_.back().shown;
 }
 
-std::filesystem::path FolderShown::chosen(const QString& path) const {
-    if (fd_ >= 0 && path.startsWith(shown_ + "/"))
-        return folder_ / path.mid(shown_.size() + 1).toStdString();
+std::optional<QString> PathsShown::file(const std::filesystem::path& file) {
+    const QString name = QString::fromStdString(pathInLetters(file.filename()));
+    if (!file.is_absolute()) return QString::fromStdString(pathInLetters(file));
+    const std::optional<QString> in = folder(file.parent_path());
+    if (!in) return std::nullopt;
+    return *in == "/" ? "/" + name : *in + "/" + name;
+}
+
+std::filesystem::path PathsShown::chosen(const QString& path) const {
+    for (const Held& h : held_) {
+        if (path == h.shown) return h.folder;
+        if (path.startsWith(h.shown + "/")) return h.folder / path.mid(h.shown.size() + 1).toStdString();
+    }
     return path.toStdString();
+}
+
+std::optional<QString> PathsShown::above(const QString& from, const QString& to) {
+    if (QDir::cleanPath(to) != kLinks) return std::nullopt;
+    for (const Held& h : held_) {
+        if (h.shown != from) continue;
+        // A folder named by ".." or "." has no name to drop: the system
+        // walks out of it.
+        const std::filesystem::path& f = h.folder;
+        const bool named = f.has_filename() && f.filename() != ".." && f.filename() != ".";
+        return folder(named ? f.parent_path() : f / "..");
+    }
+    return std::nullopt;
 }
 
 namespace {

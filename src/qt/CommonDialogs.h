@@ -2,7 +2,9 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/Platform.h"
 
@@ -38,10 +40,11 @@ FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save);
 // that does not exist yet for which the user must be asked, a file there
 // under other bytes, which Qt did not offer to replace, a file that must be
 // there and is not, or two files, or two folders on the way, whose names
-// read as the one chosen (`why` names them: the user renames one); and the
+// read as the one chosen (`why` names them: the user renames one); a
+// folder, which the dialog enters as Qt enters one it can name; and the
 // file taken: each folder and the file are those whose names read as the
 // ones chosen.
-enum class Chosen { Take, MissingFolder, AskToCreate, AskToReplace, NotFound, NamesReadAlike };
+enum class Chosen { Take, MissingFolder, AskToCreate, AskToReplace, NotFound, NamesReadAlike, EnterFolder };
 struct ChosenFile {
     Chosen what;
     std::filesystem::path file;
@@ -49,28 +52,42 @@ struct ChosenFile {
 };
 ChosenFile checkChosen(const FileDialogPlan& plan, const std::filesystem::path& file);
 
-// Qt lists no folder whose path is not UTF-8 (a program folder unpacked in
-// Windows-1252 names), and its dialog would open elsewhere, in the folder
-// the program was started from. While one of these lives, such a folder is
-// shown through the link the system keeps to a folder the program holds
-// open (/proc/self/fd/N), and a file chosen there is named by the folder's
-// own path again. Any other folder is shown as it is.
-class FolderShown {
+// Qt names a file by its path's text: a name that is not UTF-8 (a program
+// folder unpacked in Windows-1252 names) has no text that leads to it, and
+// Qt cleans ".." out of a path by its letters, where the system walks it
+// out of the folder a link leads to. While one of these lives, such a
+// folder is shown through the link the system keeps to a folder the
+// program holds open (/proc/self/fd/N); a file's name that is not UTF-8 is
+// given in the letters it reads as, which checkChosen finds again; and a
+// path Qt gives back is named by the folders' own paths. Any other path is
+// shown as it is.
+class PathsShown {
 public:
-    explicit FolderShown(const std::filesystem::path& folder);
-    ~FolderShown();
-    FolderShown(const FolderShown&) = delete;
-    FolderShown& operator=(const FolderShown&) = delete;
-    const QString& shown() const { return shown_; }
-    // The path Qt's dialog gave, with the link named as the folder again.
+    PathsShown() = default;
+    ~PathsShown();
+    PathsShown(const PathsShown&) = delete;
+    PathsShown& operator=(const PathsShown&) = delete;
+    // The folder as Qt is given it; none when it must be held open and
+    // cannot be (it is not there).
+    std::optional<QString> folder(const std::filesystem::path& folder);
+    // A file as Qt is given it: a full path in its folder as shown, a
+    // relative one by its letters; none when its folder cannot be shown.
+    std::optional<QString> file(const std::filesystem::path& file);
+    // The path Qt gave, with each link named as its folder again.
     std::filesystem::path chosen(const QString& path) const;
+    // Qt goes up from a folder shown through its link to the folder of
+    // the links: the folder above the one shown there, as it is shown;
+    // none when Qt went from elsewhere.
+    std::optional<QString> above(const QString& from, const QString& to);
 
 private:
-    std::filesystem::path folder_;
-    int fd_ = -1;
-    QString shown_;
+    struct Held {
+        std::filesystem::path folder;
+        int fd;
+        QString shown;
+    };
+    std::vector<Held> held_;
 };
-
 // The printer dialog offers no page range: the game prints one page.
 void setUpPrinterDialog(QPrintDialog& dialog);
 

@@ -114,10 +114,10 @@ void PaintedControl::paintShape(QPainter& p, const Shape& s) {
 void PaintedControl::paintPicture(QPainter& p, const std::string& path, bool stretch) {
     // The game shows a new picture under a new name (a picture taken out of
     // a layout file gets a name of its own), so the name alone says when to
-    // read the file again; a paint never asks the file system.
-    QString file = qs(path);
-    if (file != picturePath_) {
-        picturePath_ = file;
+    // read the file again; a paint never asks the file system. The name is
+    // kept by its bytes: two names that are not UTF-8 may have one text.
+    if (path != picturePath_) {
+        picturePath_ = path;
         PictureReader reader(path);
         picture_ = path.empty() ? QPixmap() : QPixmap::fromImage(readPicture(*reader));
         stretched_ = QPixmap();

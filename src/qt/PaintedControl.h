@@ -1,7 +1,7 @@
 #pragma once
 #include <QPixmap>
-#include <QString>
 #include <QWidget>
+#include <string>
 
 #include "forms/Control.h"
 
@@ -25,7 +25,7 @@ private:
     void paintFrame(QPainter& p, const Frame& f);
 
     Control& control_;
-    QString picturePath_;
+    std::string picturePath_;
     QPixmap picture_;
     QPixmap stretched_;  // the picture at the control's size, made once per size
 };

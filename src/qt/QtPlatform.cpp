@@ -6,7 +6,6 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
@@ -56,23 +55,38 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
         QString chosen = qtFilterAt(r.filter, r.filterIndex);
         if (!chosen.isEmpty()) dialog.selectNameFilter(chosen);
     }
-    const FolderShown folder(r.initialDir);
-    if (!r.initialDir.empty()) dialog.setDirectory(folder.shown());
+    PathsShown shown;
+    if (!r.initialDir.empty())
+        if (const auto folder = shown.folder(r.initialDir)) dialog.setDirectory(*folder);
     if (!r.defaultExt.empty()) {
         QString ext = qs(r.defaultExt);
         while (ext.startsWith('.')) ext.remove(0, 1);
         dialog.setDefaultSuffix(ext);
     }
-    if (!r.fileName.empty()) dialog.selectFile(qs(r.fileName));
+    // The file chosen last time, in its own folder, as Qt opens a full path.
+    if (!r.fileName.empty())
+        if (const auto file = shown.file(r.fileName)) dialog.selectFile(*file);
+    QString at = dialog.directory().absolutePath();
+    QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&](const QString& entered) {
+        if (const auto above = shown.above(at, entered)) dialog.setDirectory(*above);
+        at = dialog.directory().absolutePath();
+    });
     // A file the flags stop is not taken: the user chooses again, or cancels.
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         QString chosen = dialog.selectedFiles().first();
-        std::filesystem::path file = folder.chosen(chosen);
-        QString name = QFileInfo(chosen).fileName();
-        const ChosenFile checked = checkChosen(plan, file);
+        const ChosenFile checked = checkChosen(plan, shown.chosen(chosen));
+        // What a question names, it names by the letters the game reads.
+        const QString name = qs(pathInLetters(checked.file.filename()));
         switch (checked.what) {
         case Chosen::Take: return checked.file;
+        case Chosen::EnterFolder:
+            if (const auto folder = shown.folder(checked.file)) {
+                dialog.setDirectory(*folder);
+                at = *folder;
+                chosen = QString();
+            }
+            break;
         case Chosen::NotFound:
             QMessageBox::warning(&dialog, dialog.windowTitle(),
                                  wrappable(QString("%1\nFile not found.\nPlease verify the correct file name was given.").arg(name)));
@@ -81,7 +95,8 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
             QMessageBox::warning(&dialog, dialog.windowTitle(), wrappable(QString("%1\n%2").arg(name, qs(checked.why))));
             break;
         case Chosen::MissingFolder:
-            QMessageBox::warning(&dialog, dialog.windowTitle(), wrappable(QString("%1\nThe folder does not exist.").arg(chosen)));
+            QMessageBox::warning(&dialog, dialog.windowTitle(),
+                                 wrappable(QString("%1\nThe folder does not exist.").arg(qs(pathInLetters(checked.file)))));
             break;
         case Chosen::AskToReplace:
         case Chosen::AskToCreate: {

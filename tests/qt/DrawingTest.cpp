@@ -278,14 +278,12 @@ TEST(CommonDialogs, AFileToOpenIsFoundByTheNameItReadsAs) {
     // A dialog opened on a folder Qt cannot name lists its files all the
     // same, and what is chosen there is named by the folder's own path.
     std::ofstream(inBytes / "Plain.csv") << "x";
-    {
-        const qt::FolderShown shown(inBytes);
-        EXPECT_TRUE(QDir(shown.shown()).entryList(QDir::Files).contains("Plain.csv")) << shown.shown().toStdString();
-        EXPECT_EQ(shown.chosen(shown.shown() + "/Plain.csv"), inBytes / "Plain.csv");
-        EXPECT_EQ(shown.chosen("/elsewhere/Plain.csv"), std::filesystem::path("/elsewhere/Plain.csv"));
-    }
-    const qt::FolderShown plain(folder);
-    EXPECT_EQ(plain.shown().toStdString(), folder.string());
+    qt::PathsShown shown;
+    const QString link = shown.folder(inBytes).value_or("");
+    EXPECT_TRUE(QDir(link).entryList(QDir::Files).contains("Plain.csv")) << link.toStdString();
+    EXPECT_EQ(shown.chosen(link + "/Plain.csv"), inBytes / "Plain.csv");
+    EXPECT_EQ(shown.chosen("/elsewhere/Plain.csv"), std::filesystem::path("/elsewhere/Plain.csv"));
+    EXPECT_EQ(shown.folder(folder).value_or("").toStdString(), folder.string());
 }
 
 TEST(CommonDialogs, ThePrinterDialogOffersNoPageRange) {

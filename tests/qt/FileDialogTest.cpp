@@ -1,0 +1,305 @@
+// The real Qt file dialog, driven as a user drives it: the file name box
+// typed into, folders entered, the accept button pressed, the questions
+// answered. Each dialog is opened with the request the game makes, the file
+// chosen last time selected beforehand, in program folders and folders of
+// the user's own whose names are in UTF-8 or in Windows-1252 bytes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <sys/stat.h>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ScratchFolder.h"
+#include "ViewSupport.h"
+#include "forms/TextFile.h"
+#include "qt/QtPlatform.h"
+
+namespace fs = std::filesystem;
+using namespace qlb;
+
+namespace {
+
+// Clicks the dialog's button that goes up a folder.
+const QString kUp = "<up>";
+
+// A user at the dialog: each time it waits for him he takes the next step
+// (types the text into the file name box, or leaves it as it is when the
+// text is empty, and presses the accept button; or goes up a folder), and
+// cancels once his steps are done. Every question over it he answers Yes,
+// and what each asked is kept.
+class User {
+public:
+    explicit User(std::vector<QString> steps) : steps_(std::move(steps)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { act(); });
+        timer_.start(5);
+    }
+    std::vector<std::string> asked;
+    // Where the dialog stood (the folder itself: a link it was shown
+    // through goes with the dialog), and what its file name box held, each
+    // time it waited.
+    struct Seen {
+        QString folder;
+        dev_t device = 0;
+        ino_t inode = 0;
+        QString name;
+    };
+    std::vector<Seen> seen;
+
+private:
+    void act() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) return;
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            asked.push_back(box->text().remove(QChar(0x200B)).toStdString());
+            QAbstractButton* yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) return;
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        const QString folder = dialog->directory().absolutePath();
+        struct stat st {};
+        const bool there = ::stat(folder.toUtf8().constData(), &st) == 0;
+        seen.push_back({folder, there ? st.st_dev : 0, there ? st.st_ino : 0, name->text()});
+        if (next_ == steps_.size()) {
+            dialog->reject();
+            return;
+        }
+        const QString step = steps_[next_++];
+        if (step == kUp) {
+            dialog->findChild<QToolButton*>("toParentButton")->click();
+            return;
+        }
+        if (!step.isEmpty()) name->setText(step);
+        // Pressed once this tick is over: the questions the press asks wait
+        // for this timer's next ticks.
+        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        for (QAbstractButton* b : buttons->buttons())
+            if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection);
+    }
+
+    std::vector<QString> steps_;
+    std::size_t next_ = 0;
+    QTimer timer_;
+};
+
+struct DialogPlatform : qt::QtPlatform {
+    ScreenInfo screen() override { return {1600 * 15, 1000 * 15, 15, 15}; }
+};
+
+// The dialogs as the game asks for them.
+enum class Dialog { SaveGame, LoadGame, SaveLayout };
+const char* nameOf(Dialog d) {
+    return d == Dialog::SaveGame ? "Save Game" : d == Dialog::LoadGame ? "Load Game" : "Save Layout";
+}
+FileDialogRequest requestOf(Dialog d, const fs::path& program, const std::string& chosenBefore) {
+    FileDialogRequest r;
+    r.initialDir = program / (d == Dialog::SaveLayout ? "ballparks" : "gamedata");
+    r.filter = d == Dialog::SaveLayout ? "BPK (*.bpk)|*.bpk" : "QLB (*.qlb)|*.qlb";
+    if (d != Dialog::LoadGame) {
+        r.defaultExt = d == Dialog::SaveLayout ? "bpk" : "qlb";
+        r.flags = 8194;  // ask before creating a file and before replacing one
+    }
+    r.fileName = chosenBefore;
+    return r;
+}
+
+// One use of a dialog: what the user does, the folder it opens in, and
+// the file it gives (none: nothing was taken) or what one question asked.
+struct Use {
+    std::vector<QString> steps;
+    fs::path opensIn;
+    std::optional<fs::path> gives;
+    std::string asks = {};
+};
+
+struct FileDialogs : ::testing::Test {
+    viewtest::App app;
+    DialogPlatform platform;
+    fs::path root;
+    std::string rootLetters;
+
+    void SetUp() override {
+        root = scratchFolder() / ("qlb-file-dialogs-" + std::to_string(std::random_device{}()));
+        fs::create_directories(root);
+        rootLetters = pathInLetters(root);
+    }
+    // Qt cannot remove what it cannot name: the folder goes by its bytes.
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    static void install(const fs::path& program) {
+        fs::create_directories(program / "gamedata");
+        fs::create_directories(program / "ballparks");
+    }
+
+    // Runs the uses of one dialog in turn, each with the file the one
+    // before gave selected beforehand, as the game keeps it; a file saved
+    // is written, as the game writes it.
+    void useInTurn(Dialog d, const fs::path& program, const std::vector<Use>& uses, std::string chosen = {}) {
+        for (std::size_t i = 0; i < uses.size(); ++i) {
+            const Use& use = uses[i];
+            SCOPED_TRACE(testing::Message() << nameOf(d) << ", use " << i + 1);
+            User user(use.steps);
+            const FileDialogRequest r = requestOf(d, program, chosen);
+            const auto file = d == Dialog::LoadGame ? platform.openFile(r) : platform.saveFile(r);
+            ASSERT_FALSE(user.seen.empty());
+            struct stat in {};
+            ASSERT_EQ(::stat(use.opensIn.c_str(), &in), 0);
+            EXPECT_TRUE(user.seen.front().device == in.st_dev && user.seen.front().inode == in.st_ino)
+                << user.seen.front().folder.toStdString() << " is not " << use.opensIn;
+            if (!chosen.empty() && fs::path(chosen).parent_path() == use.opensIn) {
+                EXPECT_EQ(user.seen.front().name.toStdString(), pathInLetters(fs::path(chosen).filename()));
+            }
+            EXPECT_EQ(file, use.gives);
+            for (const std::string& asked : user.asked) {
+                EXPECT_EQ(asked.find("\xEF\xBF\xBD"), std::string::npos) << asked;
+                EXPECT_EQ(asked.find("/proc/"), std::string::npos) << asked;
+                if (use.asks.empty() || asked.find(use.asks) == std::string::npos) {
+                    EXPECT_EQ(asked.find("does not exist"), std::string::npos) << asked;
+                    EXPECT_EQ(asked.find("not found"), std::string::npos) << asked;
+                }
+            }
+            if (!use.asks.empty()) {
+                bool found = false;
+                for (const std::string& asked : user.asked) found = found || asked.find(use.asks) != std::string::npos;
+                EXPECT_TRUE(found) << "not asked: " << use.asks << (user.asked.empty() ? "" : "; asked: " + user.asked.back());
+            }
+            if (!file) continue;
+            if (d != Dialog::LoadGame) std::ofstream(*file) << "saved";
+            chosen = file->string();
+        }
+    }
+};
+
+// Every use works as the first, wherever the program is unpacked: the
+// dialog opens in the folder of the file chosen last time with that file
+// selected, and gives the file by its real path, whether the user takes
+// it as it is, types a name, saves into a folder of his own or enters a
+// folder whose name Qt cannot read.
+TEST_F(FileDialogs, AreUsedAgainAndAgainAsTheFirstTime) {
+    const std::string accented[] = {"Jeux d'\xC3\xA9t\xC3\xA9", "Jeux d'\xE9t\xE9"};  // UTF-8, Windows-1252
+    for (const std::string& name : accented) {
+        SCOPED_TRACE(utf8OrWindows1252(name) + (isValidUtf8(name) ? " in UTF-8" : " in Windows-1252"));
+        // Apart: side by side the two would be folders that read alike.
+        const fs::path home = root / (isValidUtf8(name) ? "utf8" : "cp1252") / name;
+        const fs::path program = home / "quillembury", gamedata = program / "gamedata",
+                       ballparks = program / "ballparks";
+        install(program);
+        std::ofstream(gamedata / "partie.qlb") << "saved";
+        const Use again{{""}, gamedata, gamedata / "partie.qlb"};
+        useInTurn(Dialog::SaveGame, program,
+                  {{{"partie"}, gamedata, gamedata / "partie.qlb", "partie.qlb already exists"}, again, again});
+        useInTurn(Dialog::LoadGame, program, {{{"partie.qlb"}, gamedata, gamedata / "partie.qlb"}, again, again});
+        const Use layoutAgain{{""}, ballparks, ballparks / "Parc.bpk"};
+        useInTurn(Dialog::SaveLayout, program,
+                  {{{"Parc"}, ballparks, ballparks / "Parc.bpk", "Parc.bpk does not exist"}, layoutAgain, layoutAgain});
+
+        // A folder of the user's own named in Windows-1252 bytes, typed in
+        // the letters it reads as: the next use opens in it.
+        const fs::path own = home / "Dossier \xE9";
+        fs::create_directories(own);
+        const QString ownTyped = QString::fromStdString(pathInLetters(home) + "/Dossier \xC3\xA9");
+        const Use ownAgain{{""}, own, own / "mienne.qlb"};
+        useInTurn(Dialog::SaveGame, program,
+                  {{{ownTyped + "/mienne"}, gamedata, own / "mienne.qlb", "mienne.qlb does not exist"}, ownAgain,
+                   ownAgain});
+        useInTurn(Dialog::LoadGame, program, {ownAgain, ownAgain}, (own / "mienne.qlb").string());
+
+        // A folder entered by the name it reads as, and left by going up.
+        const fs::path sub = gamedata / "Sous-dossier \xE9";
+        fs::create_directories(sub);
+        std::ofstream(sub / "Caf\xE9.qlb") << "saved";
+        useInTurn(Dialog::LoadGame, program,
+                  {{{"Sous-dossier \xC3\xA9", "Caf\xC3\xA9.qlb"}, gamedata, sub / "Caf\xE9.qlb"},
+                   {{""}, sub, sub / "Caf\xE9.qlb"},
+                   {{kUp, "partie.qlb"}, sub, gamedata / "partie.qlb"}});
+    }
+}
+
+// A folder whose name reads like another's beside it (one unpacked in
+// Windows-1252 names, one in UTF-8) is not guessed between wherever the
+// file chosen passes it: at any depth, before or after a ".." or a ".", on
+// the way to the program's own folder or to one of the user's, whether the
+// file was selected beforehand, typed as a full path or as one from the
+// folder shown. Both folders are named by their bytes and nothing is
+// taken; without the twin the same file is.
+TEST_F(FileDialogs, NameBothFoldersThatReadAlikeWhereverTheFileChosenPassesThem) {
+    const std::string ete8 = "Jeux d'\xC3\xA9t\xC3\xA9", ete1 = "Jeux d'\xE9t\xE9";  // Jeux d'été
+    const std::string equipe8 = "\xC3\x89quipe", equipe1 = "\xC9quipe";                // Équipe
+    const std::string dossier8 = "Dossier \xC3\xA9", dossier1 = "Dossier \xE9";        // Dossier é
+    // What the box says of two folders of `parent`, the one in UTF-8 and
+    // the other, whose bytes are shown.
+    const auto readAlike = [](const fs::path& parent, const std::string& utf8, const std::string& bytesShown) {
+        const std::string in = pathInLetters(parent) + "/";
+        return "Two folders read alike: \"" + in + utf8 + "\" and \"" + in + bytesShown + "\" both read as \"" + utf8 +
+               "\"; rename one of them";
+    };
+    const fs::path cp1252 = root / "cp1252", utf8 = root / "utf8";
+    const fs::path program1 = cp1252 / ete1 / "quillembury", program8 = utf8 / ete8 / "quillembury";
+    install(program1);
+    install(program8);
+    const fs::path team = root / "Documents" / equipe8 / dossier1;  // a folder of the user's own
+    fs::create_directories(team);
+    for (const fs::path& p : {program1 / "gamedata", program8 / "gamedata", team})
+        std::ofstream(p / "partie.qlb") << "saved";
+    const QString teamTyped = QString::fromStdString(pathInLetters(root / "Documents" / equipe8) + "/" + dossier8);
+
+    const struct Case {
+        const char* what;
+        Dialog dialog;
+        fs::path program;
+        fs::path twin;         // made before the use, removed after it; empty: none
+        fs::path chosenBefore;  // the file selected beforehand
+        Use use;
+    } cases[] = {
+        {"the program's folder, its twin absent", Dialog::SaveGame, program1, {}, program1 / "gamedata" / "partie.qlb",
+         {{""}, program1 / "gamedata", program1 / "gamedata" / "partie.qlb"}},
+        {"the program's folder in Windows-1252, its twin present", Dialog::SaveGame, program1, cp1252 / ete8,
+         program1 / "gamedata" / "partie.qlb",
+         {{""}, program1 / "gamedata", std::nullopt, readAlike(cp1252, ete8, "Jeux d'\\xE9t\\xE9")}},
+        {"the program's folder in Windows-1252, its twin present, by '..' and '.'", Dialog::LoadGame, program1,
+         cp1252 / ete8, {}, {{"../gamedata/./partie.qlb"}, program1 / "gamedata", std::nullopt,
+                             readAlike(cp1252, ete8, "Jeux d'\\xE9t\\xE9")}},
+        {"the program's folder in UTF-8, its twin present", Dialog::LoadGame, program8, utf8 / ete1,
+         program8 / "gamedata" / "partie.qlb",
+         {{""}, program8 / "gamedata", std::nullopt, readAlike(utf8, ete8, "Jeux d'\\xE9t\\xE9")}},
+        {"the user's folder, a twin of the deeper folder", Dialog::LoadGame, program8,
+         root / "Documents" / equipe8 / dossier8, team / "partie.qlb",
+         {{""}, team, std::nullopt, readAlike(root / "Documents" / equipe8, dossier8, "Dossier \\xE9")}},
+        {"the user's folder by '..' and '.', a twin of the first accented folder", Dialog::SaveGame, program8,
+         root / "Documents" / equipe1, {},
+         {{teamTyped + "/../" + QString::fromStdString(dossier8) + "/./partie.qlb"}, program8 / "gamedata",
+          std::nullopt, readAlike(root / "Documents", equipe8, "\\xC9quipe")}},
+        {"the user's folder by '..' and '.', no twin", Dialog::LoadGame, program8, {}, {},
+         {{teamTyped + "/../" + QString::fromStdString(dossier8) + "/./partie.qlb"}, program8 / "gamedata",
+          team / ".." / dossier1 / "partie.qlb"}},
+        {"the file chosen by '..', selected beforehand", Dialog::LoadGame, program8, {},
+         team / ".." / dossier1 / "partie.qlb", {{""}, team, team / ".." / dossier1 / "partie.qlb"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.twin.empty()) fs::create_directories(c.twin);
+        useInTurn(c.dialog, c.program, {c.use}, c.chosenBefore.string());
+        if (!c.twin.empty()) fs::remove_all(c.twin);
+    }
+}
+
+}  // namespace
