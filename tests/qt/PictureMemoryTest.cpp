@@ -75,9 +75,7 @@ struct PictureMemory : ::testing::Test {
     }
 };
 
-// A picture file whose header gives `width` x `height` pixels: a GIF's
-// screen, of one 1-pixel frame; a grayscale PNG's of 1 bit a pixel, of one
-// row of pixels.
+// A GIF whose screen is `width` x `height` pixels, its one frame a pixel.
 std::string gifScreen(std::uint16_t width, std::uint16_t height) {
     std::string bytes = "GIF89a";
     for (int v : {width, height}) bytes += {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
@@ -85,23 +83,15 @@ std::string gifScreen(std::uint16_t width, std::uint16_t height) {
     return bytes;
 }
 
+// A PNG of 1 bit a pixel, every pixel there (some 50 KB at 20000 x 20000).
 std::string monoPng(int width, int height) {
-    QImage row(width, 1, QImage::Format_Mono);
-    row.fill(0);
+    QImage picture(width, height, QImage::Format_Mono);
+    picture.fill(0);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    row.save(&buffer, "PNG");
-    std::string png = bytes.toStdString();
-    for (int i = 0; i < 4; ++i) png[20 + std::size_t(i)] = static_cast<char>(height >> (8 * (3 - i)));
-    std::uint32_t crc = 0xFFFFFFFF;  // of the header chunk, whose height changed
-    for (std::size_t at = 12; at < 29; ++at) {
-        crc ^= static_cast<unsigned char>(png[at]);
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ ((crc & 1) ? 0xEDB88320u : 0);
-    }
-    crc = ~crc;
-    for (int i = 0; i < 4; ++i) png[29 + std::size_t(i)] = static_cast<char>(crc >> (8 * (3 - i)));
-    return png;
+    picture.save(&buffer, "PNG");
+    return bytes.toStdString();
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 // readers on the real Qt platform and view, paints the park, and says how
 // much memory that took: the peak of its resident memory before and after,
 // in kB, then the messages the game showed, one a line. A process's peak
-// cannot be lowered again, so each measure takes a program of its own.
+// cannot be lowered again, so each measure takes a program of its own; and
+// a program started by a larger one inherits the larger one's peak through
+// exec, so the measure is made in a process forked from this one at once,
+// whose peak is its own.
 //   picture_peak photo|layout|view FILE
 //   picture_peak startup FOLDER   (a program folder: FOLDER/ballparks/DEFAULT.jpg)
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QWidget>
@@ -52,6 +57,11 @@ struct Answering : qt::QtPlatform {
 
 int main(int argc, char* argv[]) {
     if (argc != 3) return 2;
+    if (const pid_t measuring = fork(); measuring != 0) {
+        int status = 0;
+        if (measuring < 0 || waitpid(measuring, &status, 0) != measuring) return 2;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+    }
     const std::string_view reader = argv[1];
     QApplication app(argc, argv);
     Answering platform;
