@@ -7,6 +7,7 @@
 
 #include "forms/Colour.h"
 #include "forms/RuntimeError.h"
+#include "forms/TextFile.h"
 
 namespace qlb {
 
@@ -79,6 +80,12 @@ void single_GroundLocation(Game& g);
 void Timer6_Timer(Game& g);
 
 // --- Ballpark picture and layout files --------------------------------------
+// The most bytes of picture a layout file holds: the largest file read
+// (kMaxFileBytes) less the room its sixty marker lines behind the picture
+// take (at most fifteen characters and CR LF each) and the four bytes of
+// the picture's length. Every picture the program shows is one a layout
+// holds, its picture in the BMP file the layout writer makes of it.
+inline constexpr std::uintmax_t kLayoutPictureBytes = kMaxFileBytes - (60 * 17 + 4);
 // Start-up: the park shows the default photograph, the ballparks folder's
 // DEFAULT.jpg, as it is read now, from a file of the program's own, as a
 // photograph chosen later is shown; a layout saved holds that picture

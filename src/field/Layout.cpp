@@ -28,12 +28,9 @@ namespace {
 
 constexpr int kMarkerLines = 60;
 
-// The largest file read, a layout file (kMaxFileBytes), bounds the picture
-// a layout holds. A photograph whose picture would not fit is refused when
-// it is chosen, so every layout the program writes, it can read. Behind the
-// picture there must be room for the marker lines and the trailer: sixty
-// lines of at most fifteen characters and CR LF, and four bytes.
-constexpr std::uintmax_t kMarkerRoom = kMarkerLines * 17 + 4;
+// A photograph whose picture would not fit a layout (kLayoutPictureBytes)
+// is refused when it is chosen, so every layout the program writes, it can
+// read; a layout read whose picture no layout holds is refused too.
 
 RuntimeError badLayout() { return {63, "Bad record number"}; }
 RuntimeError invalidPicture() { return {481, "Invalid picture"}; }
@@ -126,7 +123,7 @@ RuntimeError notAPicture(const fs::path& file) { return badFile(invalidPicture()
 RuntimeError tooLargeForALayout(const fs::path& file, const std::string& pixels, std::uintmax_t bytes) {
     return {7, "File too large: the picture \"" + pathInLetters(file.filename()) + "\" is " + pixels + ", " +
                    std::to_string(bytes) + " bytes in a ballpark layout, which holds at most " +
-                   std::to_string(kMaxFileBytes - kMarkerRoom) + " bytes of picture"};
+                   std::to_string(kLayoutPictureBytes) + " bytes of picture"};
 }
 
 // A photograph whose picture a layout file holds, but in a BMP of more
@@ -136,39 +133,40 @@ RuntimeError tooManyPixelsForALayout(const fs::path& file, const std::string& pi
                    ", more than the picture loader reads from a ballpark layout"};
 }
 
+// Refuses, with its size, a picture whose header says no layout holds it:
+// it would not fit a layout file, or the picture loader would not read its
+// BMP. False when the header does not give the picture's size.
+bool headerSaysALayoutHoldsIt(Game& g, const fs::path& file, const fs::path& named) {
+    const auto size = g.platform().pictureSize(file);
+    if (!size) return false;
+    if (size->bmpBytes > kLayoutPictureBytes)
+        throw tooLargeForALayout(named, pixelSize(size->width, size->height), size->bmpBytes);
+    if (!g.platform().readsBmpOf(size->width, size->height))
+        throw tooManyPixelsForALayout(named, pixelSize(size->width, size->height));
+    return true;
+}
+
 // A picture as the layout writer stores it: a photograph chosen, or the
 // park's picture as a layout is saved, which a refusal names as `named`.
 // It is taken only when a layout of it can be read back: the picture must
 // fit a layout file, and the picture loader must read its BMP. Its header
 // says so for most pictures too large, before the picture is decoded.
 std::string photoForALayout(Game& g, const fs::path& file, const fs::path& named) {
-    if (const auto size = g.platform().pictureSize(file)) {
-        if (size->bmpBytes + kMarkerRoom > kMaxFileBytes)
-            throw tooLargeForALayout(named, pixelSize(size->width, size->height), size->bmpBytes);
-        if (!g.platform().readsBmpOf(size->width, size->height))
-            throw tooManyPixelsForALayout(named, pixelSize(size->width, size->height));
-    }
+    headerSaysALayoutHoldsIt(g, file, named);
     auto picture = g.platform().bmpPicture(file);
     if (!picture) throw notAPicture(named);
     const auto size = bmpSize(*picture);
     const std::string pixels = size ? pixelSize(size->first, size->second) : "a picture";
-    if (picture->size() + kMarkerRoom > kMaxFileBytes) throw tooLargeForALayout(named, pixels, picture->size());
+    if (picture->size() > kLayoutPictureBytes) throw tooLargeForALayout(named, pixels, picture->size());
     if (!size || !g.platform().readsBmpOf(size->first, size->second)) throw tooManyPixelsForALayout(named, pixels);
     return std::move(*picture);
 }
 
-// Whether the picture in `file` is one a layout holds. Its header tells for
-// nearly every picture, without decoding it; only a picture whose header
-// does not give its size is decoded.
-bool fitsALayout(Game& g, const fs::path& file) {
-    if (const auto size = g.platform().pictureSize(file))
-        return size->bmpBytes + kMarkerRoom <= kMaxFileBytes && g.platform().readsBmpOf(size->width, size->height);
-    try {
-        photoForALayout(g, file, file);
-        return true;
-    } catch (const RuntimeError&) {
-        return false;
-    }
+// Refuses, with its size, a picture no layout holds. Its header tells for
+// every picture whose header gives its size, without decoding it; any
+// other is decoded as the layout writer would store it.
+void requireALayoutHoldsIt(Game& g, const fs::path& file, const fs::path& named) {
+    if (!headerSaysALayoutHoldsIt(g, file, named)) photoForALayout(g, file, named);
 }
 
 // Reads a layout file whole and checks it: the picture part's length, the
@@ -215,6 +213,10 @@ BallparkLayout readLayout(Game& g, const fs::path& file) {
     BallparkLayout layout(extractPicture(std::string_view(bytes).substr(0, p)), markers);
     if (!g.platform().isPicture(layout.picture()))
         throw badFile(invalidPicture(), file, "a picture was expected in its first " + std::to_string(p) + " bytes");
+    // A layout made elsewhere may hold a picture that no layout of this
+    // program holds: it is not shown, as no picture the program shows is
+    // decoded beyond what a layout holds, and no layout of it could be saved.
+    requireALayoutHoldsIt(g, layout.picture(), file);
     return layout;
 }
 
@@ -297,7 +299,9 @@ void ShowStartUpPark(Game& g) {
         // own copy as they are: the view decodes it once, and a layout
         // saved converts the copy as it converts any picture shown.
         const fs::path copy = extractPicture(readBytes(photo), photo.extension().string());
-        if (!fitsALayout(g, copy)) {
+        try {
+            requireALayoutHoldsIt(g, copy, photo);
+        } catch (const RuntimeError&) {
             std::error_code ignored;
             fs::remove(copy, ignored);
             return;
@@ -469,10 +473,10 @@ void mnu_SaveLayout_Click(Game& g) {
 
         // The whole file is made in memory and written in one step over
         // the layout it replaces: a save that fails keeps the earlier one.
-        // The picture is the program's own copy of the one shown. A layout
-        // loaded may hold a picture that no layout of this program holds
-        // (its reader takes any picture): it is refused here, before
-        // anything is written, so that every layout saved reads back.
+        // The picture is the program's own copy of the one shown, which a
+        // layout holds: a picture that does not is refused here all the
+        // same, before anything is written, so that every layout saved
+        // reads back.
         if (M.Image1.picture().empty()) throw RuntimeError(481, "Invalid picture (the ballpark shows no picture)");
         std::string content =
             photoForALayout(g, M.Image1.picture(), fs::path(P.lbl_BallparkPathPart2.caption()).filename());

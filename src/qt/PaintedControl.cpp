@@ -1,6 +1,5 @@
 #include "qt/PaintedControl.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <optional>
@@ -9,6 +8,7 @@
 #include "qt/Convert.h"
 #include "qt/LabelText.h"
 #include "qt/PictureReading.h"
+#include "qt/PictureScaling.h"
 
 namespace qlb::qt {
 
@@ -119,17 +119,20 @@ void PaintedControl::paintPicture(QPainter& p, const std::string& path, bool str
     if (path != picturePath_) {
         picturePath_ = path;
         PictureReader reader(path);
-        picture_ = path.empty() ? QPixmap() : QPixmap::fromImage(readPicture(*reader));
-        stretched_ = QPixmap();
+        picture_ = path.empty() ? QImage() : readPicture(*reader);
+        shown_ = QPixmap();
     }
     if (picture_.isNull()) return;
-    if (!stretch) {
-        p.drawPixmap(0, 0, picture_);
-        return;
+    // Only copies of the control's size are made: a copy of the whole
+    // picture at the screen's 32 bits a pixel would take up to 32 times
+    // what the picture takes.
+    if (shown_.isNull() || shownFor_ != size() || shownStretched_ != stretch) {
+        shownFor_ = size();
+        shownStretched_ = stretch;
+        shown_ = QPixmap::fromImage(stretch ? scaledInBands(picture_, size())
+                                            : picture_.copy(rect().intersected(picture_.rect())));
     }
-    if (stretched_.size() != size())
-        stretched_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    p.drawPixmap(0, 0, stretched_);
+    p.drawPixmap(0, 0, shown_);
 }
 
 void PaintedControl::paintFrame(QPainter& p, const Frame& f) {

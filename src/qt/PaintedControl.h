@@ -1,5 +1,7 @@
 #pragma once
+#include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QWidget>
 #include <string>
 
@@ -26,8 +28,13 @@ private:
 
     Control& control_;
     std::string picturePath_;
-    QPixmap picture_;
-    QPixmap stretched_;  // the picture at the control's size, made once per size
+    // The picture as its reader decodes it (a 1-bit picture stays 1 bit),
+    // and what the control shows of it, made once per size: the picture
+    // stretched to the control, or the part of it the control covers.
+    QImage picture_;
+    QPixmap shown_;
+    QSize shownFor_;
+    bool shownStretched_ = false;
 };
 
 }  // namespace qlb::qt

@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <algorithm>
 
-#include "forms/TextFile.h"
+#include "field/Field.h"
 
 namespace qlb::qt {
 namespace {
@@ -29,6 +30,46 @@ std::unique_ptr<QFile> openByBytes(const std::filesystem::path& file) {
     return opened;
 }
 
+// `count` bytes from `at` of the picture a device holds from its start,
+// the device left where its reader left it.
+QByteArray bytesAt(QIODevice* device, qint64 at, qint64 count) {
+    if (!device || !device->isOpen() || device->isSequential()) return {};
+    const qint64 was = device->pos();
+    QByteArray bytes;
+    if (device->seek(at)) bytes = device->read(std::min(count, device->size() - at));
+    device->seek(was);
+    return bytes;
+}
+
+std::uint32_t littleEndianAt(const QByteArray& bytes, int at, int count) {
+    std::uint32_t v = 0;
+    for (int i = count - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+// The logical screen of a GIF, on which Qt paints its frames: the picture
+// it decodes is the screen, whatever size its first frame has, but for a
+// side the screen gives as 0, where the frame's side is taken.
+QSize gifScreen(QIODevice* device) {
+    const QByteArray head = bytesAt(device, 0, 10);
+    if (head.size() < 10) return {};
+    return {static_cast<int>(littleEndianAt(head, 6, 2)), static_cast<int>(littleEndianAt(head, 8, 2))};
+}
+
+// The first picture of an icon file (Qt reads icons and cursors by their
+// content, whatever their name), when it is a PNG: Qt's icon reader decodes
+// the PNG whole, whatever size the icon's directory gives it (a byte each
+// side, 0 for 256 or more). Null for any other file.
+QByteArray iconPng(QIODevice* device) {
+    const QByteArray head = bytesAt(device, 0, 22);
+    if (head.size() < 22 || littleEndianAt(head, 0, 2) != 0 || littleEndianAt(head, 2, 2) < 1 ||
+        littleEndianAt(head, 2, 2) > 2 || littleEndianAt(head, 4, 2) < 1)
+        return {};
+    const qint64 offset = littleEndianAt(head, 18, 4);
+    if (bytesAt(device, offset, 8) != QByteArray("\x89PNG\r\n\x1a\n", 8)) return {};
+    return bytesAt(device, offset, littleEndianAt(head, 14, 4));
+}
+
 // Bytes of a picture of `width` x `height` pixels at `bits` a pixel, each
 // row padded to four bytes, as both QImage and BMP keep their rows.
 std::uintmax_t paddedBytes(const QSize& size, std::uintmax_t bits) {
@@ -40,10 +81,9 @@ std::uintmax_t paddedBytes(const QSize& size, std::uintmax_t bits) {
 // two colours, a palette of 4 bits up to 16 colours and of 8 beyond them
 // (grayscale becomes a palette of 256), and 24 bits for every other format,
 // 64-bit and 16-bit ones included. A palette's colour count is not in the
-// header: 4 bits, the fewest. A format nobody says: 1 bit, the fewest.
+// header: 4 bits, the fewest.
 std::uintmax_t bmpBits(QImage::Format decoded) {
     switch (decoded) {
-    case QImage::Format_Invalid:
     case QImage::Format_Mono:
     case QImage::Format_MonoLSB: return 1;
     case QImage::Format_Indexed8: return 4;
@@ -51,6 +91,24 @@ std::uintmax_t bmpBits(QImage::Format decoded) {
     case QImage::Format_Grayscale8: return 8;
     default: return 24;
     }
+}
+
+// Whether a layout holds the picture: its BMP fits a layout file, and Qt's
+// BMP reader reads it back.
+bool aLayoutHolds(const PictureHeader& header) {
+    return fewestBmpBytes(header) <= kLayoutPictureBytes &&
+           bmpReaderReads(header.size.width(), header.size.height());
+}
+
+// Megabytes of `bytes`, as Qt's allocation limit counts them.
+int megabytes(std::uintmax_t bytes) { return static_cast<int>((bytes + (1u << 20) - 1) >> 20); }
+
+// What Qt counts a picture to take as its reader allocates it: its rows at
+// its format's bits a pixel, but never fewer than 32 (a 1-bit picture is
+// counted as 32 times its size).
+int countedMegabytes(const PictureHeader& header) {
+    const int depth = QImage::toPixelFormat(header.decoded).bitsPerPixel();
+    return megabytes(paddedBytes(header.size, static_cast<std::uintmax_t>(std::max(depth, 32))));
 }
 
 }  // namespace
@@ -61,32 +119,59 @@ PictureReader::PictureReader(const std::filesystem::path& file) : file_(openByBy
 }
 
 std::optional<PictureHeader> pictureHeader(QImageReader& reader) {
-    const QSize size = reader.size();
+    if (QByteArray png = iconPng(reader.device()); !png.isNull()) {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader icon(&buffer, "png");
+        return pictureHeader(icon);
+    }
+    QSize size = reader.size();
     if (!size.isValid()) return std::nullopt;
-    QImage::Format decoded = reader.imageFormat();
-    // Qt's GIF reader does not say; it decodes every GIF to 32 bits a pixel.
-    if (decoded == QImage::Format_Invalid && reader.format() == "gif") decoded = QImage::Format_RGB32;
-    return PictureHeader{size, decoded};
+    if (reader.format() == "gif") size = size.expandedTo(gifScreen(reader.device()));
+    // The readers that do not say, GIF's and XPM's of more than 256
+    // colours, decode into 32 bits a pixel.
+    const QImage::Format decoded = reader.imageFormat();
+    return PictureHeader{size, decoded == QImage::Format_Invalid ? QImage::Format_RGB32 : decoded};
 }
 
 std::uintmax_t fewestBmpBytes(const PictureHeader& header) {
     return 54 + paddedBytes(header.size, bmpBits(header.decoded));  // behind the file and picture headers
 }
 
+bool bmpReaderReads(std::int64_t width, std::int64_t height) {
+    // Asked with the headers of a BMP of that size alone.
+    if (width < 1 || height < 1 || width > INT32_MAX || height > INT32_MAX) return false;
+    QByteArray headers(54, '\0');
+    const auto put = [&](int at, std::int64_t value) {
+        for (int i = 0; i < 4; ++i) headers[at + i] = static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    headers[0] = 'B';
+    headers[1] = 'M';
+    put(10, 54);  // where the pixels begin
+    put(14, 40);  // the size of the picture header
+    put(18, width);
+    put(22, height);
+    headers[26] = 1;   // one plane
+    headers[28] = 24;  // bits a pixel
+    QBuffer buffer(&headers);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    return reader.size().isValid();
+}
+
 QImage readPicture(QImageReader& reader) {
+    const auto header = pictureHeader(reader);
+    if (header && !aLayoutHolds(*header)) return {};
+    // Qt's reader decodes no picture it counts larger than its allocation
+    // limit: set to what the header says, it refuses a picture whose
+    // reader decodes more. A picture whose header gives no size is decoded
+    // up to what the largest picture of 24 bits a pixel a layout holds
+    // takes in Qt's 32, and kept only when a layout holds it.
     const int usual = QImageReader::allocationLimit();
-    if (const auto header = pictureHeader(reader); header && fewestBmpBytes(*header) <= kMaxFileBytes) {
-        // Qt counts every picture at 32 bits a pixel at least, whatever it
-        // decodes to: a 1-bit picture as 32 times its size.
-        const int depth = header->decoded == QImage::Format_Invalid
-                              ? 32
-                              : QImage::toPixelFormat(header->decoded).bitsPerPixel();
-        const std::uintmax_t counted = paddedBytes(header->size, static_cast<std::uintmax_t>(std::max(depth, 32)));
-        const auto megabytes = static_cast<int>((counted + (1u << 20) - 1) >> 20);
-        QImageReader::setAllocationLimit(std::max(usual, megabytes));
-    }
+    QImageReader::setAllocationLimit(header ? countedMegabytes(*header) : megabytes(kLayoutPictureBytes / 3 * 4));
     QImage image = reader.read();
     QImageReader::setAllocationLimit(usual);
+    if (!header && !image.isNull() && !aLayoutHolds({image.size(), image.format()})) return {};
     return image;
 }
 

@@ -27,11 +27,14 @@ private:
     QImageReader reader_;
 };
 
-// What a picture file's header says, read without decoding the picture: its
-// size in pixels and the format Qt's reader decodes it to.
+// What a picture file's header says, read without decoding the picture:
+// the size in pixels and the format Qt's reader decodes it into. Where Qt's
+// reader says less than it decodes, the header is read as the reader
+// decodes it: a GIF's frames are painted on its whole screen, and an icon's
+// picture is the PNG it holds, whatever its directory says.
 struct PictureHeader {
     QSize size;
-    QImage::Format decoded = QImage::Format_Invalid;  // invalid: the reader does not say
+    QImage::Format decoded = QImage::Format_Invalid;
 };
 std::optional<PictureHeader> pictureHeader(QImageReader& reader);
 
@@ -40,10 +43,15 @@ std::optional<PictureHeader> pictureHeader(QImageReader& reader);
 // layout cannot fit.
 std::uintmax_t fewestBmpBytes(const PictureHeader& header);
 
-// The picture `reader` reads, decoded. Qt refuses to decode a picture it
-// counts larger than its allocation limit; one whose header says its BMP
-// can fit a layout file is read with a limit of its own, what its header's
-// size and format take as Qt counts them.
+// Whether Qt's BMP reader reads a picture of `width` x `height` pixels: it
+// reads none of more than 16384 x 16384 pixels, in any shape.
+bool bmpReaderReads(std::int64_t width, std::int64_t height);
+
+// The picture `reader` reads, decoded, when a layout holds it (its BMP fits
+// kLayoutPictureBytes and Qt's BMP reader reads it); a null picture when it
+// cannot be read or no layout holds it. Its header says so before anything
+// is decoded, and Qt decodes it into no more than its header says: a
+// picture whose reader decodes more is refused by Qt, not decoded.
 QImage readPicture(QImageReader& reader);
 
 }  // namespace qlb::qt

@@ -129,11 +129,10 @@ bool keptOnTop(const QWidget* window) {
 
 QtPlatform::QtPlatform() {
     qApp->installEventFilter(this);
-    // Qt decodes no picture it counts larger than 128 MB by default, a
-    // photograph of some 33 megapixels. A picture whose layout can fit is
-    // read with a limit of its own (readPicture); every other, such as the
-    // picture part of a layout made elsewhere that no layout of this
-    // program holds, is still shown up to twice a layout file's size.
+    // Qt decodes no picture it counts larger than 128 MB by default. A
+    // picture file is read with a limit of its own, what its header says
+    // it decodes into (readPicture); a picture the program makes itself (a
+    // grid's, to print) is read back up to twice a layout file's size.
     QImageReader::setAllocationLimit(static_cast<int>((2 * kMaxFileBytes) >> 20));
 }
 
@@ -253,27 +252,7 @@ auto QtPlatform::pictureSize(const std::filesystem::path& file) -> std::optional
     return PictureSize{header->size.width(), header->size.height(), fewestBmpBytes(*header)};
 }
 
-bool QtPlatform::readsBmpOf(std::int64_t width, std::int64_t height) {
-    // Qt's BMP reader reads no picture of more than 16384 x 16384 pixels, in
-    // any shape; asked with the headers of a BMP of that size alone.
-    if (width < 1 || height < 1 || width > INT32_MAX || height > INT32_MAX) return false;
-    QByteArray headers(54, '\0');
-    const auto put = [&](int at, std::int64_t value) {
-        for (int i = 0; i < 4; ++i) headers[at + i] = static_cast<char>(value >> (8 * i) & 0xFF);
-    };
-    headers[0] = 'B';
-    headers[1] = 'M';
-    put(10, 54);  // where the pixels begin
-    put(14, 40);  // the size of the picture header
-    put(18, width);
-    put(22, height);
-    headers[26] = 1;   // one plane
-    headers[28] = 24;  // bits a pixel
-    QBuffer buffer(&headers);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    return reader.size().isValid();
-}
+bool QtPlatform::readsBmpOf(std::int64_t width, std::int64_t height) { return bmpReaderReads(width, height); }
 
 QPrinter& QtPlatform::printer() {
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -2,8 +2,7 @@
 // reader: "Load ballpark photo" takes a picture of any format Qt reads when
 // its picture fits a layout file, the park shows it, and a layout of it is
 // written and read back; one whose picture no layout holds is refused with
-// its size before it is decoded. A layout holding such a picture is shown,
-// but no layout of it is written.
+// its size before it is decoded, and so is a layout holding such a picture.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,6 +27,7 @@
 #include "core/Main.h"
 #include "core/PlayerDataForm.h"
 #include "field/Field.h"
+#include "forms/RunFolder.h"
 #include "forms/TextFile.h"
 
 using namespace qlb;
@@ -388,39 +388,103 @@ TEST_F(CameraPhoto, APictureNoLayoutHoldsIsRefusedFromItsHeaderWithItsSize) {
     }
 }
 
-// A layout's reader takes any picture, and a layout made elsewhere may hold
-// one that no layout of this program holds. The park shows it; a layout of
-// it is refused before anything is written, as no layout saved could be
-// read back.
-TEST_F(CameraPhoto, ALayoutWhosePictureNoLayoutHoldsIsShownButNotSavedAgain) {
+// A layout made elsewhere may hold a picture that no layout of this program
+// holds. It is refused with its size, as a photograph of it is: the park
+// keeps what it showed, and the picture taken out of the file is gone.
+TEST_F(CameraPhoto, ALayoutWhosePictureNoLayoutHoldsIsRefusedWithItsSize) {
     choose("Load ballpark photo", jpeg(folder, "small.jpg", 64, 48, Qt::white));
-    const fs::path earlier = folder / "earlier.bpk";
-    saveLayout(earlier);
-    ASSERT_EQ(platform.messages, std::vector<std::string>{"Layout has been saved"});
-    platform.messages.clear();
-
-    const QColor green(40, 160, 60);
-    LayoutFile made = readLayoutFile(earlier).value();
-    const fs::path photo = jpeg(folder, "large.jpg", 10000, 9000, green);
+    const std::string shown = game.Main().Image1.picture();
+    LayoutFile made = readLayoutFile(QLB_ASSETS_DIR "/ballparks/DEFAULT.bpk").value();
+    const fs::path photo = jpeg(folder, "large.jpg", 10000, 9000, Qt::green);
     made.picture = bytesOf(photo);
     fs::remove(photo);
     const fs::path large = put(folder / "large.bpk", layoutFileBytes(made));
-    choose("Load ballpark layout", large);
-    EXPECT_TRUE(platform.messages.empty()) << platform.messages.at(0);
-    EXPECT_EQ(shownSize(), QSize(10000, 9000));
-    EXPECT_TRUE(near(paintedColour(), green)) << paintedColour().name().toStdString();
+    const auto picturesTakenOut = [] {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(runFolder()))
+            if (entry.path().filename().string().starts_with("qlb-ballpark-")) files.push_back(entry.path());
+        return files;
+    };
+    const std::vector<fs::path> before = picturesTakenOut();
 
-    const std::string kept = bytesOf(earlier);
-    saveLayout(earlier);
+    choose("Load ballpark layout", large);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("[ErrQLB001F-216] The following error has occurred: 7, File too large: the "
+    EXPECT_NE(platform.messages[0].find("[ErrQLB001F-214] The following error has occurred: 7, File too large: the "
                                         "picture \"large.bpk\" is 10000 x 9000 pixels, 270000054 bytes in a ballpark "
-                                        "layout, which holds at most"),
+                                        "layout, which holds at most 268434432 bytes of picture"),
               std::string::npos)
         << platform.messages[0];
-    EXPECT_EQ(bytesOf(earlier), kept);
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().filename());
-    std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<fs::path>{"earlier.bpk", "large.bpk", "small.jpg"}));
+    EXPECT_EQ(game.Main().Image1.picture(), shown);
+    EXPECT_EQ(game.PlayerDataForm().lbl_BallparkPathPart2.caption(), "small.jpg");
+    EXPECT_EQ(picturesTakenOut(), before);
+}
+
+// Pictures whose Qt reader says less than it decodes into: a GIF whose one
+// frame is a pixel, which Qt paints on the GIF's whole screen; icons whose
+// directory says 256 x 256 (0, as for 256 or more), holding a PNG that is
+// decoded whole; an XPM of more colours than a palette holds, whose reader
+// does not say what it decodes into (32 bits a pixel). With them, a PNG no
+// layout holds. Each is refused from its header with its size by every
+// reader: the photograph's and the layout's say so, the start-up picture
+// and the view show nothing of it. None is decoded: their pixels are not
+// even there.
+TEST_F(CameraPhoto, APictureNoLayoutHoldsIsRefusedFromItsHeaderByEveryReaderWhateverItsReaderSays) {
+    const auto icon = [](const std::string& png) {
+        std::string bytes("\0\0\1\0\1\0" "\0\0\0\0\1\0\x20\0", 14);  // an icon of one picture, 0 x 0, 32 bits
+        for (std::uint32_t v : {std::uint32_t(png.size()), 22u})
+            for (int i = 0; i < 4; ++i) bytes += static_cast<char>(v >> (8 * i) & 0xFF);
+        return bytes + png;
+    };
+    std::string onePixelGif = gif(1, 1, Qt::red, 1);
+    onePixelGif.replace(6, 4, std::string("\x1c\x25\x1c\x25", 4));  // a screen of 9500 x 9500
+    std::string manyColours = "/* XPM */\nstatic char *p[] = {\n\"10000 10000 300 2\",\n";
+    for (int i = 0; i < 300; ++i)
+        manyColours += "\"" + std::string{char('a' + i / 26), char('a' + i % 26)} + " c #" +
+                       QString::number(0x100000 + i, 16).toStdString() + "\",\n";
+    manyColours += "\"aaab\"};\n";
+    const auto png = [](QImage::Format format, std::uint32_t side) {
+        return sizedAs(written(filled(64, 48, format, Qt::red), "PNG"), side, side);
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* refusal;
+    } pictures[] = {
+        {"screen.gif", onePixelGif, "9500 x 9500 pixels, 270750054 bytes in a ballpark layout"},
+        {"mono.ico", icon(png(QImage::Format_Mono, 20000)), "20000 x 20000 pixels, more than the picture loader reads"},
+        {"rgb16.ico", icon(png(QImage::Format_RGBX64, 9500)), "9500 x 9500 pixels, 270750054 bytes in a ballpark layout"},
+        {"colours.xpm", manyColours, "10000 x 10000 pixels, 300000054 bytes in a ballpark layout"},
+        {"mono.png", png(QImage::Format_Mono, 20000), "20000 x 20000 pixels, more than the picture loader reads"}};
+    const std::string shown = game.Main().Image1.picture();
+    LayoutFile made = readLayoutFile(QLB_ASSETS_DIR "/ballparks/DEFAULT.bpk").value();
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.name);
+        const fs::path picture = put(folder / p.name, p.bytes);
+        made.picture = p.bytes;
+        const fs::path layout = put(folder / (std::string(p.name) + ".bpk"), layoutFileBytes(made));
+        for (const auto& [option, file] : {std::pair{"Load ballpark photo", picture}, {"Load ballpark layout", layout}}) {
+            SCOPED_TRACE(option);
+            choose(option, file);
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_NE(platform.messages[0].find("7, File too large: the picture \"" + file.filename().string() +
+                                                "\" is " + p.refusal),
+                      std::string::npos)
+                << platform.messages[0];
+            EXPECT_EQ(game.Main().Image1.picture(), shown);
+            platform.messages.clear();
+        }
+
+        platform.programAt = folder / (std::string("program-") + p.name);
+        fs::create_directories(platform.programAt / "ballparks");
+        put(platform.programAt / "ballparks" / "DEFAULT.jpg", p.bytes);
+        platform.call([&] { ShowStartUpPark(game); });
+        EXPECT_EQ(game.Main().Image1.picture(), shown);
+        EXPECT_TRUE(platform.messages.empty()) << platform.messages.at(0);
+
+        platform.call([&] { game.Main().Image1.setPicture(""); });
+        const QImage nothing = widget(game.Main().Image1)->grab().toImage();
+        platform.call([&] { game.Main().Image1.setPicture(picture.string()); });
+        EXPECT_EQ(widget(game.Main().Image1)->grab().toImage(), nothing);
+        platform.call([&] { game.Main().Image1.setPicture(shown); });
+    }
 }
