@@ -548,8 +548,9 @@ TEST_F(SavedGamePark, ALayoutKeptElsewhereNeverComesBackAsTheFoldersLayoutOfItsN
 // A layout whose file name is in Windows-1252 letters, as an old archive
 // unpacks it, is the one a saved game names in either letters: by a bare
 // name or as another installation wrote it. Two layouts whose names read
-// alike are not guessed between: the box names both, and the game goes on
-// in the park on the screen, as for any park the load cannot lay out.
+// alike are not guessed between, however the path to them is spelt: the
+// box names both, and the game goes on in the park on the screen, as for
+// any park the load cannot lay out.
 TEST_F(SavedGamePark, ALayoutNamedInWindows1252LettersIsFoundByEitherLetters) {
     saveOwnLayout(program / "ballparks" / "Mine.bpk");
     fs::copy_file(program / "ballparks" / "Mine.bpk", program / "ballparks" / "Fenw\xE4y.bpk");
@@ -575,7 +576,8 @@ TEST_F(SavedGamePark, ALayoutNamedInWindows1252LettersIsFoundByEitherLetters) {
     fs::copy_file(program / "ballparks" / "Mine.bpk", program / "ballparks" / "Odd\x8D.bpk");
     const std::string odd = "Odd\xEF\xBF\xBD.bpk";
     for (const std::string& name : {std::string("Odd\x81.bpk"), (program / "ballparks" / "Odd\x81.bpk").string(),
-                                   (program / "ballparks" / odd).string()}) {
+                                   (program / "ballparks" / odd).string(),
+                                   (program / "teams" / ".." / "ballparks" / "." / odd).string()}) {
         SCOPED_TRACE(name);
         auto t = loadedWithPark(name, saved);
         EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
@@ -592,7 +594,8 @@ TEST_F(SavedGamePark, ALayoutNamedInWindows1252LettersIsFoundByEitherLetters) {
     fs::copy_file(program / "ballparks" / "Mine.bpk", program / "ballparks" / "Caf\xE9.bpk");
     fs::copy_file(QLB_ASSETS_DIR "/ballparks/DEFAULT.bpk", program / "ballparks" / "Caf\xC3\xA9.bpk");
     const std::string cafe = "Caf\xC3\xA9.bpk";
-    for (const std::string& name : {cafe, std::string("Caf\xE9.bpk"), (program / "ballparks" / cafe).string()}) {
+    for (const std::string& name : {cafe, std::string("Caf\xE9.bpk"), (program / "ballparks" / cafe).string(),
+                                   (program / "teams" / ".." / "ballparks" / "." / cafe).string()}) {
         SCOPED_TRACE(name);
         auto t = loadedWithPark(name, saved);
         EXPECT_TRUE(t->platform.messages.empty()) << t->platform.messageTexts().at(0);
