@@ -28,10 +28,6 @@ namespace {
 
 constexpr int kMarkerLines = 60;
 
-// A photograph whose picture would not fit a layout (kLayoutPictureBytes)
-// is refused when it is chosen, so every layout the program writes, it can
-// read; a layout read whose picture no layout holds is refused too.
-
 RuntimeError badLayout() { return {63, "Bad record number"}; }
 RuntimeError invalidPicture() { return {481, "Invalid picture"}; }
 
