@@ -56,6 +56,8 @@ public:
         QString name;
     };
     std::vector<Seen> seen;
+    // What he saw and did, in turn, told when a use goes wrong.
+    std::string log;
 
 private:
     void act() {
@@ -63,10 +65,14 @@ private:
         if (!w || !w->isVisible()) return;
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             asked.push_back(box->text().remove(QChar(0x200B)).toStdString());
+            log += "\n  asked: " + asked.back();
             QAbstractButton* yes = box->button(QMessageBox::Yes);
             (yes ? yes : box->button(QMessageBox::Ok))->click();
             return;
         }
+        // A press not yet handled is waited for: a slow machine can tick
+        // again before it, and the next step would be taken in its place.
+        if (pressing_) return;
         auto* dialog = qobject_cast<QFileDialog*>(w);
         if (!dialog) return;
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
@@ -75,11 +81,13 @@ private:
         struct stat st {};
         const bool there = ::stat(folder.toUtf8().constData(), &st) == 0;
         seen.push_back({folder, there ? st.st_dev : 0, there ? st.st_ino : 0, name->text()});
+        log += "\n  in " + folder.toStdString() + " holding \"" + name->text().toStdString() + "\"";
         if (next_ == steps_.size()) {
             dialog->reject();
             return;
         }
         const QString step = steps_[next_++];
+        log += ", steps " + (step.isEmpty() ? std::string("nothing") : "\"" + step.toStdString() + "\"");
         if (step == kUp) {
             dialog->findChild<QToolButton*>("toParentButton")->click();
             return;
@@ -89,12 +97,22 @@ private:
         // for this timer's next ticks.
         auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
         for (QAbstractButton* b : buttons->buttons())
-            if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
-                QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection);
+            if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) {
+                pressing_ = true;
+                QMetaObject::invokeMethod(
+                    b,
+                    [this, b] {
+                        if (!b->isEnabled()) log += ", presses a button that is not enabled";
+                        b->click();
+                        pressing_ = false;
+                    },
+                    Qt::QueuedConnection);
+            }
     }
 
     std::vector<QString> steps_;
     std::size_t next_ = 0;
+    bool pressing_ = false;
     QTimer timer_;
 };
 
@@ -168,7 +186,7 @@ struct FileDialogs : ::testing::Test {
             if (!chosen.empty() && fs::path(chosen).parent_path() == use.opensIn) {
                 EXPECT_EQ(user.seen.front().name.toStdString(), pathInLetters(fs::path(chosen).filename()));
             }
-            EXPECT_EQ(file, use.gives);
+            EXPECT_EQ(file, use.gives) << user.log;
             for (const std::string& asked : user.asked) {
                 EXPECT_EQ(asked.find("\xEF\xBF\xBD"), std::string::npos) << asked;
                 EXPECT_EQ(asked.find("/proc/"), std::string::npos) << asked;
