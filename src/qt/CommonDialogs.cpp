@@ -131,17 +131,19 @@ void setUpPrinterDialog(QPrintDialog& dialog) {
     dialog.installEventFilter(new PageRangeHidden(&dialog));
 }
 
-// Qt writes its own settings (the colour dialog's custom colours) with the
-// native format in the user's scope; its default folder is the user's
-// configuration folder, to which it returns afterwards.
+// Qt writes its own settings (the colour dialog's custom colours, the file
+// dialog's history) with the native format in the user's scope; its default
+// folder is the user's configuration folder, to which it returns afterwards.
+// A folder below a device that is no folder cannot be made: Qt finds no
+// settings there and drops what it writes. A temporary folder would reach
+// Qt by the text of TMPDIR, which need not name it.
 SettingsKeptAway::SettingsKeptAway() {
-    if (folder_.isValid()) QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null/settings");
 }
 
 SettingsKeptAway::~SettingsKeptAway() {
-    if (folder_.isValid())
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 void blackCustomColours() {

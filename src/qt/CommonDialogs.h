@@ -1,6 +1,5 @@
 #pragma once
 #include <QFileDialog>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -94,17 +93,15 @@ void setUpPrinterDialog(QPrintDialog& dialog);
 // Qt's colour dialog keeps its custom colours in a settings file that every
 // Qt program shares and writes them there when it closes. The game's chooser
 // starts with sixteen black custom colours on every call and keeps nothing:
-// while one of these lives, Qt's own settings go to a folder of its own that
-// is removed with it, so the user's settings file is neither read nor written.
+// while one of these lives, Qt's own settings go to a folder that cannot be,
+// so the user's settings file is neither read nor written, and nothing is
+// made for them anywhere.
 class SettingsKeptAway {
 public:
     SettingsKeptAway();
     ~SettingsKeptAway();
     SettingsKeptAway(const SettingsKeptAway&) = delete;
     SettingsKeptAway& operator=(const SettingsKeptAway&) = delete;
-
-private:
-    QTemporaryDir folder_;
 };
 
 // Sets the colour dialog's sixteen custom colours to black.

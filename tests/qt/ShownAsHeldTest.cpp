@@ -18,6 +18,13 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "core/Game.h"
 #include "core/Main.h"
@@ -30,7 +37,9 @@
 #include "qt/GameView.h"
 #include "qt/GridTable.h"
 #include "qt/QtPlatform.h"
+#include "ScratchFolder.h"
 #include "ViewSupport.h"
+#include "forms/TextFile.h"
 
 using namespace qlb;
 using qlb::qt::px;
@@ -246,24 +255,67 @@ TEST_F(StandardBoxes, AreCentredOverTheGamesWindow) {
     EXPECT_LE((centre - main->frameGeometry().center()).manhattanLength(), 4);
 }
 
-TEST_F(ShownAsHeld, FileDialogsLeaveNoSettingsFile) {
+// What is made in the folders a file would land in while it lives: the
+// names made there, as "<folder>/<name>".
+class MadeIn {
+public:
+    explicit MadeIn(const std::vector<std::filesystem::path>& folders) : watch_(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+        for (const auto& f : folders) folders_[::inotify_add_watch(watch_, f.c_str(), IN_CREATE | IN_MOVED_TO)] = f;
+    }
+    ~MadeIn() { ::close(watch_); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> made;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = ::read(watch_, events, sizeof events)) > 0;)
+            for (char* at = events; at < events + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(at);
+                if (auto f = folders_.find(e->wd); f != folders_.end() && e->len)
+                    made.push_back(pathInLetters(f->second / e->name));
+                at += sizeof(inotify_event) + e->len;
+            }
+        return made;
+    }
+
+private:
+    int watch_;
+    std::map<int, std::filesystem::path> folders_;
+};
+
+// Whatever the temporary folder is named, Qt's own settings are neither
+// read from the user's settings file nor written anywhere: nothing is made
+// but the program's own run folder, not even in the system's root folder,
+// where Qt puts what it makes in a temporary folder it cannot name.
+TEST_F(ShownAsHeld, StandardDialogsLeaveNoSettingsFile) {
     QTemporaryDir home;
     QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", home.path().toUtf8());
-    UserSettingsIn settingsFolder(home.path() + "/.config");
-    BoxPlatform dialogs;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) d->reject();
-    });
-    watch.start(5);
-    FileDialogRequest r;
-    r.initialDir = home.path().toStdString();
-    r.filter = "Saved games (*.qlb)|*.qlb";
-    EXPECT_FALSE(dialogs.openFile(r).has_value());
-    EXPECT_FALSE(dialogs.saveFile(r).has_value());
-    watch.stop();
-    EXPECT_FALSE(QFile::exists(home.path() + "/.config/QtProject.conf"));
+    const std::filesystem::path config = home.path().toStdString() + "/.config";
+    std::filesystem::create_directories(config);
+    UserSettingsIn settingsFolder(QString::fromStdString(config.string()));
+    const std::filesystem::path scratch = scratchFolder() / ("qlb-settings-" + std::to_string(::getpid()));
+    for (const std::string temporary : {"Temp", "Temp \xE9t\xE9"}) {  // the second in Windows-1252
+        SCOPED_TRACE(utf8OrWindows1252(temporary));
+        const std::filesystem::path folder = scratch / temporary;
+        std::filesystem::create_directories(folder);
+        TmpdirAs tmpdir(folder);
+        BoxPlatform dialogs;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+        });
+        watch.start(5);
+        const MadeIn made({"/", home.path().toStdString(), config, folder});
+        FileDialogRequest r;
+        r.initialDir = home.path().toStdString();
+        r.filter = "Saved games (*.qlb)|*.qlb";
+        EXPECT_FALSE(dialogs.openFile(r).has_value());
+        EXPECT_FALSE(dialogs.saveFile(r).has_value());
+        EXPECT_FALSE(dialogs.chooseColour(255).has_value());
+        watch.stop();
+        for (const std::string& name : made.names())
+            EXPECT_TRUE(name.starts_with(pathInLetters(folder / "qlb-run-"))) << name;
+    }
+    std::filesystem::remove_all(scratch);
     qputenv("HOME", oldHome);
 }
 
