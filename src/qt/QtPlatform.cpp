@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -27,6 +26,7 @@
 #include "forms/TextFile.h"
 #include "qt/CommonDialogs.h"
 #include "qt/Convert.h"
+#include "qt/DetachedProgram.h"
 #include "qt/FormWindow.h"
 #include "qt/LabelText.h"
 #include "qt/PictureReading.h"
@@ -34,12 +34,6 @@
 #include "ui/About.h"
 
 namespace qlb::qt {
-namespace {
-
-QString toQString(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
-
-
-}  // namespace
 
 std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogRequest& r, bool save) {
     StandardDialog open(*this);
@@ -378,9 +372,7 @@ bool QtPlatform::openDocument(const std::string& target) {
     return QDesktopServices::openUrl(url);
 }
 
-bool QtPlatform::startProgram(const std::filesystem::path& program) {
-    return QProcess::startDetached(toQString(program), {});
-}
+bool QtPlatform::startProgram(const std::filesystem::path& program) { return startDetached(program); }
 
 std::optional<std::string> QtPlatform::settingsValue(const std::string&, const std::string&) {
     return std::nullopt;  // there is no registry here
