@@ -56,6 +56,16 @@ ChosenFile checkChosen(const FileDialogPlan& plan, const std::filesystem::path& 
     return {Chosen::Take, target};
 }
 
+std::filesystem::path startFolder(const std::filesystem::path& asked, const std::filesystem::path& last) {
+    std::error_code ec;
+    for (const std::filesystem::path& folder : {asked, last, std::filesystem::current_path(ec)}) {
+        if (folder.empty()) continue;
+        const std::filesystem::path full = std::filesystem::absolute(folder, ec);
+        if (!ec && std::filesystem::is_directory(full, ec)) return full;
+    }
+    return "/";
+}
+
 namespace {
 
 // The folder of links to the folders the program holds open, as Qt names

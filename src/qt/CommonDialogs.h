@@ -51,6 +51,11 @@ struct ChosenFile {
 };
 ChosenFile checkChosen(const FileDialogPlan& plan, const std::filesystem::path& file);
 
+// The folder a file dialog opens in, by its bytes: the one asked for; when
+// none is asked for or it is not there, the folder the last dialog stood in
+// (`last`), as Qt would take it; else the current folder; else the root.
+std::filesystem::path startFolder(const std::filesystem::path& asked, const std::filesystem::path& last);
+
 // Qt names a file by its path's text: a name that is not UTF-8 (a program
 // folder unpacked in Windows-1252 names) has no text that leads to it, and
 // Qt cleans ".." out of a path by its letters, where the system walks it

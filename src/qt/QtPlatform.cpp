@@ -40,7 +40,13 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
     // The dialog reads and writes its history in Qt's settings file.
     SettingsKeptAway keptAway;
     FileDialogPlan plan = planFileDialog(r, save);
-    QFileDialog dialog(dialogParent(), qs(r.title));
+    PathsShown shown;
+    // Made in the folder it opens in: left to itself, Qt first goes to the
+    // folder it remembers from the last dialog, by a name that may since
+    // lead elsewhere (a link to a folder this program no longer holds), or
+    // to the current folder by its text, and lists it.
+    const std::optional<QString> start = shown.folder(startFolder(r.initialDir, lastFolder_));
+    QFileDialog dialog(dialogParent(), qs(r.title), start.value_or("/"));
     dialog.setAcceptMode(plan.acceptMode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOptions(plan.options);
@@ -49,9 +55,6 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
         QString chosen = qtFilterAt(r.filter, r.filterIndex);
         if (!chosen.isEmpty()) dialog.selectNameFilter(chosen);
     }
-    PathsShown shown;
-    if (!r.initialDir.empty())
-        if (const auto folder = shown.folder(r.initialDir)) dialog.setDirectory(*folder);
     if (!r.defaultExt.empty()) {
         QString ext = qs(r.defaultExt);
         while (ext.startsWith('.')) ext.remove(0, 1);
@@ -65,6 +68,13 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
         if (const auto above = shown.above(at, entered)) dialog.setDirectory(*above);
         at = dialog.directory().absolutePath();
     });
+    // Where it stood as it closed, by its bytes.
+    const struct StoodIn {
+        std::filesystem::path& last;
+        const QFileDialog& dialog;
+        const PathsShown& shown;
+        ~StoodIn() { last = shown.chosen(dialog.directory().absolutePath()); }
+    } stoodIn{lastFolder_, dialog, shown};
     // A file the flags stop is not taken: the user chooses again, or cancels.
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -106,6 +106,9 @@ private:
     // poller's tick, or any press while the game is busy, still counts.
     bool ctrlF12PressedSinceRead_ = false;
     int dialogsOpen_ = 0;
+    // The folder the last file dialog stood in as it closed, by its bytes:
+    // a dialog asked to open nowhere in particular opens there.
+    std::filesystem::path lastFolder_;
     std::unique_ptr<QPrinter> printer_;
 };
 

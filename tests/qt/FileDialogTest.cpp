@@ -121,14 +121,24 @@ struct DialogPlatform : qt::QtPlatform {
 };
 
 // The dialogs as the game asks for them.
-enum class Dialog { SaveGame, LoadGame, SaveLayout };
+// The home team's file, loaded before the visitors', is asked for in no
+// folder in particular.
+enum class Dialog { SaveGame, LoadGame, SaveLayout, LoadHomeTeam };
 const char* nameOf(Dialog d) {
-    return d == Dialog::SaveGame ? "Save Game" : d == Dialog::LoadGame ? "Load Game" : "Save Layout";
+    switch (d) {
+    case Dialog::SaveGame: return "Save Game";
+    case Dialog::LoadGame: return "Load Game";
+    case Dialog::SaveLayout: return "Save Layout";
+    case Dialog::LoadHomeTeam: return "Load the home team";
+    }
+    return "";
 }
 FileDialogRequest requestOf(Dialog d, const fs::path& program, const std::string& chosenBefore) {
     FileDialogRequest r;
-    r.initialDir = program / (d == Dialog::SaveLayout ? "ballparks" : "gamedata");
-    r.filter = d == Dialog::SaveLayout ? "BPK (*.bpk)|*.bpk" : "QLB (*.qlb)|*.qlb";
+    if (d != Dialog::LoadHomeTeam) r.initialDir = program / (d == Dialog::SaveLayout ? "ballparks" : "gamedata");
+    r.filter = d == Dialog::SaveLayout     ? "BPK (*.bpk)|*.bpk"
+               : d == Dialog::LoadHomeTeam ? "Text (*.csv)|*.csv"
+                                           : "QLB (*.qlb)|*.qlb";
     if (d != Dialog::LoadGame) {
         r.defaultExt = d == Dialog::SaveLayout ? "bpk" : "qlb";
         r.flags = 8194;  // ask before creating a file and before replacing one
@@ -172,6 +182,10 @@ struct FileDialogs : ::testing::Test {
     // before gave selected beforehand, as the game keeps it; a file saved
     // is written, as the game writes it.
     void useInTurn(Dialog d, const fs::path& program, const std::vector<Use>& uses, std::string chosen = {}) {
+        useInTurn(platform, d, program, uses, std::move(chosen));
+    }
+    void useInTurn(DialogPlatform& platform, Dialog d, const fs::path& program, const std::vector<Use>& uses,
+                   std::string chosen = {}) {
         for (std::size_t i = 0; i < uses.size(); ++i) {
             const Use& use = uses[i];
             SCOPED_TRACE(testing::Message() << nameOf(d) << ", use " << i + 1);
@@ -249,6 +263,33 @@ TEST_F(FileDialogs, AreUsedAgainAndAgainAsTheFirstTime) {
                   {{{"Sous-dossier \xC3\xA9", "Caf\xC3\xA9.qlb"}, gamedata, sub / "Caf\xE9.qlb"},
                    {{""}, sub, sub / "Caf\xE9.qlb"},
                    {{kUp, "partie.qlb"}, sub, gamedata / "partie.qlb"}});
+    }
+}
+
+// A dialog opens in the folder it is asked for, and one asked for none in
+// particular where the last one stood, else in the current folder: never
+// where Qt itself would go, by a name that no longer leads there (a link
+// to a folder held open by a dialog since closed) or by the letters of a
+// current folder named in other bytes.
+TEST_F(FileDialogs, OpenWhereAskedOrWhereTheLastStood) {
+    for (const std::string name : {"Jeux d'\xC3\xA9t\xC3\xA9", "Jeux d'\xE9t\xE9"}) {  // UTF-8, Windows-1252
+        SCOPED_TRACE(isValidUtf8(name) ? "in UTF-8" : "in Windows-1252");
+        const fs::path program = root / (isValidUtf8(name) ? "utf8" : "cp1252") / name / "quillembury";
+        const fs::path gamedata = program / "gamedata", sub = gamedata / "Sous-dossier \xE9";
+        install(program);
+        fs::create_directories(sub);
+        std::ofstream(sub / "Caf\xE9.qlb") << "saved";
+        DialogPlatform fresh;  // no dialog has stood anywhere yet
+        const fs::path before = fs::current_path();
+        fs::current_path(program);
+        useInTurn(fresh, Dialog::LoadHomeTeam, program, {{{}, program, std::nullopt}});
+        fs::current_path(before);
+        // Entered, then left by the cancel.
+        useInTurn(fresh, Dialog::LoadGame, program, {{{"Sous-dossier \xC3\xA9"}, gamedata, std::nullopt}});
+        useInTurn(fresh, Dialog::LoadHomeTeam, program, {{{}, sub, std::nullopt}});
+        // Asked for its folder, a dialog opens there, and enters the next.
+        useInTurn(fresh, Dialog::LoadGame, program,
+                  {{{"Sous-dossier \xC3\xA9", "Caf\xC3\xA9.qlb"}, gamedata, sub / "Caf\xE9.qlb"}});
     }
 }
 
