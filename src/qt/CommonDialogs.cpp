@@ -81,12 +81,33 @@ PathsShown::~PathsShown() {
 std::optional<QString> PathsShown::folder(const std::filesystem::path& folder) {
     const bool leaves = std::any_of(folder.begin(), folder.end(), [](const std::filesystem::path& p) { return p == ".."; });
     if (isValidUtf8(folder.native()) && !leaves) return QString::fromStdString(folder.string());
-    for (const Held& h : held_)
-        if (h.folder == folder) return h.shown;
+    for (auto h = held_.rbegin(); h != held_.rend(); ++h)
+        if (h->folder == folder) return h->shown;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     held_.push_back({folder, fd, kLinks + "/" + QString::number(fd)});
     return held_.back().shown;
+}
+
+std::optional<QString> PathsShown::linkAgain(const std::filesystem::path& folder) {
+    for (auto h = held_.rbegin(); h != held_.rend(); ++h) {
+        if (h->folder != folder) continue;
+        // The old number stays held, so it is never given again.
+        const int fd = ::fcntl(h->fd, F_DUPFD_CLOEXEC, 0);
+        if (fd < 0) return std::nullopt;
+        held_.push_back({folder, fd, kLinks + "/" + QString::number(fd)});
+        return held_.back().shown;
+    }
+    return std::nullopt;
+}
+
+bool PathsShown::enter(QFileDialog& dialog, const std::filesystem::path& folder) {
+    // Each number refused stays held: the numbers Qt listed run out.
+    for (std::optional<QString> shown = this->folder(folder); shown; shown = linkAgain(folder)) {
+        dialog.setDirectory(*shown);
+        if (dialog.directory().absolutePath() == QDir::cleanPath(*shown)) return true;
+    }
+    return false;
 }
 
 std::optional<QString> PathsShown::file(const std::filesystem::path& file) {
@@ -105,7 +126,7 @@ std::filesystem::path PathsShown::chosen(const QString& path) const {
     return path.toStdString();
 }
 
-std::optional<QString> PathsShown::above(const QString& from, const QString& to) {
+std::optional<std::filesystem::path> PathsShown::above(const QString& from, const QString& to) const {
     if (QDir::cleanPath(to) != kLinks) return std::nullopt;
     for (const Held& h : held_) {
         if (h.shown != from) continue;
@@ -113,7 +134,7 @@ std::optional<QString> PathsShown::above(const QString& from, const QString& to)
         // walks out of it.
         const std::filesystem::path& f = h.folder;
         const bool named = f.has_filename() && f.filename() != ".." && f.filename() != ".";
-        return folder(named ? f.parent_path() : f / "..");
+        return named ? f.parent_path() : f / "..";
     }
     return std::nullopt;
 }

@@ -80,9 +80,15 @@ public:
     // The path Qt gave, with each link named as its folder again.
     std::filesystem::path chosen(const QString& path) const;
     // Qt goes up from a folder shown through its link to the folder of
-    // the links: the folder above the one shown there, as it is shown;
-    // none when Qt went from elsewhere.
-    std::optional<QString> above(const QString& from, const QString& to);
+    // the links: the folder above the one shown there; none when Qt went
+    // from elsewhere.
+    std::optional<std::filesystem::path> above(const QString& from, const QString& to) const;
+    // Sets the dialog in the folder, as it is shown; false when it cannot
+    // be shown. Qt lists the folder of links each time it goes up from a
+    // folder shown through one, and keeps what it found under each number:
+    // it refuses a link whose number was then open on a file being closed,
+    // and the folder is shown through a new link.
+    bool enter(QFileDialog& dialog, const std::filesystem::path& folder);
 
 private:
     struct Held {
@@ -90,6 +96,9 @@ private:
         int fd;
         QString shown;
     };
+    // The folder held once more, under a new number.
+    std::optional<QString> linkAgain(const std::filesystem::path& folder);
+    // Newest last: a folder held twice is shown through its newest link.
     std::vector<Held> held_;
 };
 // The printer dialog offers no page range: the game prints one page.

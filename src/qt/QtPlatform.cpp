@@ -65,7 +65,7 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
         if (const auto file = shown.file(r.fileName)) dialog.selectFile(*file);
     QString at = dialog.directory().absolutePath();
     QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&](const QString& entered) {
-        if (const auto above = shown.above(at, entered)) dialog.setDirectory(*above);
+        if (const auto above = shown.above(at, entered)) shown.enter(dialog, *above);
         at = dialog.directory().absolutePath();
     });
     // Where it stood as it closed, by its bytes.
@@ -85,9 +85,8 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
         switch (checked.what) {
         case Chosen::Take: return checked.file;
         case Chosen::EnterFolder:
-            if (const auto folder = shown.folder(checked.file)) {
-                dialog.setDirectory(*folder);
-                at = *folder;
+            if (shown.enter(dialog, checked.file)) {
+                at = dialog.directory().absolutePath();
                 chosen = QString();
             }
             break;

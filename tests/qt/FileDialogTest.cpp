@@ -14,8 +14,14 @@
 #include <QTimer>
 #include <QToolButton>
 #include <sys/stat.h>
+#include <algorithm>
+#include <atomic>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
+#include <unistd.h>
 #include <optional>
 #include <random>
 #include <string>
@@ -36,12 +42,14 @@ const QString kUp = "<up>";
 
 // A user at the dialog: each time it waits for him he takes the next step
 // (types the text into the file name box, or leaves it as it is when the
-// text is empty, and presses the accept button; or goes up a folder), and
-// cancels once his steps are done. Every question over it he answers Yes,
-// and what each asked is kept.
+// text is empty, and presses the accept button; or goes up a folder; or
+// does something else, away from the dialog), and cancels once his steps
+// are done. Every question over it he answers Yes, and what each asked is
+// kept.
 class User {
 public:
-    explicit User(std::vector<QString> steps) : steps_(std::move(steps)) {
+    explicit User(std::vector<QString> steps, std::function<void(const QString&)> aside = {})
+        : steps_(std::move(steps)), aside_(std::move(aside)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] { act(); });
         timer_.start(5);
     }
@@ -92,6 +100,10 @@ private:
             dialog->findChild<QToolButton*>("toParentButton")->click();
             return;
         }
+        if (step.startsWith('<')) {
+            aside_(step);
+            return;
+        }
         if (!step.isEmpty()) name->setText(step);
         // Pressed once this tick is over: the questions the press asks wait
         // for this timer's next ticks.
@@ -111,6 +123,7 @@ private:
     }
 
     std::vector<QString> steps_;
+    std::function<void(const QString&)> aside_;
     std::size_t next_ = 0;
     bool pressing_ = false;
     QTimer timer_;
@@ -290,6 +303,54 @@ TEST_F(FileDialogs, OpenWhereAskedOrWhereTheLastStood) {
         // Asked for its folder, a dialog opens there, and enters the next.
         useInTurn(fresh, Dialog::LoadGame, program,
                   {{{"Sous-dossier \xC3\xA9", "Caf\xC3\xA9.qlb"}, gamedata, sub / "Caf\xE9.qlb"}});
+    }
+}
+
+// Going up from a folder shown through its link, Qt lists the folder of
+// links and keeps what it found under each number: a number open on a file
+// as it was listed, and closed before Qt looked at it, Qt will not enter.
+// Files opened and closed meanwhile (by another part of the program) leave
+// such numbers, the very ones the next folders come under; each folder
+// entered after is entered all the same.
+TEST_F(FileDialogs, EnterEachFolderAfterGoingUpWhileFilesAreOpenedAndClosed) {
+    const fs::path program = root / "Jeux d'\xC3\xA9t\xC3\xA9" / "quillembury", gamedata = program / "gamedata";
+    install(program);
+    const auto folder = [&](int i) { return gamedata / ("Dossier " + std::to_string(i) + " \xE9"); };
+    constexpr int kFolders = 24;
+    for (int i = 0; i < kFolders; ++i) fs::create_directories(folder(i));
+    std::ofstream(root / "lu") << "read";
+
+    std::atomic<bool> still{false};
+    std::thread reader;
+    const auto aside = [&](const QString& step) {
+        if (step == "<read>") {
+            reader = std::thread([&] {
+                while (!still) {
+                    int fds[32];
+                    for (int& fd : fds) fd = ::open((root / "lu").c_str(), O_RDONLY | O_CLOEXEC);
+                    for (int fd : fds) ::close(fd);
+                }
+            });
+        } else if (step == "<still>") {
+            still = true;
+            reader.join();
+        }
+    };
+    std::vector<QString> steps = {"Dossier 0 \xC3\xA9", "<read>", kUp, "<wait>", "<still>"};
+    for (int i = 1; i < kFolders; ++i)
+        steps.push_back(QString::fromStdString(pathInLetters(gamedata) + "/Dossier " + std::to_string(i) + " \xC3\xA9"));
+    User user(steps, aside);
+    platform.openFile(requestOf(Dialog::LoadGame, program, {}));
+    if (reader.joinable()) {
+        still = true;
+        reader.join();
+    }
+    for (int i = 0; i < kFolders; ++i) {
+        struct stat in {};
+        ASSERT_EQ(::stat(folder(i).c_str(), &in), 0);
+        EXPECT_TRUE(std::any_of(user.seen.begin(), user.seen.end(),
+                                [&](const User::Seen& s) { return s.device == in.st_dev && s.inode == in.st_ino; }))
+            << "never in " << pathInLetters(folder(i)) << user.log;
     }
 }
 
