@@ -1,13 +1,16 @@
 #include "qt/CommonDialogs.h"
 
 #include <QColorDialog>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QEvent>
+#include <QFileSystemModel>
 #include <algorithm>
 #include <QPrintDialog>
 #include <QSettings>
 #include <QStandardPaths>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -78,6 +81,39 @@ PathsShown::~PathsShown() {
     for (const Held& h : held_) ::close(h.fd);
 }
 
+namespace {
+
+// The number a folder is held under: one far above those the program's own
+// files take (each the lowest free number, a few dozen at most), which the
+// folder of links, whenever Qt lists it, holds for a folder of this dialog
+// or for nothing, and never for a file being opened or closed meanwhile:
+// what Qt keeps of such a number would stand for the folder held under it
+// later. Where no number so high is allowed, the one it has.
+int heldHigh(int fd) {
+    rlimit limit{};
+    const rlim_t allowed = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : 0;
+    const int floor = static_cast<int>(std::min<rlim_t>(512, allowed / 2));
+    const int high = floor > 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, floor) : -1;
+    if (high < 0) return fd;
+    ::close(fd);
+    return high;
+}
+
+// Whether the dialog stands in the folder as it is shown: Qt took the path
+// and, for a link, lists the folder there. Qt drops what it lists of a link
+// whose number its listing of the folder of links missed, once that listing
+// is in.
+bool standsIn(const QFileDialog& dialog, const QString& shown) {
+    if (dialog.directory().absolutePath() != QDir::cleanPath(shown)) return false;
+    if (!shown.startsWith(kLinks + "/")) return true;
+    const auto* model = dialog.findChild<const QFileSystemModel*>();
+    const auto* view = dialog.findChild<const QAbstractItemView*>("listView");
+    if (!model || !view || view->model() != model) return true;
+    return view->rootIndex() == model->index(shown);
+}
+
+}  // namespace
+
 std::optional<QString> PathsShown::folder(const std::filesystem::path& folder) {
     const bool leaves = std::any_of(folder.begin(), folder.end(), [](const std::filesystem::path& p) { return p == ".."; });
     if (isValidUtf8(folder.native()) && !leaves) return QString::fromStdString(folder.string());
@@ -85,7 +121,8 @@ std::optional<QString> PathsShown::folder(const std::filesystem::path& folder) {
         if (h->folder == folder) return h->shown;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    held_.push_back({folder, fd, kLinks + "/" + QString::number(fd)});
+    held_.push_back({folder, heldHigh(fd), {}});
+    held_.back().shown = kLinks + "/" + QString::number(held_.back().fd);
     return held_.back().shown;
 }
 
@@ -93,7 +130,7 @@ std::optional<QString> PathsShown::linkAgain(const std::filesystem::path& folder
     for (auto h = held_.rbegin(); h != held_.rend(); ++h) {
         if (h->folder != folder) continue;
         // The old number stays held, so it is never given again.
-        const int fd = ::fcntl(h->fd, F_DUPFD_CLOEXEC, 0);
+        const int fd = ::fcntl(h->fd, F_DUPFD_CLOEXEC, h->fd);
         if (fd < 0) return std::nullopt;
         held_.push_back({folder, fd, kLinks + "/" + QString::number(fd)});
         return held_.back().shown;
@@ -101,13 +138,31 @@ std::optional<QString> PathsShown::linkAgain(const std::filesystem::path& folder
     return std::nullopt;
 }
 
-bool PathsShown::enter(QFileDialog& dialog, const std::filesystem::path& folder) {
-    // Each number refused stays held: the numbers Qt listed run out.
-    for (std::optional<QString> shown = this->folder(folder); shown; shown = linkAgain(folder)) {
+bool PathsShown::show(QFileDialog& dialog, const std::filesystem::path& folder, std::optional<QString> shown) {
+    // Each number refused stays held, so the next is another.
+    for (; shown; shown = linkAgain(folder)) {
         dialog.setDirectory(*shown);
-        if (dialog.directory().absolutePath() == QDir::cleanPath(*shown)) return true;
+        if (standsIn(dialog, *shown)) return true;
     }
     return false;
+}
+
+bool PathsShown::enter(QFileDialog& dialog, const std::filesystem::path& folder) {
+    return show(dialog, folder, this->folder(folder));
+}
+
+void PathsShown::follow(QFileDialog& dialog) {
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!model) return;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog, [this, &dialog](const QString& loaded) {
+        if (QDir::cleanPath(loaded) != kLinks) return;
+        const QString at = dialog.directory().absolutePath();
+        for (auto h = held_.rbegin(); h != held_.rend(); ++h)
+            if (h->shown == at) {
+                if (!standsIn(dialog, at)) show(dialog, h->folder, linkAgain(h->folder));
+                return;
+            }
+    });
 }
 
 std::optional<QString> PathsShown::file(const std::filesystem::path& file) {

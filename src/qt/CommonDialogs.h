@@ -84,11 +84,17 @@ public:
     // from elsewhere.
     std::optional<std::filesystem::path> above(const QString& from, const QString& to) const;
     // Sets the dialog in the folder, as it is shown; false when it cannot
-    // be shown. Qt lists the folder of links each time it goes up from a
-    // folder shown through one, and keeps what it found under each number:
-    // it refuses a link whose number was then open on a file being closed,
-    // and the folder is shown through a new link.
+    // be shown. Qt keeps what it finds under each number each time it lists
+    // the folder of links (going up from a folder shown through one); a
+    // folder is held under a number that never stood for anything else
+    // there, and where Qt refuses or drops its link all the same, it is
+    // shown through a new one.
     bool enter(QFileDialog& dialog, const std::filesystem::path& folder);
+    // From now on, each time Qt's listing of the folder of links is in, the
+    // folder the dialog stands in is shown through a new link if Qt dropped
+    // what it showed there (a link made while the listing ran, which it
+    // missed).
+    void follow(QFileDialog& dialog);
 
 private:
     struct Held {
@@ -98,6 +104,8 @@ private:
     };
     // The folder held once more, under a new number.
     std::optional<QString> linkAgain(const std::filesystem::path& folder);
+    // Sets the dialog in the folder as `shown`, or through new links.
+    bool show(QFileDialog& dialog, const std::filesystem::path& folder, std::optional<QString> shown);
     // Newest last: a folder held twice is shown through its newest link.
     std::vector<Held> held_;
 };

@@ -47,6 +47,7 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
     // to the current folder by its text, and lists it.
     const std::optional<QString> start = shown.folder(startFolder(r.initialDir, lastFolder_));
     QFileDialog dialog(dialogParent(), qs(r.title), start.value_or("/"));
+    shown.follow(dialog);
     dialog.setAcceptMode(plan.acceptMode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOptions(plan.options);

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -43,13 +46,17 @@ const QString kUp = "<up>";
 // A user at the dialog: each time it waits for him he takes the next step
 // (types the text into the file name box, or leaves it as it is when the
 // text is empty, and presses the accept button; or goes up a folder; or
-// does something else, away from the dialog), and cancels once his steps
-// are done. Every question over it he answers Yes, and what each asked is
-// kept.
+// does something else, "<...>", away from the dialog, as many times as it
+// takes), and cancels once his steps are done. Every question over it he
+// answers Yes, and what each asked is kept.
 class User {
 public:
-    explicit User(std::vector<QString> steps, std::function<void(const QString&)> aside = {})
-        : steps_(std::move(steps)), aside_(std::move(aside)) {
+    // Something else, done when it returns true.
+    using Aside = std::function<bool(QFileDialog&, const QString&)>;
+    // Whether the dialog should have settled where it stands.
+    using Settled = std::function<bool()>;
+    explicit User(std::vector<QString> steps, Aside aside = {}, Settled settled = [] { return true; })
+        : steps_(std::move(steps)), aside_(std::move(aside)), settled_(std::move(settled)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] { act(); });
         timer_.start(5);
     }
@@ -62,6 +69,9 @@ public:
         dev_t device = 0;
         ino_t inode = 0;
         QString name;
+        QString lookIn;  // the folder the dialog says it shows
+        QString shows;   // the folder whose files it lists
+        bool settled = true;
     };
     std::vector<Seen> seen;
     // What he saw and did, in turn, told when a use goes wrong.
@@ -88,20 +98,24 @@ private:
         const QString folder = dialog->directory().absolutePath();
         struct stat st {};
         const bool there = ::stat(folder.toUtf8().constData(), &st) == 0;
-        seen.push_back({folder, there ? st.st_dev : 0, there ? st.st_ino : 0, name->text()});
+        seen.push_back({folder, there ? st.st_dev : 0, there ? st.st_ino : 0, name->text(),
+                        dialog->findChild<QComboBox*>("lookInCombo")->currentText(),
+                        dialog->findChild<QListView*>("listView")->rootIndex().data(QFileSystemModel::FilePathRole).toString(),
+                        settled_()});
         log += "\n  in " + folder.toStdString() + " holding \"" + name->text().toStdString() + "\"";
         if (next_ == steps_.size()) {
             dialog->reject();
             return;
         }
-        const QString step = steps_[next_++];
+        const QString step = steps_[next_];
         log += ", steps " + (step.isEmpty() ? std::string("nothing") : "\"" + step.toStdString() + "\"");
-        if (step == kUp) {
-            dialog->findChild<QToolButton*>("toParentButton")->click();
+        if (step != kUp && step.startsWith('<')) {
+            if (aside_(*dialog, step)) ++next_;
             return;
         }
-        if (step.startsWith('<')) {
-            aside_(step);
+        ++next_;
+        if (step == kUp) {
+            dialog->findChild<QToolButton*>("toParentButton")->click();
             return;
         }
         if (!step.isEmpty()) name->setText(step);
@@ -123,7 +137,8 @@ private:
     }
 
     std::vector<QString> steps_;
-    std::function<void(const QString&)> aside_;
+    Aside aside_;
+    Settled settled_;
     std::size_t next_ = 0;
     bool pressing_ = false;
     QTimer timer_;
@@ -308,22 +323,30 @@ TEST_F(FileDialogs, OpenWhereAskedOrWhereTheLastStood) {
 
 // Going up from a folder shown through its link, Qt lists the folder of
 // links and keeps what it found under each number: a number open on a file
-// as it was listed, and closed before Qt looked at it, Qt will not enter.
-// Files opened and closed meanwhile (by another part of the program) leave
-// such numbers, the very ones the next folders come under; each folder
-// entered after is entered all the same.
+// as it was listed, it takes for that file, or for nothing when the file
+// was closed before Qt looked; a number it missed (taken while it listed),
+// it drops once its listing is in. Files opened and closed meanwhile (by
+// another part of the program) leave such numbers, the very ones the next
+// folders would come under. Each folder entered after, once Qt's listing is
+// in or while it runs, and the folder gone up to, is entered, shown by its
+// name and listed, at the latest once Qt's listing is in.
 TEST_F(FileDialogs, EnterEachFolderAfterGoingUpWhileFilesAreOpenedAndClosed) {
     const fs::path program = root / "Jeux d'\xC3\xA9t\xC3\xA9" / "quillembury", gamedata = program / "gamedata";
     install(program);
     const auto folder = [&](int i) { return gamedata / ("Dossier " + std::to_string(i) + " \xE9"); };
-    constexpr int kFolders = 24;
-    for (int i = 0; i < kFolders; ++i) fs::create_directories(folder(i));
+    const auto typed = [&](int i) {
+        return QString::fromStdString(pathInLetters(gamedata) + "/Dossier " + std::to_string(i) + " \xC3\xA9");
+    };
+    constexpr int kFolders = 24, kUpFrom = 4;
+    for (int i = 0; i < kFolders; ++i) fs::create_directories(folder(i) / "Sous \xE9");
     std::ofstream(root / "lu") << "read";
 
     std::atomic<bool> still{false};
     std::thread reader;
-    const auto aside = [&](const QString& step) {
+    bool listed = true;
+    const auto aside = [&](QFileDialog& dialog, const QString& step) {
         if (step == "<read>") {
+            still = false;
             reader = std::thread([&] {
                 while (!still) {
                     int fds[32];
@@ -334,24 +357,43 @@ TEST_F(FileDialogs, EnterEachFolderAfterGoingUpWhileFilesAreOpenedAndClosed) {
         } else if (step == "<still>") {
             still = true;
             reader.join();
+        } else if (step == "<watch>") {
+            listed = false;
+            QObject::connect(dialog.findChild<QFileSystemModel*>(), &QFileSystemModel::directoryLoaded, &dialog,
+                             [&](const QString& path) { listed = listed || path == "/proc/self/fd"; });
+        } else if (step == "<listed>") {
+            return listed;
         }
+        return true;
     };
-    std::vector<QString> steps = {"Dossier 0 \xC3\xA9", "<read>", kUp, "<wait>", "<still>"};
-    for (int i = 1; i < kFolders; ++i)
-        steps.push_back(QString::fromStdString(pathInLetters(gamedata) + "/Dossier " + std::to_string(i) + " \xC3\xA9"));
-    User user(steps, aside);
+    std::vector<QString> steps;
+    // Up from a folder entered through its own, into that one.
+    for (int i = 0; i < kUpFrom; ++i) steps.insert(steps.end(), {typed(i) + "/Sous \xC3\xA9", "<watch>", kUp, "<listed>"});
+    // Entered with Qt's listing in, then while it runs.
+    steps.insert(steps.end(), {"<watch>", "<read>", kUp, "<still>", "<listed>"});
+    for (int i = kUpFrom; i < kFolders / 2; ++i) steps.push_back(typed(i));
+    steps.insert(steps.end(), {"<watch>", "<read>", kUp, "<still>"});
+    for (int i = kFolders / 2; i < kFolders; ++i) steps.push_back(typed(i));
+    steps.push_back("<listed>");
+    User user(steps, aside, [&] { return listed; });
     platform.openFile(requestOf(Dialog::LoadGame, program, {}));
     if (reader.joinable()) {
         still = true;
         reader.join();
     }
-    for (int i = 0; i < kFolders; ++i) {
-        struct stat in {};
-        ASSERT_EQ(::stat(folder(i).c_str(), &in), 0);
-        EXPECT_TRUE(std::any_of(user.seen.begin(), user.seen.end(),
-                                [&](const User::Seen& s) { return s.device == in.st_dev && s.inode == in.st_ino; }))
+    const auto in = [](const User::Seen& seen, const fs::path& f) {
+        struct stat st {};
+        return ::stat(f.c_str(), &st) == 0 && seen.device == st.st_dev && seen.inode == st.st_ino;
+    };
+    for (int i = 0; i < kFolders; ++i)
+        EXPECT_TRUE(std::any_of(user.seen.begin(), user.seen.end(), [&](const User::Seen& s) { return in(s, folder(i)); }))
             << "never in " << pathInLetters(folder(i)) << user.log;
-    }
+    for (const User::Seen& s : user.seen)
+        if (s.settled) {
+            EXPECT_EQ(s.lookIn.toStdString(), s.folder.toStdString());
+            EXPECT_EQ(s.shows.toStdString(), s.folder.toStdString());
+        }
+    EXPECT_TRUE(in(user.seen.back(), folder(kFolders - 1))) << user.log;
 }
 
 // A folder whose name reads like another's beside it (one unpacked in
