@@ -1,7 +1,7 @@
 #include "qt/CommonDialogs.h"
 
-#include <QColorDialog>
 #include <QAbstractItemView>
+#include <QColorDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFileSystemModel>
@@ -121,8 +121,11 @@ std::optional<QString> PathsShown::folder(const std::filesystem::path& folder) {
         if (h->folder == folder) return h->shown;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    held_.push_back({folder, heldHigh(fd), {}});
-    held_.back().shown = kLinks + "/" + QString::number(held_.back().fd);
+    return hold(folder, heldHigh(fd));
+}
+
+QString PathsShown::hold(const std::filesystem::path& folder, int fd) {
+    held_.push_back({folder, fd, kLinks + "/" + QString::number(fd)});
     return held_.back().shown;
 }
 
@@ -132,8 +135,7 @@ std::optional<QString> PathsShown::linkAgain(const std::filesystem::path& folder
         // The old number stays held, so it is never given again.
         const int fd = ::fcntl(h->fd, F_DUPFD_CLOEXEC, h->fd);
         if (fd < 0) return std::nullopt;
-        held_.push_back({folder, fd, kLinks + "/" + QString::number(fd)});
-        return held_.back().shown;
+        return hold(folder, fd);
     }
     return std::nullopt;
 }

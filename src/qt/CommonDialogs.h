@@ -102,6 +102,8 @@ private:
         int fd;
         QString shown;
     };
+    // The folder, held open as `fd`, as it is shown.
+    QString hold(const std::filesystem::path& folder, int fd);
     // The folder held once more, under a new number.
     std::optional<QString> linkAgain(const std::filesystem::path& folder);
     // Sets the dialog in the folder as `shown`, or through new links.
