@@ -4,7 +4,10 @@
 # given as arguments, or everything when none are given.
 set -euo pipefail
 
-PACKAGES=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-liberation)
+# The X server and GTK's platform theme are for the tests that run the
+# dialogs as a GNOME desktop shows them.
+PACKAGES=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-liberation
+          xvfb xauth qt6-gtk-platformtheme)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

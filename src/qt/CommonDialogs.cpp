@@ -22,6 +22,8 @@ FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save) {
     FileDialogPlan plan;
     int flags = request.flags;
     plan.acceptMode = save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen;
+    // Qt's own dialog on every desktop: the one whose ways are checked here.
+    plan.options = QFileDialog::DontUseNativeDialog;
     // A file to open must be there to be read, whatever the flags.
     plan.fileMustExist = !save || (flags & ofn::FileMustExist);
     plan.overwritePrompt = save && (flags & ofn::OverwritePrompt);
@@ -183,17 +185,27 @@ std::filesystem::path PathsShown::chosen(const QString& path) const {
     return path.toStdString();
 }
 
+bool PathsShown::through(const QString& path) const {
+    return std::any_of(held_.begin(), held_.end(),
+                       [&](const Held& h) { return path == h.shown || path.startsWith(h.shown + "/"); });
+}
+
+bool PathsShown::aboveLinks(const QString& path) {
+    const QString p = QDir::cleanPath(path);
+    return p != "/" && (p == kLinks || kLinks.startsWith(p + "/"));
+}
+
 std::optional<std::filesystem::path> PathsShown::above(const QString& from, const QString& to) const {
-    if (QDir::cleanPath(to) != kLinks) return std::nullopt;
-    for (const Held& h : held_) {
-        if (h.shown != from) continue;
+    const QString target = QDir::cleanPath(to);
+    if (!aboveLinks(target) || !through(from) || !from.startsWith(target + "/")) return std::nullopt;
+    std::filesystem::path f = chosen(from);
+    for (qsizetype levels = from.mid(target.size()).count('/'); levels > 0; --levels) {
         // A folder named by ".." or "." has no name to drop: the system
         // walks out of it.
-        const std::filesystem::path& f = h.folder;
         const bool named = f.has_filename() && f.filename() != ".." && f.filename() != ".";
-        return named ? f.parent_path() : f / "..";
+        f = named ? f.parent_path() : f / "..";
     }
-    return std::nullopt;
+    return f;
 }
 
 namespace {

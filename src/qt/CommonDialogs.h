@@ -79,9 +79,12 @@ public:
     std::optional<QString> file(const std::filesystem::path& file);
     // The path Qt gave, with each link named as its folder again.
     std::filesystem::path chosen(const QString& path) const;
-    // Qt goes up from a folder shown through its link to the folder of
-    // the links: the folder above the one shown there; none when Qt went
-    // from elsewhere.
+    // Whether the path is the folder of links or one above it, but the root
+    // (/proc/self/fd, /proc/self, /proc): none is a folder of the user's.
+    static bool aboveLinks(const QString& path);
+    // Qt goes from a path shown through a link to the folder of links or
+    // one above it (Up, "Look in"): the real folder as many levels above
+    // the real one; none when Qt went from elsewhere or elsewhere.
     std::optional<std::filesystem::path> above(const QString& from, const QString& to) const;
     // Sets the dialog in the folder, as it is shown; false when it cannot
     // be shown. Qt keeps what it finds under each number each time it lists
@@ -104,6 +107,9 @@ private:
     };
     // The folder, held open as `fd`, as it is shown.
     QString hold(const std::filesystem::path& folder, int fd);
+    // Whether the path is shown through a link held here: the folder
+    // itself or one in it.
+    bool through(const QString& path) const;
     // The folder held once more, under a new number.
     std::optional<QString> linkAgain(const std::filesystem::path& folder);
     // Sets the dialog in the folder as `shown`, or through new links.

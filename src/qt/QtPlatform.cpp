@@ -6,7 +6,6 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -28,6 +27,7 @@
 #include "qt/Convert.h"
 #include "qt/DetachedProgram.h"
 #include "qt/FormWindow.h"
+#include "qt/GameFileDialog.h"
 #include "qt/LabelText.h"
 #include "qt/PictureReading.h"
 #include "qt/ProgramFolder.h"
@@ -39,80 +39,9 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialogR
     StandardDialog open(*this);
     // The dialog reads and writes its history in Qt's settings file.
     SettingsKeptAway keptAway;
-    FileDialogPlan plan = planFileDialog(r, save);
     PathsShown shown;
-    // Made in the folder it opens in: left to itself, Qt first goes to the
-    // folder it remembers from the last dialog, by a name that may since
-    // lead elsewhere (a link to a folder this program no longer holds), or
-    // to the current folder by its text, and lists it.
-    const std::optional<QString> start = shown.folder(startFolder(r.initialDir, lastFolder_));
-    QFileDialog dialog(dialogParent(), qs(r.title), start.value_or("/"));
-    shown.follow(dialog);
-    dialog.setAcceptMode(plan.acceptMode);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOptions(plan.options);
-    if (!r.filter.empty()) {
-        dialog.setNameFilter(qtFileFilter(r.filter));
-        QString chosen = qtFilterAt(r.filter, r.filterIndex);
-        if (!chosen.isEmpty()) dialog.selectNameFilter(chosen);
-    }
-    if (!r.defaultExt.empty()) {
-        QString ext = qs(r.defaultExt);
-        while (ext.startsWith('.')) ext.remove(0, 1);
-        dialog.setDefaultSuffix(ext);
-    }
-    // The file chosen last time, in its own folder, as Qt opens a full path.
-    if (!r.fileName.empty())
-        if (const auto file = shown.file(r.fileName)) dialog.selectFile(*file);
-    QString at = dialog.directory().absolutePath();
-    QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&](const QString& entered) {
-        if (const auto above = shown.above(at, entered)) shown.enter(dialog, *above);
-        at = dialog.directory().absolutePath();
-    });
-    // Where it stood as it closed, by its bytes.
-    const struct StoodIn {
-        std::filesystem::path& last;
-        const QFileDialog& dialog;
-        const PathsShown& shown;
-        ~StoodIn() { last = shown.chosen(dialog.directory().absolutePath()); }
-    } stoodIn{lastFolder_, dialog, shown};
-    // A file the flags stop is not taken: the user chooses again, or cancels.
-    for (;;) {
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-        QString chosen = dialog.selectedFiles().first();
-        const ChosenFile checked = checkChosen(plan, shown.chosen(chosen));
-        // What a question names, it names by the letters the game reads.
-        const QString name = qs(pathInLetters(checked.file.filename()));
-        switch (checked.what) {
-        case Chosen::Take: return checked.file;
-        case Chosen::EnterFolder:
-            if (shown.enter(dialog, checked.file)) {
-                at = dialog.directory().absolutePath();
-                chosen = QString();
-            }
-            break;
-        case Chosen::NotFound:
-            QMessageBox::warning(&dialog, dialog.windowTitle(),
-                                 wrappable(QString("%1\nFile not found.\nPlease verify the correct file name was given.").arg(name)));
-            break;
-        case Chosen::NamesReadAlike:
-            QMessageBox::warning(&dialog, dialog.windowTitle(), wrappable(QString("%1\n%2").arg(name, qs(checked.why))));
-            break;
-        case Chosen::MissingFolder:
-            QMessageBox::warning(&dialog, dialog.windowTitle(),
-                                 wrappable(QString("%1\nThe folder does not exist.").arg(qs(pathInLetters(checked.file)))));
-            break;
-        case Chosen::AskToReplace:
-        case Chosen::AskToCreate: {
-            const char* asked = checked.what == Chosen::AskToReplace ? "%1 already exists.\nDo you want to replace it?"
-                                                                      : "%1 does not exist.\nDo you want to create it?";
-            if (QMessageBox::question(&dialog, dialog.windowTitle(), wrappable(QString(asked).arg(name))) == QMessageBox::Yes)
-                return checked.file;
-            break;
-        }
-        }
-        dialog.selectFile(chosen);
-    }
+    GameFileDialog dialog(dialogParent(), r, save, shown, lastFolder_);
+    return dialog.choose();
 }
 
 QWidget* QtPlatform::dialogParent() const {
@@ -221,7 +150,9 @@ std::optional<Colour> QtPlatform::chooseColour(Colour initial) {
     StandardDialog open(*this);
     SettingsKeptAway keptAway;
     blackCustomColours();
-    QColor c = QColorDialog::getColor(toQColor(initial), dialogParent());
+    // Qt's own chooser on every desktop: the desktop's keeps custom colours
+    // of its own.
+    QColor c = QColorDialog::getColor(toQColor(initial), dialogParent(), QString(), QColorDialog::DontUseNativeDialog);
     stopIfEnded();
     if (!c.isValid()) return std::nullopt;
     return fromQColor(c);

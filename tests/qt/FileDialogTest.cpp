@@ -40,8 +40,11 @@ using namespace qlb;
 
 namespace {
 
-// Clicks the dialog's button that goes up a folder.
-const QString kUp = "<up>";
+// Clicks the dialog's button that goes up a folder, back, or forward.
+const QString kUp = "<up>", kBack = "<back>", kForward = "<forward>";
+// Chooses the entry of the "Look in" list so many places below the folder
+// shown: "<look 1>" is the folder above it.
+QString lookIn(int below) { return "<look " + QString::number(below) + ">"; }
 
 // A user at the dialog: each time it waits for him he takes the next step
 // (types the text into the file name box, or leaves it as it is when the
@@ -102,22 +105,41 @@ private:
                         dialog->findChild<QComboBox*>("lookInCombo")->currentText(),
                         dialog->findChild<QListView*>("listView")->rootIndex().data(QFileSystemModel::FilePathRole).toString(),
                         settled_()});
-        log += "\n  in " + folder.toStdString() + " holding \"" + name->text().toStdString() + "\"";
+        std::error_code linkless;
+        const fs::path leadsTo = fs::read_symlink(folder.toStdString(), linkless);
+        log += "\n  in " + folder.toStdString() + (linkless ? "" : " (" + pathInLetters(leadsTo) + ")") + " holding \"" +
+               name->text().toStdString() + "\"";
         if (next_ == steps_.size()) {
             dialog->reject();
             return;
         }
         const QString step = steps_[next_];
         log += ", steps " + (step.isEmpty() ? std::string("nothing") : "\"" + step.toStdString() + "\"");
-        if (step != kUp && step.startsWith('<')) {
+        for (const auto& [move, button] : {std::pair{kUp, "toParentButton"}, std::pair{kBack, "backButton"},
+                                            std::pair{kForward, "forwardButton"}})
+            if (step == move) {
+                ++next_;
+                dialog->findChild<QToolButton*>(button)->click();
+                return;
+            }
+        if (step.startsWith("<look ")) {
+            ++next_;
+            // As the list does when an entry is clicked: it is filled as it
+            // drops down.
+            auto* combo = dialog->findChild<QComboBox*>("lookInCombo");
+            combo->showPopup();
+            const int at = step.mid(6).chopped(1).toInt();
+            log += " (" + combo->itemText(at).toStdString() + ")";
+            combo->hidePopup();
+            combo->setCurrentIndex(at);
+            emit combo->textActivated(combo->itemText(at));
+            return;
+        }
+        if (step.startsWith('<')) {
             if (aside_(*dialog, step)) ++next_;
             return;
         }
         ++next_;
-        if (step == kUp) {
-            dialog->findChild<QToolButton*>("toParentButton")->click();
-            return;
-        }
         if (!step.isEmpty()) name->setText(step);
         // Pressed once this tick is over: the questions the press asks wait
         // for this timer's next ticks.
@@ -318,6 +340,50 @@ TEST_F(FileDialogs, OpenWhereAskedOrWhereTheLastStood) {
         // Asked for its folder, a dialog opens there, and enters the next.
         useInTurn(fresh, Dialog::LoadGame, program,
                   {{{"Sous-dossier \xC3\xA9", "Caf\xC3\xA9.qlb"}, gamedata, sub / "Caf\xE9.qlb"}});
+    }
+}
+
+// Whichever way the user moves in the dialog, it stands in a real folder,
+// named by its path, never in the folder of the links it shows a folder
+// through (the list of the program's open files) nor in one above that: Up,
+// Back and Forward along the folders he stood in, each folder above in "Look
+// in". Cancelled, the next dialog opens where he stood. A folder typed and
+// entered empties the name box, as Qt does for one it can name.
+TEST_F(FileDialogs, EveryMoveStandsInARealFolder) {
+    const fs::path parent = root / "cp1252", ete = parent / "Jeux d'\xE9t\xE9", program = ete / "quillembury",
+                   gamedata = program / "gamedata", sub = gamedata / "Sous-dossier \xE9";
+    install(program);
+    fs::create_directories(sub);
+    std::ofstream(sub / "Caf\xE9.qlb") << "saved";
+    const struct Case {
+        const char* what;
+        Dialog dialog;
+        std::vector<QString> steps;
+        std::vector<fs::path> standsIn;  // before each step, and as cancelled
+    } cases[] = {
+        {"Up, Back, Forward", Dialog::LoadGame, {kUp, kBack, kForward, kBack, kForward},
+         {gamedata, program, gamedata, program, gamedata, program}},
+        {"each folder above in \"Look in\", and Back", Dialog::LoadGame,
+         {lookIn(1), kBack, lookIn(2), kBack, lookIn(3), kBack, kUp},
+         {gamedata, program, gamedata, ete, gamedata, parent, gamedata, program}},
+        {"the next dialog, asked for no folder", Dialog::LoadHomeTeam, {}, {program}},
+        {"a folder typed, Up, Open", Dialog::LoadGame, {"Sous-dossier \xC3\xA9", kUp, ""}, {gamedata, sub, gamedata, gamedata}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        User user(c.steps);
+        EXPECT_EQ(platform.openFile(requestOf(c.dialog, program, {})), std::nullopt) << user.log;
+        ASSERT_EQ(user.seen.size(), c.standsIn.size()) << user.log;
+        for (std::size_t i = 0; i < c.standsIn.size(); ++i) {
+            const User::Seen& seen = user.seen[i];
+            struct stat st {};
+            ASSERT_EQ(::stat(c.standsIn[i].c_str(), &st), 0);
+            EXPECT_TRUE(seen.device == st.st_dev && seen.inode == st.st_ino)
+                << "stands in " << seen.folder.toStdString() << ", not in " << pathInLetters(c.standsIn[i]) << user.log;
+            EXPECT_EQ(seen.lookIn.toStdString(), seen.folder.toStdString());
+            EXPECT_TRUE(seen.name.isEmpty()) << seen.name.toStdString();
+        }
+        EXPECT_TRUE(user.asked.empty()) << user.asked.front();
     }
 }
 

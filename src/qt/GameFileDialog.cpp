@@ -1,0 +1,202 @@
+#include "qt/GameFileDialog.h"
+
+#include <QAbstractItemView>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QMimeDatabase>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QToolButton>
+#include <utility>
+
+#include "forms/TextFile.h"
+#include "qt/Convert.h"
+
+namespace qlb::qt {
+
+namespace {
+
+QToolButton* button(QFileDialog& dialog, const char* name) { return dialog.findChild<QToolButton*>(name); }
+
+// Each file's kind (its icon, its type in the list) told by its name. Qt,
+// and a desktop's theme (GNOME's), would read the start of every file listed
+// to tell its kind: a file that never ends (/proc/kmsg, which Qt lists in
+// passing when it goes up from a folder shown through a link) would hold the
+// dialog for good.
+class KindsByName : public QFileIconProvider {
+public:
+    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo& info) const override {
+        if (!info.isFile()) return QFileIconProvider::icon(info);
+        const QMimeType kind = kindOf(info);
+        return QIcon::fromTheme(kind.iconName(), QIcon::fromTheme(kind.genericIconName(), QFileIconProvider::icon(File)));
+    }
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        const QMimeType kind = kindOf(info);
+        return kind.comment().isEmpty() ? kind.name() : kind.comment();
+    }
+
+private:
+    static QMimeType kindOf(const QFileInfo& info) {
+        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    }
+};
+
+}  // namespace
+
+// Made in the folder it opens in: left to itself, Qt first goes to the
+// folder it remembers from the last dialog, by a name that may since lead
+// elsewhere (a link to a folder this program no longer holds), or to the
+// current folder by its text, and lists it.
+GameFileDialog::GameFileDialog(QWidget* parent, const FileDialogRequest& r, bool save, PathsShown& shown,
+                               std::filesystem::path& lastFolder)
+    : QFileDialog(parent, qs(r.title), shown.folder(startFolder(r.initialDir, lastFolder)).value_or("/")),
+      plan_(planFileDialog(r, save)),
+      shown_(shown),
+      lastFolder_(lastFolder) {
+    // Qt's own widgets, before anything else is set: the desktop's chooser
+    // is what Qt made first.
+    setOptions(plan_.options);
+    // Qt's lists ask for icons from a thread of their own until they go:
+    // the one provider lives as long as the program.
+    static KindsByName icons;
+    setIconProvider(&icons);
+    shown_.follow(*this);
+    setAcceptMode(plan_.acceptMode);
+    setFileMode(QFileDialog::AnyFile);
+    if (!r.filter.empty()) {
+        setNameFilter(qtFileFilter(r.filter));
+        QString chosen = qtFilterAt(r.filter, r.filterIndex);
+        if (!chosen.isEmpty()) selectNameFilter(chosen);
+    }
+    if (!r.defaultExt.empty()) {
+        QString ext = qs(r.defaultExt);
+        while (ext.startsWith('.')) ext.remove(0, 1);
+        setDefaultSuffix(ext);
+    }
+    // The file chosen last time, in its own folder, as Qt opens a full path.
+    if (!r.fileName.empty())
+        if (const auto file = shown_.file(r.fileName)) selectFile(*file);
+
+    root_ = directory().absolutePath();
+    trail_.push_back(shown_.chosen(root_));
+    // Every way the dialog moves ends in the model's new root; Qt's own
+    // handling of it (its history) comes first.
+    connect(findChild<QFileSystemModel*>(), &QFileSystemModel::rootPathChanged, this, [this](const QString& path) { moved(path); });
+    // Back and Forward retrace the real folders: Qt's history holds every
+    // folder of links it passed through.
+    for (const auto& [name, step] : {std::pair{"backButton", -1}, std::pair{"forwardButton", 1}}) {
+        QToolButton* b = button(*this, name);
+        disconnect(b, nullptr, this, nullptr);
+        connect(b, &QToolButton::clicked, this, [this, step = step] { retrace(step); });
+        b->setEnabled(false);
+    }
+    for (const char* name : {"listView", "treeView"})
+        if (auto* view = findChild<QAbstractItemView*>(name)) view->installEventFilter(this);
+}
+
+GameFileDialog::~GameFileDialog() { lastFolder_ = shown_.chosen(directory().absolutePath()); }
+
+std::optional<std::filesystem::path> GameFileDialog::choose() {
+    taken_.reset();
+    if (exec() != QDialog::Accepted) return std::nullopt;
+    return taken_;
+}
+
+void GameFileDialog::moved(const QString& path) {
+    before_ = std::exchange(root_, path);
+    // Settled once Qt is done with the move: the signal comes before Qt
+    // sets its list in the new folder, which a move made here and now
+    // would leave listing the old one.
+    if (!std::exchange(settling_, true))
+        QMetaObject::invokeMethod(this, &GameFileDialog::settle, Qt::QueuedConnection);
+}
+
+void GameFileDialog::settle() {
+    settling_ = false;
+    // A folder above one shown through a link (Up, "Look in") is the one
+    // above the real folder.
+    if (const auto above = shown_.above(before_, root_)) shown_.enter(*this, *above);
+    const std::filesystem::path real = shown_.chosen(directory().absolutePath());
+    if (!retracing_ && real != trail_[place_]) {
+        trail_.resize(place_ + 1);
+        trail_.push_back(real);
+        place_ = trail_.size() - 1;
+    }
+    button(*this, "backButton")->setEnabled(place_ > 0);
+    button(*this, "forwardButton")->setEnabled(place_ + 1 < trail_.size());
+    // Nor do the recent places offer a folder of links passed through.
+    QStringList recent = history();
+    recent.removeIf([](const QString& p) { return PathsShown::aboveLinks(p); });
+    setHistory(recent);
+}
+
+void GameFileDialog::retrace(int step) {
+    if ((step < 0 && place_ == 0) || (step > 0 && place_ + 1 >= trail_.size())) return;
+    const std::size_t from = place_;
+    place_ += step;
+    retracing_ = true;
+    if (!shown_.enter(*this, trail_[place_])) place_ = from;  // gone since
+    settle();
+    retracing_ = false;
+}
+
+bool GameFileDialog::eventFilter(QObject* watched, QEvent* event) {
+    // The lists' own keys for Back, which Qt takes along its history.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Back || (key->key() == Qt::Key_Left && key->modifiers() == Qt::AltModifier)) {
+            retrace(-1);
+            return true;
+        }
+    }
+    return QFileDialog::eventFilter(watched, event);
+}
+
+void GameFileDialog::clearName() {
+    if (auto* name = findChild<QLineEdit*>("fileNameEdit")) name->clear();
+}
+
+void GameFileDialog::accept() {
+    const QStringList files = selectedFiles();
+    // Qt's own way with ".." typed: up a folder.
+    if (files.isEmpty() || findChild<QLineEdit*>("fileNameEdit")->text() == "..") return QFileDialog::accept();
+    const ChosenFile checked = checkChosen(plan_, shown_.chosen(files.first()));
+    // What a question names, it names by the letters the game reads.
+    const QString name = qs(pathInLetters(checked.file.filename()));
+    switch (checked.what) {
+    case Chosen::Take:
+        // Qt asks before replacing a file it lists, and the dialog closes.
+        taken_ = checked.file;
+        QFileDialog::accept();
+        if (isVisible()) taken_.reset();
+        return;
+    case Chosen::EnterFolder:
+        if (shown_.enter(*this, checked.file)) clearName();
+        return;
+    case Chosen::NotFound:
+        QMessageBox::warning(this, windowTitle(),
+                             wrappable(QString("%1\nFile not found.\nPlease verify the correct file name was given.").arg(name)));
+        return;
+    case Chosen::NamesReadAlike:
+        QMessageBox::warning(this, windowTitle(), wrappable(QString("%1\n%2").arg(name, qs(checked.why))));
+        return;
+    case Chosen::MissingFolder:
+        QMessageBox::warning(this, windowTitle(),
+                             wrappable(QString("%1\nThe folder does not exist.").arg(qs(pathInLetters(checked.file)))));
+        return;
+    case Chosen::AskToReplace:
+    case Chosen::AskToCreate: {
+        const char* asked = checked.what == Chosen::AskToReplace ? "%1 already exists.\nDo you want to replace it?"
+                                                                  : "%1 does not exist.\nDo you want to create it?";
+        if (QMessageBox::question(this, windowTitle(), wrappable(QString(asked).arg(name))) != QMessageBox::Yes) return;
+        taken_ = checked.file;
+        QDialog::accept();
+        return;
+    }
+    }
+}
+
+}  // namespace qlb::qt
