@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "forms/RuntimeError.h"
@@ -266,10 +267,47 @@ std::string pathInLetters(const std::filesystem::path& path) { return piecesInLe
 
 namespace {
 
-// The names of `folder` that read as `name`, those `counts` takes, in the
-// order of their bytes; none when nothing there reads so. A folder that may
-// be passed through but not listed can only be asked for the very name (a
-// link to nothing is there too).
+// Names that lead to one thing (the same device and inode, links followed)
+// are one name: reading either gives the same bytes, entering either the
+// same folder, so there is nothing to guess between. The one kept is the
+// very name asked, else one that is no link (the thing itself), else the
+// first by its bytes. A name that leads nowhere (a link to nothing) stands
+// alone. `names` are in the order of their bytes, and so is what is kept.
+std::vector<std::filesystem::path> oneNameEach(const std::vector<std::filesystem::path>& names,
+                                               const std::string& asked) {
+    struct Thing {
+        std::optional<std::pair<dev_t, ino_t>> leadsTo;
+        std::vector<std::filesystem::path> names;
+    };
+    std::vector<Thing> things;
+    for (const std::filesystem::path& name : names) {
+        struct stat st {};
+        std::optional<std::pair<dev_t, ino_t>> leadsTo;
+        if (::stat(name.c_str(), &st) == 0) leadsTo = std::pair(st.st_dev, st.st_ino);
+        const auto same = std::find_if(things.begin(), things.end(),
+                                       [&](const Thing& t) { return leadsTo && t.leadsTo == leadsTo; });
+        if (same == things.end()) things.push_back({leadsTo, {name}});
+        else same->names.push_back(name);
+    }
+    std::vector<std::filesystem::path> kept;
+    for (const Thing& t : things) {
+        auto take = std::find_if(t.names.begin(), t.names.end(),
+                                 [&](const std::filesystem::path& p) { return p.filename().native() == asked; });
+        if (take == t.names.end())
+            take = std::find_if(t.names.begin(), t.names.end(), [](const std::filesystem::path& p) {
+                struct stat st {};
+                return ::lstat(p.c_str(), &st) == 0 && !S_ISLNK(st.st_mode);
+            });
+        kept.push_back(take == t.names.end() ? t.names.front() : *take);
+    }
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+// The names of `folder` that read as `name`, those `counts` takes, one for
+// each thing they lead to, in the order of their bytes; none when nothing
+// there reads so. A folder that may be passed through but not listed can
+// only be asked for the very name (a link to nothing is there too).
 template <typename Counts>
 std::vector<std::filesystem::path> namedAs(const std::filesystem::path& folder, const std::string& name, Counts counts) {
     const std::string letters = utf8OrWindows1252(name);
@@ -286,7 +324,7 @@ std::vector<std::filesystem::path> namedAs(const std::filesystem::path& folder, 
         if (utf8OrWindows1252(it->path().filename().native()) == letters && counts(it->path()))
             found.push_back(it->path());
     std::sort(found.begin(), found.end());
-    return found;
+    return found.size() < 2 ? found : oneNameEach(found, name);
 }
 
 }  // namespace

@@ -46,16 +46,21 @@ inline constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
 // compared by their letters, whatever bytes each is in. A name that is
 // valid UTF-8 reads as itself; any other reads as Windows-1252 (as an old
 // archive unpacks names). A byte-order mark is part of a name, as any
-// other bytes are. None when no name reads so. Two files whose names read
-// alike are not guessed between, even when one is that very name:
-// RuntimeError 53 says they read alike, naming both.
+// other bytes are. None when no name reads so. Names that lead to one file
+// (a link to it, a hard link; the same device and inode) are that file,
+// taken by the very name asked, else by a name that is no link, else by
+// the first name's bytes. Two files whose names read alike are not guessed
+// between, even when one is that very name: RuntimeError 53 says they read
+// alike, naming both.
 std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& folder, const std::string& name);
 // The folder a full path names, found folder by folder from its root, each
 // name by its letters as fileNamedAs finds it, among the folders (and links
 // to folders) there. None when a name on the way leads to no folder, or the
-// path is not absolute. Two folders whose names read alike on the way are
-// not guessed between, even when one is that very name: RuntimeError 53
-// says they read alike, naming both by their bytes.
+// path is not absolute. A folder and a link to it whose names read alike
+// are one folder, taken as fileNamedAs takes a file. Two folders whose
+// names read alike on the way are not guessed between, even when one is
+// that very name: RuntimeError 53 says they read alike, naming both by
+// their bytes.
 std::optional<std::filesystem::path> folderNamedAs(const std::filesystem::path& folder);
 
 // Text read from a file, shown in a message: its control characters (a

@@ -178,15 +178,30 @@ TEST(FileKinds, WhatIsNoFileIsRefusedNamingItWithoutWaiting) {
 // A file is found by the name it reads as: a UTF-8 name as itself, any
 // other as Windows-1252; a byte-order mark is part of the name. Two files
 // reading alike are refused, even when one is that very name, naming both:
-// a UTF-8 name by its letters, another by its bytes.
+// a UTF-8 name by its letters, another by its bytes. Two names of one file
+// (a link, a hard link) are that file, by the very name, else the one that
+// is no link, else the first by its bytes.
 TEST(FileNames, AFileIsFoundByTheNameItReadsAs) {
     const std::string cafe = "Caf\xC3\xA9.csv", replaced = "Caf\xEF\xBF\xBD.csv";
+    struct Link {
+        std::string name, to;
+        bool hard = false;
+    };
     const struct {
         const char* what;
         std::vector<std::string> files;
         std::string name;
         std::string found;  // the file's name, "" for none, or what the refusal says
+        std::vector<Link> links = {};
     } cases[] = {
+        {"a file and a link to it, by the link's bytes", {"Caf\xE9.csv"}, cafe, cafe, {{cafe, "Caf\xE9.csv"}}},
+        {"a file and a link to it, by neither's bytes", {"Caf\x8D.csv"}, replaced, "Caf\x8D.csv",
+         {{"Caf\x81.csv", "Caf\x8D.csv"}}},
+        {"a file and a hard link to it", {"Caf\x8D.csv"}, replaced, "Caf\x81.csv", {{"Caf\x81.csv", "Caf\x8D.csv", true}}},
+        {"a file and a link to it beside another file", {"Caf\x8D.csv", replaced}, replaced,
+         "53, Two files read alike: \"@/Caf\\x8D.csv\" and \"@/" + replaced + "\" both read as \"" + replaced +
+             "\"; rename one of them",
+         {{"Caf\x81.csv", "Caf\x8D.csv"}}},
         {"the very name beside one reading alike", {cafe, "Caf\xE9.csv"}, cafe,
          "53, Two files read alike: \"@/" + cafe + "\" and \"@/Caf\\xE9.csv\" both read as \"" + cafe +
              "\"; rename one of them"},
@@ -213,6 +228,8 @@ TEST(FileNames, AFileIsFoundByTheNameItReadsAs) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         for (const std::string& file : c.files) std::ofstream(dir / file) << "x";
+        for (const Link& link : c.links)
+            link.hard ? fs::create_hard_link(dir / link.to, dir / link.name) : fs::create_symlink(link.to, dir / link.name);
         std::string found;
         try {
             const auto file = fileNamedAs(dir, c.name);
@@ -232,7 +249,10 @@ TEST(FileNames, AFileIsFoundByTheNameItReadsAs) {
 // by folder from its root: a UTF-8 folder holding a Windows-1252 file, the
 // reverse. A folder whose name reads like another's beside it is named both
 // by their bytes, at any depth and whether a ".." or a "." comes before or
-// after it; a file named like a folder is no other way through it.
+// after it; a file named like a folder is no other way through it. A
+// folder and a link to it reading alike are that folder, by the very name,
+// else the folder itself; beside a third that reads alike, the folder and
+// the third are named.
 TEST(FileNames, APathIsReadAndFoundNameByName) {
     const fs::path dir = fs::temp_directory_path() / ("qlb_textfile_paths_" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -245,6 +265,14 @@ TEST(FileNames, APathIsReadAndFoundNameByName) {
     fs::create_directories(dir / "Plain" / ("Deep" + e8));
     fs::create_directories(dir / ("Lone" + e8));
     std::ofstream(dir / ("Lone" + e1)) << "a file, not a folder";
+    const std::string replaced = "\xEF\xBF\xBD";  // what Windows-1252 leaves unread, 0x81 and 0x8D too
+    fs::create_directories(dir / ("Linked" + e8) / "ballparks");
+    fs::create_directory_symlink("Linked" + e8, dir / ("Linked" + e1));
+    for (const std::string beside : {"Odd", "Three"}) {
+        fs::create_directories(dir / (beside + "\x8D") / "ballparks");
+        fs::create_directory_symlink(beside + "\x8D", dir / (beside + "\x81"));
+    }
+    fs::create_directories(dir / ("Three" + replaced));
     const std::string letters = pathInLetters(dir);
     const std::string twins = "53, Two folders read alike: \"" + letters + "/Twin" + e8 + "\" and \"" + letters +
                               "/Twin\\xE9\" both read as \"Twin" + e8 + "\"; rename one of them";
@@ -268,6 +296,12 @@ TEST(FileNames, APathIsReadAndFoundNameByName) {
          "53, Two folders read alike: \"" + letters + "/Plain/../Twin" + e8 + "\" and \"" + letters +
              "/Plain/../Twin\\xE9\" both read as \"Twin" + e8 + "\"; rename one of them"},
         {dir / "Plain", letters + "/\xC3\x89quipe/../Plain", ""},
+        {dir / ("Linked" + e8) / "ballparks", letters + "/Linked" + e8 + "/ballparks", ""},
+        {dir / ("Linked" + e1) / "ballparks", letters + "/Linked" + e1 + "/ballparks", ""},
+        {dir / "Odd\x8D" / "ballparks", letters + "/Odd" + replaced + "/ballparks", ""},
+        {{}, letters + "/Three" + replaced + "/ballparks",
+         "53, Two folders read alike: \"" + letters + "/Three\\x8D\" and \"" + letters + "/Three" + replaced +
+             "\" both read as \"Three" + replaced + "\"; rename one of them"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.read);
@@ -278,8 +312,9 @@ TEST(FileNames, APathIsReadAndFoundNameByName) {
             const auto found = folderNamedAs(c.read);
             EXPECT_EQ(c.refusal, "");
             EXPECT_EQ(found.has_value(), !c.bytes.empty());
+            // The very names taken, not only the folder they lead to.
             if (found && !c.bytes.empty()) {
-                EXPECT_TRUE(fs::equivalent(*found, c.bytes));
+                EXPECT_EQ(found->lexically_normal(), c.bytes);
             }
         } catch (const RuntimeError& e) {
             EXPECT_EQ(std::to_string(e.number) + ", " + e.description, c.refusal);

@@ -468,7 +468,8 @@ TEST_F(FileDialogs, EnterEachFolderAfterGoingUpWhileFilesAreOpenedAndClosed) {
 // the way to the program's own folder or to one of the user's, whether the
 // file was selected beforehand, typed as a full path or as one from the
 // folder shown. Both folders are named by their bytes and nothing is
-// taken; without the twin the same file is.
+// taken; without the twin the same file is, and so it is when the twin is
+// a link to that very folder.
 TEST_F(FileDialogs, NameBothFoldersThatReadAlikeWhereverTheFileChosenPassesThem) {
     const std::string ete8 = "Jeux d'\xC3\xA9t\xC3\xA9", ete1 = "Jeux d'\xE9t\xE9";  // Jeux d'été
     const std::string equipe8 = "\xC3\x89quipe", equipe1 = "\xC9quipe";                // Équipe
@@ -497,6 +498,7 @@ TEST_F(FileDialogs, NameBothFoldersThatReadAlikeWhereverTheFileChosenPassesThem)
         fs::path twin;         // made before the use, removed after it; empty: none
         fs::path chosenBefore;  // the file selected beforehand
         Use use;
+        fs::path twinLeadsTo = {};  // the twin is a link to this; empty: a folder of its own
     } cases[] = {
         {"the program's folder, its twin absent", Dialog::SaveGame, program1, {}, program1 / "gamedata" / "partie.qlb",
          {{""}, program1 / "gamedata", program1 / "gamedata" / "partie.qlb"}},
@@ -519,12 +521,18 @@ TEST_F(FileDialogs, NameBothFoldersThatReadAlikeWhereverTheFileChosenPassesThem)
         {"the user's folder by '..' and '.', no twin", Dialog::LoadGame, program8, {}, {},
          {{teamTyped + "/../" + QString::fromStdString(dossier8) + "/./partie.qlb"}, program8 / "gamedata",
           team / ".." / dossier1 / "partie.qlb"}},
+        {"the user's folder by '..' and '.', the first accented folder linked under its Windows-1252 name",
+         Dialog::LoadGame, program8, root / "Documents" / equipe1, {},
+         {{teamTyped + "/../" + QString::fromStdString(dossier8) + "/./partie.qlb"}, program8 / "gamedata",
+          team / ".." / dossier1 / "partie.qlb"},
+         equipe8},
         {"the file chosen by '..', selected beforehand", Dialog::LoadGame, program8, {},
          team / ".." / dossier1 / "partie.qlb", {{""}, team, team / ".." / dossier1 / "partie.qlb"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!c.twin.empty()) fs::create_directories(c.twin);
+        if (!c.twinLeadsTo.empty()) fs::create_directory_symlink(c.twinLeadsTo, c.twin);
+        else if (!c.twin.empty()) fs::create_directories(c.twin);
         useInTurn(c.dialog, c.program, {c.use}, c.chosenBefore.string());
         if (!c.twin.empty()) fs::remove_all(c.twin);
     }

@@ -850,7 +850,8 @@ TEST_F(SavedGamePark, AGameSavedWithNamesInAnyLettersLoadsInItsTeamsAndLayout) {
 // program's own folder. The box names both folders by their bytes, and the
 // game goes on in the park on the screen; nothing falls back to the
 // ballparks folder's layout of the same name. Without the twin the same
-// park line loads as it always did.
+// park line loads as it always did, and so it does when the twin is a link
+// to that very folder: one folder, whichever name leads there.
 TEST_F(SavedGamePark, AFolderThatReadsLikeAnotherIsNamedBothWhereverTheWayPassesIt) {
     const std::string ete8 = "\xC3\x89t\xC3\xA9", ete1 = "\xC9t\xE9";                  // Été
     const std::string equipe8 = "\xC3\x89quipe", equipe1 = "\xC9quipe";                // Équipe
@@ -883,6 +884,7 @@ TEST_F(SavedGamePark, AFolderThatReadsLikeAnotherIsNamedBothWhereverTheWayPasses
         std::string named;          // the box names these two folders; empty: no twin met
         std::string readAs;         // ... which both read as this
         bool laidOut;               // without a box, in the program's own layout of the name
+        fs::path twinLeadsTo = {};  // the twin is a link to this; empty: a folder of its own
     } cases[] = {
         {"the user's layout, no twin", program, {}, (own / pre).string(), {}, {}, false},
         {"the user's layout, a twin of its first accented folder", program, tmp.path / "Documents" / equipe1,
@@ -909,10 +911,16 @@ TEST_F(SavedGamePark, AFolderThatReadsLikeAnotherIsNamedBothWhereverTheWayPasses
         {"a program named in Windows-1252, its layout in letters, another installation's twin", cp1252Program,
          tmp.path / "cp1252" / ete8, letters + "/cp1252/" + ete8 + "/prog/./ballparks/" + cafe,
          letters + "/cp1252/" + ete8 + "\" and \"" + letters + "/cp1252/\\xC9t\\xE9", ete8, false},
+        {"the user's layout, its first accented folder linked under its Windows-1252 name", program,
+         tmp.path / "Documents" / equipe1, (own / pre).string(), {}, {}, false, equipe8},
+        {"this program's layout by '..' and '.', its folder linked under its Windows-1252 name", utf8Program,
+         tmp.path / "utf8" / ete1, (utf8Program / "teams" / ".." / "ballparks" / "." / cafe).string(), {}, {}, true,
+         ete8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!c.twin.empty()) fs::create_directories(c.twin / "ballparks");
+        if (!c.twinLeadsTo.empty()) fs::create_directory_symlink(c.twinLeadsTo, c.twin);
+        else if (!c.twin.empty()) fs::create_directories(c.twin / "ballparks");
         // The program's own layout, as a game played in it lays the field out.
         TestGame reference;
         reference.platform.folder = c.programFolder;
