@@ -1,6 +1,7 @@
 // The real program started from a folder of the user's: a relative path he
 // gives (in the environment, to one of Qt's options) names a place in that
-// folder, not in the program's own.
+// folder, not in the program's own, and a temporary folder that cannot be
+// used is named in a box, once, the first time the game needs it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -28,6 +29,7 @@
 
 #include "RealProgram.h"
 #include "ScratchFolder.h"
+#include "forms/TextFile.h"
 
 namespace fs = std::filesystem;
 
@@ -181,5 +183,40 @@ TEST_F(GivenPaths, ARelativePathGivenMeansTheFolderTheProgramWasStartedFrom) {
         EXPECT_EQ(picturesIn(root / "tmp").size(), tmpGiven ? 0u : 1u);
         EXPECT_TRUE(fs::is_empty(program / "tmp"));
         for (const fs::path& made : {start / "tmp", root / "tmp"}) fs::remove_all(made), fs::create_directories(made);
+    }
+}
+
+// A temporary folder the game cannot keep its files in is named in a box
+// as the park is first shown, once, whatever the reason, in letters; the
+// program plays on (the box is answered and no other follows). A relative
+// one is named in the folder the program was started from.
+TEST_F(GivenPaths, ATemporaryFolderThatCannotBeUsedIsNamedInABox) {
+    std::ofstream(start / "notes") << "not a folder";
+    fs::create_directories(start / "locked");
+    fs::create_directories(start / "verrouill\xE9");
+    for (const char* locked : {"locked", "verrouill\xE9"})
+        fs::permissions(start / locked, fs::perms::owner_read | fs::perms::owner_exec);
+    // A relative one as the program reads its start folder.
+    const fs::path here = fs::canonical(start);
+    const struct {
+        const char* shown;
+        std::string tmpdir;
+        fs::path named;
+    } cases[] = {
+        {"missing, relative", "missing", here / "missing"},
+        {"missing", (root / "missing").string(), root / "missing"},
+        {"not a folder", (start / "notes").string(), start / "notes"},
+        {"read-only", (start / "locked").string(), start / "locked"},
+        {"read-only, relative", "locked", here / "locked"},
+        {"read-only, named in Windows-1252", (start / "verrouill\xE9").string(), start / "verrouill\xE9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const Shown shown = run({{"TMPDIR", c.tmpdir}}, {}, {});
+        EXPECT_EQ(shown.boxes.size(), 1u);
+        for (const std::string& box : shown.boxes)
+            EXPECT_NE(box.find("Path/File access error: " + qlb::pathInLetters(c.named) + "\n"), std::string::npos)
+                << box;
+        EXPECT_EQ(picturesIn(root), std::vector<fs::path>{});
     }
 }
