@@ -6,25 +6,19 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/inotify.h>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
-#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <system_error>
-#include <utility>
 #include <vector>
 
 #include "RealProgram.h"
@@ -100,29 +94,12 @@ struct GivenPaths : ::testing::Test {
             ::_exit(127);
         }
 
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        std::optional<std::chrono::steady_clock::time_point> settled;
-        bool ended = false;
-        while (!ended && std::chrono::steady_clock::now() < (settled ? *settled : until)) {
-            ended = ::waitpid(pid, nullptr, WNOHANG) == pid;
-            pollfd p{watch, POLLIN, 0};
-            ::poll(&p, 1, 50);
-            alignas(inotify_event) char events[4096];
-            for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
-                for (char* at = events; at < events + n;) {
-                    const auto* e = reinterpret_cast<const inotify_event*>(at);
-                    if (e->wd == ballparks && !settled)
-                        settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-                    if (auto f = folders.find(e->wd); f != folders.end() && e->len && files.count(f->second / e->name))
-                        shown.opened.insert((f->second / e->name).lexically_relative(root).string());
-                    at += sizeof(inotify_event) + e->len;
-                }
-        }
+        const bool settled = qlb::realprogram::followUntilSettled(
+            pid, watch, ballparks, std::chrono::milliseconds(1500), [&](const inotify_event& e) {
+                if (auto f = folders.find(e.wd); f != folders.end() && e.len && files.count(f->second / e.name))
+                    shown.opened.insert((f->second / e.name).lexically_relative(root).string());
+            });
         EXPECT_TRUE(settled) << "the program did not read its ballparks";
-        if (!ended) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
         ::close(watch);
 
         std::ostringstream read;

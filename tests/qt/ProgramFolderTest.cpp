@@ -6,17 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/inotify.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -88,28 +84,11 @@ Opened run(const fs::path& own, const fs::path& cwd, const fs::path& tmp, const 
     for (const fs::path& folder : watched) folders[::inotify_add_watch(watch, folder.c_str(), IN_OPEN)] = folder;
 
     const pid_t pid = start(own, cwd, tmp);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    std::optional<std::chrono::steady_clock::time_point> settled;
-    bool ended = false;
-    while (!ended && std::chrono::steady_clock::now() < (settled ? *settled : until)) {
-        ended = ::waitpid(pid, nullptr, WNOHANG) == pid;
-        pollfd p{watch, POLLIN, 0};
-        ::poll(&p, 1, 50);
-        alignas(inotify_event) char events[4096];
-        for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
-            for (char* at = events; at < events + n;) {
-                const auto* e = reinterpret_cast<const inotify_event*>(at);
-                if (e->wd == ownBallparks) opened.own = true;
-                if (auto f = folders.find(e->wd); f != folders.end())
-                    opened.watched.insert((f->second / (e->len ? e->name : ".")).lexically_relative(cwd).string());
-                at += sizeof(inotify_event) + e->len;
-            }
-        if (opened.own && !settled) settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    }
-    if (!ended) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
+    opened.own = qlb::realprogram::followUntilSettled(
+        pid, watch, ownBallparks, std::chrono::milliseconds(500), [&](const inotify_event& e) {
+            if (auto f = folders.find(e.wd); f != folders.end())
+                opened.watched.insert((f->second / (e.len ? e.name : ".")).lexically_relative(cwd).string());
+        });
     ::close(watch);
     return opened;
 }
