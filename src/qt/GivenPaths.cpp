@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 
@@ -93,8 +95,7 @@ CommandLine::CommandLine(int argc, char** argv, const fs::path& start) : argumen
             arguments_[i] = arguments_[i].substr(0, value) + fromStartFolder(start, arguments_[i].substr(value));
             continue;
         }
-        bool takesPath = false;
-        for (std::string_view o : kPathOptions) takesPath = takesPath || option == o;
+        const bool takesPath = std::ranges::find(kPathOptions, option) != std::end(kPathOptions);
         if (takesPath && i + 1 < arguments_.size() && !arguments_[i + 1].starts_with('-')) {
             ++i;
             arguments_[i] = fromStartFolder(start, arguments_[i]);
