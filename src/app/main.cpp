@@ -1,6 +1,7 @@
 // Quillembury Baseball: the game's windows on Qt.
 #include <QApplication>
 #include <chrono>
+#include <filesystem>
 
 #include "core/Game.h"
 #include "core/Main.h"
@@ -9,16 +10,23 @@
 #include "forms/RunFolder.h"
 #include "qt/EndingSignals.h"
 #include "qt/GameView.h"
+#include "qt/GivenPaths.h"
 #include "qt/ProgramFolder.h"
 #include "qt/QtPlatform.h"
 #include "ui/Startup.h"
 #include "wiring/Wiring.h"
 
 int main(int argc, char* argv[]) {
+    // A relative path the user gave names a place in the folder he started
+    // the program from; it is made absolute before the working folder
+    // changes.
+    const std::filesystem::path start = qlb::qt::startFolder();
+    qlb::qt::makeGivenPathsAbsolute(start);
+    qlb::qt::CommandLine commandLine(argc, argv, start);
     // Before Qt looks for anything: nothing of the folder the program was
-    // started from is read, Qt's plugins and qt.conf included.
+    // started from is read unasked, Qt's plugins and qt.conf included.
     qlb::qt::workInExecutableFolder();
-    QApplication app(argc, argv);
+    QApplication app(commandLine.argc(), commandLine.argv());
     // Only the game ends the program (Exit, the main window's close box).
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -90,7 +90,8 @@ inline constexpr std::uintmax_t kLayoutPictureBytes = kMaxFileBytes - (60 * 17 +
 // DEFAULT.jpg, as it is read now, from a file of the program's own, as a
 // photograph chosen later is shown; a layout saved holds that picture
 // whatever becomes of the photograph's file. A photograph that cannot be
-// taken leaves the park without a picture.
+// taken leaves the park without a picture; a temporary folder that cannot
+// take the copy throws the run folder's RuntimeError 75, which names it.
 void ShowStartUpPark(Game& g);
 void NewPark(Game& g);
 void ExistingLayout(Game& g);

@@ -290,24 +290,33 @@ FileDialogRequest ballparkRequest(Game& g, const char* filter, const char* title
 void ShowStartUpPark(Game& g) {
     auto& M = g.Main();
     const fs::path photo = ballparksFolder(g) / "DEFAULT.jpg";
-    try {
-        // The photograph is read once and its bytes become the program's
-        // own copy as they are: the view decodes it once, and a layout
-        // saved converts the copy as it converts any picture shown.
-        const fs::path copy = extractPicture(readBytes(photo), photo.extension().string());
+    // The photograph is read once and its bytes become the program's own
+    // copy as they are: the view decodes it once, and a layout saved
+    // converts the copy as it converts any picture shown. A photograph
+    // missing, no picture, or a pipe that would hold the view: nothing of
+    // it is shown, and nothing of it is saved as the park. A run folder
+    // that cannot be made or written is the temporary folder's fault, not
+    // the photograph's: the error passes to the caller's box, which names
+    // the folder.
+    fs::path copy;
+    {
+        std::string bytes;
         try {
-            requireALayoutHoldsIt(g, copy, photo);
+            bytes = readBytes(photo);
         } catch (const RuntimeError&) {
-            std::error_code ignored;
-            fs::remove(copy, ignored);
             return;
         }
-        showPicture(g, copy.string());
-        M.extractedPicture.path = copy.string();
-    } catch (const RuntimeError&) {
-        // Missing, no picture, or a pipe that would hold the view: nothing
-        // of it is shown, and nothing of it is saved as the park.
+        copy = extractPicture(bytes, photo.extension().string());
     }
+    try {
+        requireALayoutHoldsIt(g, copy, photo);
+    } catch (const RuntimeError&) {
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+        return;
+    }
+    showPicture(g, copy.string());
+    M.extractedPicture.path = copy.string();
 }
 
 void NewPark(Game& g) {

@@ -6,36 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/inotify.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "RealProgram.h"
 #include "ScratchFolder.h"
 
 namespace fs = std::filesystem;
+using qlb::realprogram::install;
 
 namespace {
-
-// An installation: the program, its ballparks and teams.
-void install(const fs::path& folder, bool withProgram) {
-    fs::create_directories(folder);
-    fs::copy(QLB_ASSETS_DIR "/ballparks", folder / "ballparks");
-    fs::copy(QLB_ASSETS_DIR "/teams", folder / "teams");
-    if (withProgram) fs::copy_file(QLB_PROGRAM, folder / "quillembury");
-}
 
 // The folders a Qt program's folder may hold plugins in, each with a
 // library that is no plugin, and Qt's configuration files naming `folder`
@@ -51,9 +41,8 @@ void holdQtPlugins(const fs::path& folder) {
         std::ofstream(folder / conf) << "[Paths]\nPrefix=" << folder.string() << "\nPlugins=" << folder.string() << "\n";
 }
 
-// The program of `folder` started with `cwd` as its working folder;
-// QT_PLUGIN_PATH is `pluginPath` if given, else unset.
-pid_t start(const fs::path& folder, const fs::path& cwd, const fs::path& tmp, const char* pluginPath = nullptr) {
+// The program of `folder` started with `cwd` as its working folder.
+pid_t start(const fs::path& folder, const fs::path& cwd, const fs::path& tmp) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (::chdir(cwd.c_str()) != 0) ::_exit(127);
@@ -61,7 +50,7 @@ pid_t start(const fs::path& folder, const fs::path& cwd, const fs::path& tmp, co
         // wait on a warning first.
         ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + (tmp / "screen.json").string()).c_str(), 1);
         ::setenv("TMPDIR", tmp.c_str(), 1);
-        pluginPath ? ::setenv("QT_PLUGIN_PATH", pluginPath, 1) : ::unsetenv("QT_PLUGIN_PATH");
+        ::unsetenv("QT_PLUGIN_PATH");
         const int quiet = ::open("/dev/null", O_WRONLY);
         ::dup2(quiet, 2);
         const std::string program = (folder / "quillembury").string();
@@ -83,8 +72,7 @@ struct Opened {
 // Runs the program of `own` from `cwd` until it has read its ballparks (the
 // start-up picture), and a moment more to show what else it reads, or
 // until it has ended.
-Opened run(const fs::path& own, const fs::path& cwd, const fs::path& tmp, const std::vector<fs::path>& watched,
-           const char* pluginPath = nullptr) {
+Opened run(const fs::path& own, const fs::path& cwd, const fs::path& tmp, const std::vector<fs::path>& watched) {
     Opened opened;
     const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     if (watch < 0) {
@@ -95,29 +83,12 @@ Opened run(const fs::path& own, const fs::path& cwd, const fs::path& tmp, const 
     std::map<int, fs::path> folders;
     for (const fs::path& folder : watched) folders[::inotify_add_watch(watch, folder.c_str(), IN_OPEN)] = folder;
 
-    const pid_t pid = start(own, cwd, tmp, pluginPath);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    std::optional<std::chrono::steady_clock::time_point> settled;
-    bool ended = false;
-    while (!ended && std::chrono::steady_clock::now() < (settled ? *settled : until)) {
-        ended = ::waitpid(pid, nullptr, WNOHANG) == pid;
-        pollfd p{watch, POLLIN, 0};
-        ::poll(&p, 1, 50);
-        alignas(inotify_event) char events[4096];
-        for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
-            for (char* at = events; at < events + n;) {
-                const auto* e = reinterpret_cast<const inotify_event*>(at);
-                if (e->wd == ownBallparks) opened.own = true;
-                if (auto f = folders.find(e->wd); f != folders.end())
-                    opened.watched.insert((f->second / (e->len ? e->name : ".")).lexically_relative(cwd).string());
-                at += sizeof(inotify_event) + e->len;
-            }
-        if (opened.own && !settled) settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    }
-    if (!ended) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
+    const pid_t pid = start(own, cwd, tmp);
+    opened.own = qlb::realprogram::followUntilSettled(
+        pid, watch, ownBallparks, std::chrono::milliseconds(500), [&](const inotify_event& e) {
+            if (auto f = folders.find(e.wd); f != folders.end())
+                opened.watched.insert((f->second / (e.len ? e.name : ".")).lexically_relative(cwd).string());
+        });
     ::close(watch);
     return opened;
 }
@@ -128,8 +99,7 @@ struct ProgramFolder : ::testing::Test {
 
     void SetUp() override {
         fs::create_directories(tmp);
-        std::ofstream(tmp / "screen.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920,
-            "height": 1080, "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})";
+        qlb::realprogram::describeWideScreen(tmp / "screen.json");
     }
     void TearDown() override {
         std::error_code ignored;
@@ -154,8 +124,8 @@ TEST_F(ProgramFolder, TheProgramReadsItsOwnFolderWhateverItIsNamedIn) {
 
 // Qt looks for plugins and its qt.conf in the program's folder; started
 // from a folder that holds them, the program opens none of them, nor any
-// folder there, whatever its own folder is named, and a relative entry of
-// QT_PLUGIN_PATH does not lead there either.
+// folder there, whatever its own folder is named. (A relative entry of
+// QT_PLUGIN_PATH the user gives does lead there: GivenPathsTest.)
 TEST_F(ProgramFolder, NothingOfTheStartingFolderIsOpenedNotEvenQtPlugins) {
     const fs::path from = root / "from";
     holdQtPlugins(from);
@@ -166,20 +136,17 @@ TEST_F(ProgramFolder, NothingOfTheStartingFolderIsOpenedNotEvenQtPlugins) {
     const struct {
         const char* shown;
         const char* folder;
-        const char* pluginPath;
     } cases[] = {
-        {"plain letters", "plain", nullptr},
-        {"UTF-8", "\xC3\x89t\xC3\xA9", nullptr},
-        {"Windows-1252", "Jeux d'\xE9t\xE9", nullptr},
-        {"plain letters, QT_PLUGIN_PATH=.", "plain", "."},
-        {"Windows-1252, QT_PLUGIN_PATH=.:imageformats", "Jeux d'\xE9t\xE9", ".:imageformats"},
+        {"plain letters", "plain"},
+        {"UTF-8", "\xC3\x89t\xC3\xA9"},
+        {"Windows-1252", "Jeux d'\xE9t\xE9"},
     };
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         const fs::path own = root / std::to_string(++n) / c.folder / "quillembury";
         install(own, true);
-        const Opened opened = run(own, from, tmp, watched, c.pluginPath);
+        const Opened opened = run(own, from, tmp, watched);
         EXPECT_TRUE(opened.own);
         EXPECT_EQ(opened.watched, std::set<std::string>{});
     }
