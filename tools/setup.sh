@@ -4,7 +4,7 @@
 # given as arguments, or everything when none are given.
 set -euo pipefail
 
-PACKAGES=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-liberation)
+PACKAGES=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-liberation zlib1g-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
