@@ -4,9 +4,10 @@
 # given as arguments, or everything when none are given.
 set -euo pipefail
 
-# The X server and GTK's platform theme are for the tests that run the
-# dialogs as a GNOME desktop shows them.
-PACKAGES=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-liberation
+# zlib is for the picture tests, which make large PNGs small on disk; the
+# X server and GTK's platform theme are for the tests that run the dialogs
+# as a GNOME desktop shows them.
+PACKAGES=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-liberation zlib1g-dev
           xvfb xauth qt6-gtk-platformtheme)
 
 missing=()

@@ -483,12 +483,14 @@ void mnu_SaveLayout_Click(Game& g) {
         // same, before anything is written, so that every layout saved
         // reads back.
         if (M.Image1.picture().empty()) throw RuntimeError(481, "Invalid picture (the ballpark shows no picture)");
-        std::string content =
+        const std::string picture =
             photoForALayout(g, M.Image1.picture(), fs::path(P.lbl_BallparkPathPart2.caption()).filename());
-        const auto p = static_cast<std::uint32_t>(content.size());
-        content += block;
-        for (int shift = 0; shift < 32; shift += 8) content += static_cast<char>((p >> shift) & 0xFF);
-        writeFileAtomically(*file, content);
+        const auto p = static_cast<std::uint32_t>(picture.size());
+        std::string trailer;
+        for (int shift = 0; shift < 32; shift += 8) trailer += static_cast<char>((p >> shift) & 0xFF);
+        // Written from its parts: the picture put together with the rest
+        // would take as much memory again as the picture.
+        writeFileAtomically(*file, {picture, block, trailer});
         P.tb_FieldMarkers.setText("");
         // The park on the screen is now the layout written, as if it had
         // been loaded: a game saved from here on names it and loads in it.

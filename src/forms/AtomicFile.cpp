@@ -70,7 +70,9 @@ bool readOnly(const fs::path& file, const struct stat& st) {
 
 }  // namespace
 
-void writeFileAtomically(const fs::path& name, std::string_view bytes) {
+void writeFileAtomically(const fs::path& name, std::string_view bytes) { writeFileAtomically(name, {bytes}); }
+
+void writeFileAtomically(const fs::path& name, std::initializer_list<std::string_view> parts) {
     const fs::path file = linkTarget(name);
     struct stat old{};
     const bool exists = ::stat(file.c_str(), &old) == 0;
@@ -87,7 +89,8 @@ void writeFileAtomically(const fs::path& name, std::string_view bytes) {
 
     // A file replaced keeps who may read it: a game kept private stays so.
     bool ok = !exists || ::fchmod(fd, old.st_mode & 07777) == 0;
-    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    for (const std::string_view part : parts) ok = ok && writeAll(fd, part);
+    ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
     if (!ok) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ namespace qlb {
 // the readers refuse it), and so is an existing file that is read-only, as
 // opening it for output would be; nothing is written then.
 void writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+// The same for a file made of `parts`, one after the other: a large file
+// is written from the pieces it is made of, not put together in memory.
+void writeFileAtomically(const std::filesystem::path& file, std::initializer_list<std::string_view> parts);
 
 // Writes `bytes` into a file that did not exist before, in `folder`, named
 // `prefix`, a random number and `suffix`, readable by this user alone, and

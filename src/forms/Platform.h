@@ -89,8 +89,8 @@ public:
     // The size of the picture in `file` as its header gives it, without
     // decoding the picture (a camera's photograph takes seconds and hundreds
     // of megabytes to decode): its width and height in pixels, and the
-    // fewest bytes the BMP file bmpPicture makes of it can have. None when
-    // the header does not say.
+    // bytes of the BMP file bmpPicture makes of it. None when the header
+    // does not say.
     struct PictureSize {
         std::int64_t width = 0, height = 0;
         std::uintmax_t bmpBytes = 0;

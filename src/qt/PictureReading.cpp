@@ -6,6 +6,8 @@
 
 #include <QBuffer>
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 #include "field/Field.h"
 
@@ -77,18 +79,90 @@ std::uintmax_t paddedBytes(const QSize& size, std::uintmax_t bits) {
     return row * static_cast<std::uintmax_t>(size.height());
 }
 
-// The bits a pixel Qt's BMP writer stores of a decoded format: one bit for
-// two colours, a palette of 4 bits up to 16 colours and of 8 beyond them
-// (grayscale becomes a palette of 256), and 24 bits for every other format,
-// 64-bit and 16-bit ones included. A palette's colour count is not in the
-// header: 4 bits, the fewest.
-std::uintmax_t bmpBits(QImage::Format decoded) {
+std::uint32_t bigEndianAt(const QByteArray& bytes, int at) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+// The colours of a PNG's palette as Qt's reader decodes them: its PLTE
+// chunk's, at most as many as its bits a pixel tell, or the grey levels
+// of a grey picture. The PLTE chunk comes before any pixel data.
+std::optional<int> pngColours(QIODevice* device) {
+    const QByteArray head = bytesAt(device, 0, 26);
+    if (head.size() < 26) return std::nullopt;
+    const int bits = static_cast<unsigned char>(head[24]);
+    if (bits > 8) return std::nullopt;
+    if (bits == 1) return 2;              // decoded with two colours, whatever its palette
+    if (head[25] == 0) return 1 << bits;  // grey
+    for (qint64 at = 8;;) {
+        const QByteArray chunk = bytesAt(device, at, 8);
+        if (chunk.size() < 8 || chunk.mid(4) == "IDAT") return std::nullopt;
+        const std::uint32_t length = bigEndianAt(chunk, 0);
+        if (chunk.mid(4) == "PLTE") return static_cast<int>(std::min<std::uint32_t>(length / 3, 1u << bits));
+        at += 12 + qint64(length);
+    }
+}
+
+// The colours of a BMP's palette: the count its header gives, or as many
+// as its bits a pixel tell.
+std::optional<int> bmpColours(QIODevice* device) {
+    const QByteArray head = bytesAt(device, 0, 50);
+    if (head.size() < 26) return std::nullopt;
+    const bool core = littleEndianAt(head, 14, 4) == 12;  // the oldest header, which gives no count
+    const std::uint32_t bits = littleEndianAt(head, core ? 24 : 28, 2);
+    if (bits > 8) return std::nullopt;
+    const std::uint32_t given = core || head.size() < 50 ? 0 : littleEndianAt(head, 46, 4);
+    return static_cast<int>(given != 0 ? std::min<std::uint32_t>(given, INT_MAX) : 1u << bits);
+}
+
+// The colours of an XPM's palette, the third number of its first string.
+std::optional<int> xpmColours(QIODevice* device) {
+    const QByteArray text = bytesAt(device, 0, 1 << 16);
+    const qsizetype open = text.indexOf('"', text.indexOf('{'));
+    const qsizetype close = text.indexOf('"', open + 1);
+    if (open < 0 || close < 0) return std::nullopt;
+    const QList<QByteArray> values = text.mid(open + 1, close - open - 1).simplified().split(' ');
+    bool read = false;
+    const int colours = values.size() >= 3 ? values[2].toInt(&read) : 0;
+    return read ? std::optional<int>(colours) : std::nullopt;
+}
+
+// The colours of the palette a picture's header gives, for the formats
+// whose readers decode a palette.
+std::optional<int> headerColours(QImageReader& reader) {
+    const QByteArray format = reader.format();
+    if (format == "png") return pngColours(reader.device());
+    if (format == "bmp") return bmpColours(reader.device());
+    if (format == "xpm") return xpmColours(reader.device());
+    return std::nullopt;
+}
+
+// The colours of the palette Qt's BMP writer stores a picture decoded into
+// `decoded` with, of the palette it is decoded with. That count sets the
+// bits a pixel it is stored at, so it is never guessed low: a palette
+// whose count is not known is counted as the largest, of 256.
+int storedColours(QImage::Format decoded, std::optional<int> palette) {
     switch (decoded) {
     case QImage::Format_Mono:
-    case QImage::Format_MonoLSB: return 1;
-    case QImage::Format_Indexed8: return 4;
+    case QImage::Format_MonoLSB: return palette.value_or(2);
+    case QImage::Format_Indexed8: return palette.value_or(256);
     case QImage::Format_Alpha8:
-    case QImage::Format_Grayscale8: return 8;
+    case QImage::Format_Grayscale8: return 256;  // stored as a palette of 256 levels
+    default: return 0;
+    }
+}
+
+// The bits a pixel Qt's BMP writer stores of a decoded format: one bit for
+// two colours, a palette of 4 bits up to 16 colours and of 8 beyond them,
+// and 24 bits for every other format, 64-bit and 16-bit ones included.
+std::uintmax_t bmpBits(const PictureHeader& header) {
+    switch (header.decoded) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB: return 1;
+    case QImage::Format_Indexed8:
+    case QImage::Format_Alpha8:
+    case QImage::Format_Grayscale8: return header.colours <= 16 ? 4 : 8;
     default: return 24;
     }
 }
@@ -96,7 +170,7 @@ std::uintmax_t bmpBits(QImage::Format decoded) {
 // Whether a layout holds the picture: its BMP fits a layout file, and Qt's
 // BMP reader reads it back.
 bool aLayoutHolds(const PictureHeader& header) {
-    return fewestBmpBytes(header) <= kLayoutPictureBytes &&
+    return bmpFileBytes(header) <= kLayoutPictureBytes &&
            bmpReaderReads(header.size.width(), header.size.height());
 }
 
@@ -126,16 +200,19 @@ std::optional<PictureHeader> pictureHeader(QImageReader& reader) {
         return pictureHeader(icon);
     }
     QSize size = reader.size();
+    if (reader.format() == "bmp") size.setHeight(std::abs(size.height()));  // below zero when stored top down
     if (!size.isValid()) return std::nullopt;
     if (reader.format() == "gif") size = size.expandedTo(gifScreen(reader.device()));
     // The readers that do not say, GIF's and XPM's of more than 256
     // colours, decode into 32 bits a pixel.
-    const QImage::Format decoded = reader.imageFormat();
-    return PictureHeader{size, decoded == QImage::Format_Invalid ? QImage::Format_RGB32 : decoded};
+    QImage::Format decoded = reader.imageFormat();
+    if (decoded == QImage::Format_Invalid) decoded = QImage::Format_RGB32;
+    return PictureHeader{size, decoded, storedColours(decoded, headerColours(reader))};
 }
 
-std::uintmax_t fewestBmpBytes(const PictureHeader& header) {
-    return 54 + paddedBytes(header.size, bmpBits(header.decoded));  // behind the file and picture headers
+std::uintmax_t bmpFileBytes(const PictureHeader& header) {
+    // The file and picture headers, and four bytes a colour of the palette.
+    return 54 + 4 * static_cast<std::uintmax_t>(header.colours) + paddedBytes(header.size, bmpBits(header));
 }
 
 bool bmpReaderReads(std::int64_t width, std::int64_t height) {
@@ -171,7 +248,8 @@ QImage readPicture(QImageReader& reader) {
     QImageReader::setAllocationLimit(header ? countedMegabytes(*header) : megabytes(kLayoutPictureBytes / 3 * 4));
     QImage image = reader.read();
     QImageReader::setAllocationLimit(usual);
-    if (!header && !image.isNull() && !aLayoutHolds({image.size(), image.format()})) return {};
+    if (header || image.isNull()) return image;
+    if (!aLayoutHolds({image.size(), image.format(), storedColours(image.format(), int(image.colorCount()))})) return {};
     return image;
 }
 

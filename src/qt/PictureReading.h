@@ -28,20 +28,23 @@ private:
 };
 
 // What a picture file's header says, read without decoding the picture:
-// the size in pixels and the format Qt's reader decodes it into. Where Qt's
-// reader says less than it decodes, the header is read as the reader
-// decodes it: a GIF's frames are painted on its whole screen, and an icon's
-// picture is the PNG it holds, whatever its directory says.
+// the size in pixels, the format Qt's reader decodes it into, and the
+// colours of the palette Qt's BMP writer stores it with (none for a
+// picture stored at 24 bits a pixel). Where Qt's reader says less than it
+// decodes, the header is read as the reader decodes it: a GIF's frames are
+// painted on its whole screen, an icon's picture is the PNG it holds,
+// whatever its directory says, and a palette has the colours its header
+// counts (a PNG's PLTE chunk, a BMP's colour count), as many as 256 where
+// the header does not count them.
 struct PictureHeader {
     QSize size;
     QImage::Format decoded = QImage::Format_Invalid;
+    int colours = 0;
 };
 std::optional<PictureHeader> pictureHeader(QImageReader& reader);
 
-// The fewest bytes the BMP file Qt's writer makes of the picture can have:
-// never more than it writes, so a picture is refused by it only when its
-// layout cannot fit.
-std::uintmax_t fewestBmpBytes(const PictureHeader& header);
+// The bytes of the BMP file Qt's writer makes of the picture.
+std::uintmax_t bmpFileBytes(const PictureHeader& header);
 
 // Whether Qt's BMP reader reads a picture of `width` x `height` pixels: it
 // reads none of more than 16384 x 16384 pixels, in any shape.

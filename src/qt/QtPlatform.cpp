@@ -23,6 +23,7 @@
 #include "forms/Form.h"
 #include "forms/Grid.h"
 #include "forms/TextFile.h"
+#include "qt/BmpWriting.h"
 #include "qt/CommonDialogs.h"
 #include "qt/Convert.h"
 #include "qt/DetachedProgram.h"
@@ -177,14 +178,16 @@ std::optional<std::string> encoded(const QImage& image, const char* format) {
 
 std::optional<std::string> QtPlatform::bmpPicture(const std::filesystem::path& from) {
     PictureReader reader(from);
-    return encoded(readPicture(*reader), "BMP");
+    QImage picture = readPicture(*reader);
+    if (picture.isNull()) return std::nullopt;
+    return bmpFileOf(std::move(picture));
 }
 
 auto QtPlatform::pictureSize(const std::filesystem::path& file) -> std::optional<PictureSize> {
     PictureReader reader(file);
     const auto header = pictureHeader(*reader);
     if (!header) return std::nullopt;
-    return PictureSize{header->size.width(), header->size.height(), fewestBmpBytes(*header)};
+    return PictureSize{header->size.width(), header->size.height(), bmpFileBytes(*header)};
 }
 
 bool QtPlatform::readsBmpOf(std::int64_t width, std::int64_t height) { return bmpReaderReads(width, height); }

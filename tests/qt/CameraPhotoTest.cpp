@@ -352,8 +352,9 @@ TEST_F(CameraPhoto, APictureOfAnyFormatIsTakenWhenItsLayoutFits) {
 }
 
 // Each is one a layout cannot hold, refused with the size of the BMP Qt
-// writes of it (a 16-bit grayscale and a GIF in 24 bits) before it is
-// decoded: its pixels are not even there. A 1-bit picture's BMP fits up to
+// writes of it (a 16-bit grayscale and a GIF in 24 bits, a grayscale with
+// its palette of 256 levels, a 1-bit picture with its two colours) before
+// it is decoded: its pixels are not even there. A 1-bit picture's BMP fits up to
 // some 2,100 megapixels, but Qt reads no BMP of more than 16384 x 16384
 // pixels, so no layout of more is ever written; no 1-bit BMP that Qt reads
 // is too large.
@@ -363,8 +364,8 @@ TEST_F(CameraPhoto, APictureNoLayoutHoldsIsRefusedFromItsHeaderWithItsSize) {
     const std::pair<Picture, const char*> pictures[] = {
         {{"rgb16.png", 9500, 9500, QImage::Format_RGBX64, "PNG"}, "270750054 bytes in a ballpark layout"},
         {{"gray16.png", 9500, 9500, QImage::Format_Grayscale16, "PNG"}, "270750054 bytes in a ballpark layout"},
-        {{"gray.jpg", 16400, 16400, QImage::Format_Grayscale8, "JPG"}, "268960054 bytes in a ballpark layout"},
-        {{"mono.png", 46400, 46400, QImage::Format_Mono, "PNG"}, "269120054 bytes in a ballpark layout"},
+        {{"gray.jpg", 16400, 16400, QImage::Format_Grayscale8, "JPG"}, "268961078 bytes in a ballpark layout"},
+        {{"mono.png", 46400, 46400, QImage::Format_Mono, "PNG"}, "269120062 bytes in a ballpark layout"},
         {{"mono.png", 16400, 16400, QImage::Format_Mono, "PNG"}, "more than the picture loader reads"},
         {{"photo.gif", 16000, 16000, QImage::Format_Indexed8, nullptr}, "768000054 bytes in a ballpark layout"}};
     for (const auto& [p, refusal] : pictures) {

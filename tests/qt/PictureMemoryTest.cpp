@@ -3,19 +3,25 @@
 // picture a layout holds is shown in what the picture itself takes, not in
 // a copy of it at 32 bits a pixel; a picture whose header understates what
 // Qt decodes it into, or that no layout holds, is refused by every reader
-// before it is decoded.
+// before it is decoded; and taking the largest picture a layout holds as
+// the park's photograph, loading a layout of it and saving that layout
+// each take no more than showing it and the layout file's bytes.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QImage>
 #include <QProcess>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <string>
 #include <system_error>
+#include <zlib.h>
 
 #include "LayoutFile.h"
 #include "ScratchFolder.h"
@@ -56,13 +62,13 @@ struct PictureMemory : ::testing::Test {
         double grewMb = 0;
         std::string messages;
     };
-    Measured measure(const char* reader, const fs::path& file) {
+    Measured measure(const std::string& reader, const fs::path& file) {
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("TMPDIR", QString::fromStdString(folder.string()));
         program.setProcessEnvironment(env);
-        program.start(QLB_PICTURE_PEAK, {reader, QString::fromStdString(file.string())});
+        program.start(QLB_PICTURE_PEAK, {QString::fromStdString(reader), QString::fromStdString(file.string())});
         EXPECT_TRUE(program.waitForFinished(120000));
         EXPECT_EQ(program.exitCode(), 0);
         const QString out = QString::fromUtf8(program.readAllStandardOutput());
@@ -94,6 +100,90 @@ std::string monoPng(int width, int height) {
     return bytes.toStdString();
 }
 
+// A PNG chunk: its length, type, data and their CRC.
+std::string pngChunk(const std::string& type, const std::string& data) {
+    const auto bigEndian = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16 & 0xFF),
+                           static_cast<char>(v >> 8 & 0xFF), static_cast<char>(v & 0xFF)};
+    };
+    const std::string typed = type + data;
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + typed + bigEndian(static_cast<std::uint32_t>(crc));
+}
+
+// A PNG of `width` x `height` pixels that are all 0, of `bits` a sample and
+// the colour type given (0 grey, 2 RGB, 3 palette), with `chunks` (its
+// palette, its transparency) before its data, interlaced or not: small on
+// disk, however large, and made without its pixels in memory.
+std::string zeroPng(int width, int height, int bits, int colourType, const std::string& chunks = {},
+                    bool interlaced = false) {
+    const int samples = colourType == 2 ? 3 : 1;
+    const auto rowBytes = [&](std::int64_t pixels) { return 1 + (pixels * samples * bits + 7) / 8; };
+    std::int64_t raw = 0;  // each row of each pass behind its filter byte
+    if (!interlaced) raw = height * rowBytes(width);
+    for (const auto [x, y, dx, dy] : {std::array{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                      {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}) {
+        const std::int64_t across = (width - x + dx - 1) / dx, down = (height - y + dy - 1) / dy;
+        if (interlaced && across > 0 && down > 0) raw += down * rowBytes(across);
+    }
+    z_stream zip{};
+    deflateInit(&zip, Z_DEFAULT_COMPRESSION);
+    std::string zeros(1 << 20, '\0'), data, out(1 << 16, '\0');
+    for (std::int64_t left = raw, flush = Z_NO_FLUSH; flush != Z_FINISH;) {
+        const auto now = std::min<std::int64_t>(left, std::int64_t(zeros.size()));
+        zip.next_in = reinterpret_cast<Bytef*>(zeros.data());
+        zip.avail_in = static_cast<uInt>(now);
+        left -= now;
+        flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            zip.next_out = reinterpret_cast<Bytef*>(out.data());
+            zip.avail_out = static_cast<uInt>(out.size());
+            deflate(&zip, static_cast<int>(flush));
+            data.append(out, 0, out.size() - zip.avail_out);
+        } while (zip.avail_out == 0);
+    }
+    deflateEnd(&zip);
+    std::string header;
+    for (const std::uint32_t v : {std::uint32_t(width), std::uint32_t(height)})
+        for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>(v >> shift & 0xFF);
+    header += {static_cast<char>(bits), static_cast<char>(colourType), 0, 0, static_cast<char>(interlaced)};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + chunks + pngChunk("IDAT", data) +
+           pngChunk("IEND", "");
+}
+
+// The headers of a BMP of `width` x `height` pixels at `bits` a pixel, a
+// palette of `colours` behind them, and its pixels; stored top down when
+// `height` is below zero.
+std::string bmpFile(int width, int height, int bits, int colours, int compression, const std::string& pixels) {
+    std::string bytes = "BM";
+    const auto put = [&](std::int64_t v, int count) {
+        for (int i = 0; i < count; ++i) bytes += static_cast<char>(v >> (8 * i) & 0xFF);
+    };
+    const std::int64_t at = 54 + 4 * std::int64_t(colours);
+    put(at + std::int64_t(pixels.size()), 4);
+    put(0, 4);
+    put(at, 4);
+    for (const std::int64_t v : {40, width, height}) put(v, 4);
+    put(1, 2);
+    put(bits, 2);
+    put(compression, 4);
+    put(std::int64_t(pixels.size()), 4);
+    for (const std::int64_t v : {2835, 2835, colours, 0}) put(v, 4);
+    return bytes + std::string(4 * std::size_t(colours), '\x40') + pixels;
+}
+
+// A BMP of 256 colours, every pixel colour 0, its rows run-length coded: a
+// run of 255 pixels, or of what is left of the row, in two bytes, and two
+// bytes to end the row.
+std::string paletteBmp(int width, int height) {
+    std::string row;
+    for (int left = width; left > 0; left -= 255) row += {static_cast<char>(std::min(left, 255)), '\0'};
+    row += std::string("\0\0", 2);
+    std::string pixels;
+    for (int y = 0; y < height; ++y) pixels += row;
+    return bmpFile(width, height, 8, 256, 1, pixels + std::string("\0\1", 2));
+}
+
 }  // namespace
 
 // The largest 1-bit picture a layout holds, 16384 x 16384 pixels (32 MB),
@@ -119,11 +209,20 @@ TEST_F(PictureMemory, TheLargest1BitPictureALayoutHoldsIsShownInWhatItTakes) {
 
 // Pictures whose headers understate what Qt decodes them into, or that no
 // layout holds: a GIF of 9500 x 9500 pixels whose one frame is a pixel (Qt
-// paints it on its whole screen, 340 MB), and a 1-bit PNG of 20000 x 20000
-// (1.6 GB at 32 bits a pixel). Each reader refuses them before decoding.
+// paints it on its whole screen, 340 MB), a 1-bit PNG of 20000 x 20000
+// (1.6 GB at 32 bits a pixel), and pictures of 16384 x 16384 pixels of a
+// palette of 256 colours, some 268 MB at 8 bits a pixel where the fewest
+// bits a palette has would make it half that: a PNG whose PLTE chunk gives
+// the colours, a grey PNG with a transparent level (Qt gives it a palette
+// of its 256 levels), and a BMP whose rows are run-length coded. Each
+// reader refuses them before decoding.
 TEST_F(PictureMemory, APictureNoLayoutHoldsIsNotDecodedByAnyReader) {
-    for (const auto& [name, bytes] : {std::pair{"screen.gif", gifScreen(9500, 9500)},
-                                      std::pair{"mono.png", monoPng(20000, 20000)}}) {
+    const std::string palette = pngChunk("PLTE", std::string(3 * 256, '\x50'));
+    for (const auto& [name, bytes] :
+         {std::pair{"screen.gif", gifScreen(9500, 9500)}, std::pair{"mono.png", monoPng(20000, 20000)},
+          std::pair{"palette.png", zeroPng(16384, 16384, 8, 3, palette)},
+          std::pair{"grey.png", zeroPng(16384, 16384, 8, 0, pngChunk("tRNS", std::string("\0\x10", 2)))},
+          std::pair{"palette.bmp", paletteBmp(16384, 16384)}}) {
         SCOPED_TRACE(name);
         const fs::path picture = put(name, bytes);
         const fs::path layout = layoutOf("picture.bpk", bytes);
@@ -139,3 +238,55 @@ TEST_F(PictureMemory, APictureNoLayoutHoldsIsNotDecodedByAnyReader) {
         }
     }
 }
+
+// The largest pictures a layout holds, 9400 x 9400 pixels of 24 bits, of
+// the kinds that cost Qt's writer and reader copies of the picture: their
+// BMP is written without any, and a layout holding them is read and saved
+// as one holding a BMP written here is.
+struct PictureKind {
+    const char* name;
+    std::string (*bytes)();
+};
+
+void PrintTo(const PictureKind& kind, std::ostream* out) { *out << kind.name; }
+
+struct PictureMemoryOfKind : PictureMemory, ::testing::WithParamInterface<PictureKind> {};
+
+TEST_P(PictureMemoryOfKind, ThePhotoItsLayoutAndItsSaveTakeNoMoreThanTheViewAndTheLayoutFile) {
+    fs::path picture, layout;
+    {
+        const std::string bytes = GetParam().bytes();
+        picture = put(GetParam().name, bytes);
+        layout = layoutOf("picture.bpk", bytes);
+    }
+    const fs::path saved = layout.string() + ".saved";
+    // The file's megabytes, and a few more: the programs measured differ in
+    // what they do besides reading the picture (a dialog answered, a
+    // message shown), by a few pages.
+    const auto mb = [](const fs::path& file) { return static_cast<double>(fs::file_size(file)) / (1 << 20) + 4; };
+
+    const double view = measure("view", picture).grewMb;
+    const Measured load = measure("layout", layout);
+    EXPECT_EQ(load.messages, "");
+    EXPECT_LE(load.grewMb, view + mb(layout));
+    const Measured save = measure("save", layout);
+    EXPECT_EQ(save.messages, "Layout has been saved\n");
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_LE(save.grewMb, view + mb(saved));
+    // The photograph's layout holds the BMP the save wrote.
+    const Measured photo = measure("photo", picture);
+    EXPECT_EQ(photo.messages, "");
+    EXPECT_LE(photo.grewMb, view + mb(saved));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Largest, PictureMemoryOfKind,
+    ::testing::Values(PictureKind{"rgb16.png", [] { return zeroPng(9400, 9400, 16, 2); }},
+                      PictureKind{"interlaced.png", [] { return zeroPng(9400, 9400, 8, 2, {}, true); }},
+                      PictureKind{"screen.gif", [] { return gifScreen(9400, 9400); }},
+                      PictureKind{"topdown.bmp",
+                                  [] { return bmpFile(9400, -9400, 24, 0, 0, std::string(9400 * 9400 * 3, '\x40')); }}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        return name.substr(0, name.find('.'));
+    });

@@ -8,7 +8,10 @@
 // whose peak is its own.
 //   picture_peak photo|layout|view FILE
 //   picture_peak startup FOLDER   (a program folder: FOLDER/ballparks/DEFAULT.jpg)
-#include <sys/resource.h>
+//   picture_peak save LAYOUT      (the layout loaded and shown, then saved
+//                                  beside it as LAYOUT.saved: measured from
+//                                  the park showing it, the load's peak
+//                                  forgotten)
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +19,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,11 +37,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The peak of the process's resident memory, in kB: its high-water mark,
+// which resetPeak lowers to what it holds now.
 long peakKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
 }
+
+bool resetPeak() { return bool(std::ofstream("/proc/self/clear_refs") << "5" << std::flush); }
 
 // The real platform, its file dialog answered with the file, its program
 // folder the one named, its messages written out instead of waiting.
@@ -45,6 +54,7 @@ struct Answering : qt::QtPlatform {
     fs::path file, programAt;
     std::string messages;
     std::optional<fs::path> openFile(const FileDialogRequest&) override { return file; }
+    std::optional<fs::path> saveFile(const FileDialogRequest&) override { return file.string() + ".saved"; }
     fs::path programFolder() override { return programAt.empty() ? QtPlatform::programFolder() : programAt; }
     int messageBox(const std::string& text, int, const std::string&) override {
         messages += text + "\n";
@@ -75,8 +85,6 @@ int main(int argc, char* argv[]) {
     });
     QWidget* park = view.widgetOf(game.Main().Image1);
     park->grab();
-    const long before = peakKb();
-
     const auto choose = [&](const char* option) {
         platform.file = argv[2];
         platform.call([&] {
@@ -84,7 +92,17 @@ int main(int argc, char* argv[]) {
             game.Main().cmd_GO.Click();
         });
     };
-    if (reader == "photo")
+    if (reader == "save") {
+        choose("Load ballpark layout");
+        QApplication::processEvents();
+        park->grab();
+        if (!platform.messages.empty() || !resetPeak()) return 4;
+    }
+    const long before = peakKb();
+
+    if (reader == "save")
+        platform.call([&] { game.Main().mnu_SaveLayout.Click(); });
+    else if (reader == "photo")
         choose("Load ballpark photo");
     else if (reader == "layout")
         choose("Load ballpark layout");
