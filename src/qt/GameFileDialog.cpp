@@ -84,7 +84,8 @@ GameFileDialog::GameFileDialog(QWidget* parent, const FileDialogRequest& r, bool
     trail_.push_back(shown_.chosen(root_));
     // Every way the dialog moves ends in the model's new root; Qt's own
     // handling of it (its history) comes first.
-    connect(findChild<QFileSystemModel*>(), &QFileSystemModel::rootPathChanged, this, [this](const QString& path) { moved(path); });
+    connect(findChild<QFileSystemModel*>(), &QFileSystemModel::rootPathChanged, this,
+            [this](const QString& path) { moved(path); });
     // Back and Forward retrace the real folders: Qt's history holds every
     // folder of links it passed through.
     for (const auto& [name, step] : {std::pair{"backButton", -1}, std::pair{"forwardButton", 1}}) {
@@ -97,7 +98,11 @@ GameFileDialog::GameFileDialog(QWidget* parent, const FileDialogRequest& r, bool
         if (auto* view = findChild<QAbstractItemView*>(name)) view->installEventFilter(this);
 }
 
-GameFileDialog::~GameFileDialog() { lastFolder_ = shown_.chosen(directory().absolutePath()); }
+GameFileDialog::~GameFileDialog() {
+    // Closed before a move settled, it stood where that move leads.
+    const auto above = settling_ ? shown_.above(before_, root_) : std::nullopt;
+    lastFolder_ = above ? *above : shown_.chosen(directory().absolutePath());
+}
 
 std::optional<std::filesystem::path> GameFileDialog::choose() {
     taken_.reset();
