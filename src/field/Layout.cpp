@@ -398,8 +398,9 @@ SavedGamePark SavedGameParkFile(Game& g, const std::string& named) {
     // A file that is there as written is this program's layout only when it
     // is the very file of its name's letters in the ballparks folder,
     // whatever path or link led to it; any other is a layout kept
-    // elsewhere, whatever its folder is called. Two files of the ballparks folder whose names read
-    // as the name are both this program's: the lookup names them.
+    // elsewhere, whatever its folder is called. Two files of the ballparks
+    // folder whose names read as the name are both this program's: the
+    // lookup names them.
     std::optional<fs::path> there;
     try {
         there = fileAsWritten(named);
