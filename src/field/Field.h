@@ -160,11 +160,12 @@ float PositionFromText(const std::string& text, PositionRange range);
 // Where the park a saved game names lies: the file's name, and whether it
 // is looked for in this program's ballparks folder. A full path of this
 // system to a file that is there names this program's layout when it is
-// the very file of its name in the ballparks folder (a link or another
-// spelling of the path leading to it too) or names two files there that
-// read alike, and otherwise a layout kept elsewhere, whatever its folder is
-// called. Its folders and its file are found by their names' letters, as
-// the game writes names (a folder or file named in Windows-1252 bytes too);
+// the very file of its name's letters in the ballparks folder (a link or
+// another spelling of the path leading to it too, in whatever bytes either
+// name is written) or names two files there that read alike, and
+// otherwise a layout kept elsewhere, whatever its folder is called. Its
+// folders and its file are found by their names' letters, as the game
+// writes names (a folder or file named in Windows-1252 bytes too);
 // a way that passes two folders whose names read alike is not guessed
 // between (LayoutsReadAlike). A name that leads to no file
 // here points into a ballparks folder when it is a bare name, or its last

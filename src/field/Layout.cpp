@@ -2,6 +2,7 @@
 // the sixty marker positions behind it as text lines and, as its last four
 // bytes, the length of the picture part (little-endian):
 //   [picture, P bytes][marker lines, CR LF each][P as 32-bit integer]
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -395,10 +396,11 @@ bool SavedGamePark::namesAFile() const {
 
 SavedGamePark SavedGameParkFile(Game& g, const std::string& named) {
     // A file that is there as written is this program's layout only when it
-    // is the very file of its name in the ballparks folder, whatever path
-    // or link led to it; any other is a layout kept elsewhere, whatever its
-    // folder is called. Two files of the ballparks folder whose names read
-    // as the name are both this program's: the lookup names them.
+    // is the very file of its name's letters in the ballparks folder,
+    // whatever path or link led to it; any other is a layout kept
+    // elsewhere, whatever its folder is called. Two files of the ballparks
+    // folder whose names read as the name are both this program's: the
+    // lookup names them.
     std::optional<fs::path> there;
     try {
         there = fileAsWritten(named);
@@ -406,10 +408,18 @@ SavedGamePark SavedGameParkFile(Game& g, const std::string& named) {
         throw LayoutsReadAlike(e);
     }
     if (there) {
-        std::error_code ec, inFolder;
-        const bool ours = fs::equivalent(*there, ballparksFolder(g) / there->filename(), ec);
+        // The file of the folder is the one whose name reads as the letters
+        // of the name found, whatever bytes either name is in: a link of
+        // the user's own named in Windows-1252 to the folder's UTF-8 file
+        // (or the reverse) leads to it as one named in its very bytes does.
+        std::error_code inFolder;
+        const std::vector<fs::path> ofItsName = filesNamedAs(ballparksFolder(g), there->filename().native());
+        const bool ours = std::any_of(ofItsName.begin(), ofItsName.end(), [&](const fs::path& file) {
+            std::error_code ec;
+            return fs::equivalent(*there, file, ec) && !ec;
+        });
         const bool ourFolder = fs::equivalent(there->parent_path(), ballparksFolder(g), inFolder);
-        return {fs::path(named).filename().string(), (ours && !ec) || (ourFolder && !inFolder)};
+        return {fs::path(named).filename().string(), ours || (ourFolder && !inFolder)};
     }
     return parkNamed(named);
 }

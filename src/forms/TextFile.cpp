@@ -329,8 +329,12 @@ std::vector<std::filesystem::path> namedAs(const std::filesystem::path& folder, 
 
 }  // namespace
 
+std::vector<std::filesystem::path> filesNamedAs(const std::filesystem::path& folder, const std::string& name) {
+    return namedAs(folder, name, [](const std::filesystem::path&) { return true; });
+}
+
 std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& folder, const std::string& name) {
-    const auto found = namedAs(folder, name, [](const std::filesystem::path&) { return true; });
+    const auto found = filesNamedAs(folder, name);
     if (found.size() < 2) return found.empty() ? std::nullopt : std::optional(found.front());
     // The order of a folder's files is no choice: the user renames one.
     throw readAlike("files", folder, found[0], found[1], utf8OrWindows1252(name));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/RuntimeError.h"
 
@@ -53,6 +54,11 @@ inline constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
 // between, even when one is that very name: RuntimeError 53 says they read
 // alike, naming both.
 std::optional<std::filesystem::path> fileNamedAs(const std::filesystem::path& folder, const std::string& name);
+// Every file of `folder` whose name reads as `name`, one name for each
+// thing they lead to (taken as fileNamedAs takes it), in the order of their
+// bytes; none when no name reads so. For asking whether a file found
+// elsewhere is one of them, two alike or not.
+std::vector<std::filesystem::path> filesNamedAs(const std::filesystem::path& folder, const std::string& name);
 // The folder a full path names, found folder by folder from its root, each
 // name by its letters as fileNamedAs finds it, among the folders (and links
 // to folders) there. None when a name on the way leads to no folder, or the

@@ -114,7 +114,11 @@ std::string GameFile::next(const char* what) {
 // The line ends other than CR LF: how many, and the first line (1 for the
 // first) holding one and which it is (0 when there is none); and how many
 // CR LF there are.
-GameFile::LineEnds GameFile::lineEnds(const std::string& text, const std::vector<std::size_t>& own) {
+GameFile::LineEnds GameFile::lineEnds(const std::string& text, const std::vector<std::size_t>& ownLf,
+                                      const std::vector<std::size_t>& ownAny) {
+    const auto holds = [](const std::vector<std::size_t>& lines, std::size_t line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
     LineEnds ends;
     for (std::size_t i = text.find_first_of("\r\n"); i != std::string::npos; i = text.find_first_of("\r\n", i + 1)) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
@@ -122,7 +126,7 @@ GameFile::LineEnds GameFile::lineEnds(const std::string& text, const std::vector
             ++i;
             continue;
         }
-        if (text[i] == '\n' && std::find(own.begin(), own.end(), ends.pairs + 1) != own.end()) continue;
+        if ((text[i] == '\n' && holds(ownLf, ends.pairs + 1)) || holds(ownAny, ends.pairs + 1)) continue;
         if (ends.lone++ == 0) {
             ends.firstLone = text[i];
             ends.firstLoneLine = ends.pairs + 1;
@@ -143,10 +147,11 @@ RuntimeError GameFile::errorAt(const RuntimeError& e, std::size_t line, const st
     // tool that copies text files), whole or in part, reads its values into
     // the wrong lines; that is what is wrong with it, not the value the
     // walk then stumbles on. An LF alone is also how a value's own line
-    // break is written: those in a narration read are none of them, and a
-    // file of CR LF lines that ends too early was cut short, whatever
-    // values before its end hold.
-    const LineEnds ends = lineEnds(in_, ownLineBreaks_);
+    // break is written, and a file's name keeps its CR alone: those in a
+    // narration or a park's name read are none of them, and a file of CR LF
+    // lines that ends too early was cut short, whatever values before its
+    // end hold.
+    const LineEnds ends = lineEnds(in_, ownLineBreaks_, ownNameBreaks_);
     const bool converted = ends.lone > ends.pairs || line <= lineCount_;
     if (ends.lone > 0 && ends.firstLoneLine <= line && converted)
         return RuntimeError(321, "Invalid file format (" + file + "line " + std::to_string(ends.firstLoneLine) +
@@ -261,6 +266,11 @@ void GameFile::caption(Label& l) {
 void GameFile::narration(Label& l) {
     caption(l);
     if (reading_) ownLineBreaks_.push_back(at_);
+}
+
+void GameFile::fileName(Label& l) {
+    caption(l);
+    if (reading_) ownNameBreaks_.push_back(at_);
 }
 
 void GameFile::numberText(TextBox& t, const char* what, bool (*fits)(double)) {

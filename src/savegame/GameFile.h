@@ -88,6 +88,10 @@ public:
     // A caption that keeps line breaks of its own, as the play's narration
     // does: read, its LFs alone are those, no sign of a converted file.
     void narration(Label& l);
+    // A caption that names a file: its name's own line breaks are written
+    // in its line as the name holds them (a CR LF as an LF alone, a CR
+    // alone as itself), and read so, no sign of a converted file.
+    void fileName(Label& l);
     // A text or caption that the play reads as a number: refused unless the
     // whole value is one that holds as shown, since a play would stop on
     // it; and with `fits`, unless the number is one the play can go on with
@@ -156,8 +160,10 @@ private:
         std::size_t pairs = 0, lone = 0, firstLoneLine = 0;
         char firstLone = 0;
     };
-    // `own`: the lines whose LFs alone are a value's own line breaks.
-    static LineEnds lineEnds(const std::string& text, const std::vector<std::size_t>& own);
+    // The lines whose line ends other than CR LF are a value's own line
+    // breaks: LFs alone on `ownLf`, LFs and CRs alone on `ownAny`.
+    static LineEnds lineEnds(const std::string& text, const std::vector<std::size_t>& ownLf,
+                             const std::vector<std::size_t>& ownAny);
     void requireNumber(const Control& holder, std::size_t line, const char* what, bool (*fits)(double)) const;
     void requireReadable(const std::string& value, std::size_t line, const char* what) const;
     void recordItem(const ListBox& list, const std::string& value);
@@ -175,7 +181,8 @@ private:
     bool utf16WithoutMark_ = false;
     Letters letters_ = Letters::ByLine;
     std::vector<std::size_t> linesNotUtf8_;
-    std::vector<std::size_t> ownLineBreaks_;
+    std::vector<std::size_t> ownLineBreaks_;   // a narration's: LFs alone
+    std::vector<std::size_t> ownNameBreaks_;   // a file name's: LFs and CRs alone
     std::string out_;
     std::unordered_map<const Control*, Read> read_;
     std::unordered_map<const Control*, std::vector<Read>> items_;

@@ -356,7 +356,8 @@ void sectionB(Game& g, GameFile& f, const TeamFiles* teams) {
     countedList(f, P.tb_VisPitchersCount, P.lb_VisPitchers, true, "a pitcher", "a number of pitchers");
     countedList(f, P.tb_HomePitchersCount, P.lb_HomePitchers, true, "a pitcher", "a number of pitchers");
     for (TextBox* t : {&M.sta, &M.stv, &M.tb_L_R}) f.number(*t);
-    f.caption(P.lbl_BallparkPathPart2);
+    // The park's name, with any line break of its own.
+    f.fileName(P.lbl_BallparkPathPart2);
     f.caption(S.lbl_VisTeam);
     statsGrid(f, S.lbl_grd_VisStats_count, S.grd_VisStats);
     f.caption(S.lbl_HomeTeam);

@@ -1,11 +1,13 @@
 // A saved game whose line ends were converted (LF alone or CR alone, by a
 // tool that copies text files) is refused as what it is, whole or in
 // part; a value's own line break, which the writer stores as LF alone in
-// the play's narration, is none of them.
+// the play's narration and as the name holds it in the park's, is none of
+// them.
 #include <gtest/gtest.h>
 
 #include "SavegameFixture.h"
 #include "core/Main.h"
+#include "forms/NumberText.h"
 
 using namespace qlb;
 using namespace qlb::savegametest;
@@ -116,4 +118,44 @@ TEST(LineEnds, AValueRefusedBehindTheNarrationsOwnLineBreakIsNamed) {
         EXPECT_EQ(text.rfind(header + c.says, 0), 0u) << text;
     }
     EXPECT_EQ(refusal(tmp.path, saved.bytes()), "");
+}
+
+// A park whose name holds a line break of its own is written on its one
+// line as the name holds it (its CR LF as an LF alone, a CR alone as
+// itself). A value refused on a later line is refused on that line; a line
+// end converted behind the park is still the one named.
+TEST(LineEnds, AValueRefusedBehindAParkNamedWithALineBreakIsNamed) {
+    TempFolder tmp;
+    auto t = gameInProgress(11, 9);
+    saveGame(*t, tmp.path / "game.qlb");
+    const SavedLines saved(readFile(tmp.path / "game.qlb"));
+    const int pitcherLeft = saved.c1 + 16;  // the pitcher label's Left, a place in twips
+    ASSERT_EQ(saved.lines.at(static_cast<std::size_t>(pitcherLeft)),
+              numberTextSingle(t->g().Main().lbl_Pitch.left()));
+    const std::string header = "[ErrQLB001F-169] The following error has occurred: ";
+    const std::string placeRefused = "380, Invalid property value (copied.qlb, line " +
+                                     std::to_string(pitcherLeft + 1) + ": a position in twips";
+    const std::string convertedBehind = "321, Invalid file format (copied.qlb, line " +
+                                        std::to_string(saved.ballpark + 3) +
+                                        " ends with LF alone: every line of a saved game ends with CR LF)";
+    const struct {
+        const char* what;
+        std::string park;  // the park's line as Save Game writes it
+    } parks[] = {
+        {"a name with a CR LF", "New\nPark.bpk"},
+        {"a name with a CR", "New\rPark.bpk"},
+        {"a name ending with a CR", "New Park.bpk\r"},
+        {"a name with neither", "New Park.bpk"},
+    };
+    for (const auto& p : parks) {
+        SCOPED_TRACE(p.what);
+        SavedLines inPark = saved;
+        inPark.lines.at(static_cast<std::size_t>(saved.ballpark)) = p.park;
+        SavedLines edited = inPark;
+        edited.lines.at(static_cast<std::size_t>(pitcherLeft)) = "-1e12";
+        std::string text = refusal(tmp.path, edited.bytes());
+        EXPECT_EQ(text.rfind(header + placeRefused, 0), 0u) << text;
+        text = refusal(tmp.path, lfAloneAt(inPark.bytes(), saved.ballpark + 3));
+        EXPECT_EQ(text.rfind(header + convertedBehind, 0), 0u) << text;
+    }
 }

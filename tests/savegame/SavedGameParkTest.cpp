@@ -609,6 +609,64 @@ TEST_F(SavedGamePark, ALayoutNamedInWindows1252LettersIsFoundByEitherLetters) {
     }
 }
 
+// A link of the user's own to this program's layout (symbolic or hard),
+// named in other bytes than the layout (Windows-1252 against UTF-8, either
+// way) but in the same letters, is this program's layout: the game played
+// in the park loaded through it comes back in it in a new run, as through
+// a link named in the same bytes. A copy of his own under that name is a
+// layout kept elsewhere, as it always was.
+TEST_F(SavedGamePark, ALinkToThisProgramsLayoutIsItInWhateverBytesItIsNamed) {
+    const std::string utf8 = "Pr\xC3\xA9 du Parc.bpk", cp1252 = "Pr\xE9 du Parc.bpk";
+    enum class Kind { Symbolic, Hard, Copy };
+    const struct {
+        const char* what;
+        Kind kind;
+        std::string his, ours;  // the name of his file, and of this program's layout
+    } cases[] = {
+        {"a symbolic link in Windows-1252 to a layout in UTF-8", Kind::Symbolic, cp1252, utf8},
+        {"a hard link in Windows-1252 to a layout in UTF-8", Kind::Hard, cp1252, utf8},
+        {"a symbolic link in UTF-8 to a layout in Windows-1252", Kind::Symbolic, utf8, cp1252},
+        {"a hard link in UTF-8 to a layout in Windows-1252", Kind::Hard, utf8, cp1252},
+        {"a symbolic link in the layout's bytes", Kind::Symbolic, utf8, utf8},
+        {"a hard link in the layout's bytes", Kind::Hard, cp1252, cp1252},
+        {"a copy in Windows-1252 of a layout in UTF-8", Kind::Copy, cp1252, utf8},
+        {"a copy in UTF-8 of a layout in Windows-1252", Kind::Copy, utf8, cp1252},
+    };
+    const fs::path own = tmp.path / "mine";
+    fs::create_directories(own);
+    const fs::path visitors = program / "teams" / "Brindlemoor.csv", home = program / "teams" / "Quillembury.csv";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path ours = program / "ballparks" / c.ours, his = own / c.his;
+        saveOwnLayout(ours);
+        if (c.kind == Kind::Symbolic) fs::create_symlink(ours, his);
+        else if (c.kind == Kind::Hard) fs::create_hard_link(ours, his);
+        else fs::copy_file(ours, his);
+
+        TestGame t(std::make_unique<SeededRng>(5));
+        t.platform.folder = program;
+        t.start();
+        choosePark(t, "Load ballpark layout", his);
+        std::string fault;
+        ASSERT_EQ(setUpGame(t, visitors, home, fault), SetUpOutcome::Set) << fault;
+        playOne(t);
+        saveGame(t, tmp.path / "later.qlb");
+        ASSERT_EQ(t.platform.messageTexts(), std::vector<std::string>{"Game has been saved"});
+        if (c.kind != Kind::Copy) {
+            loadsInTheLayout(t, tmp.path / "later.qlb", ours);
+        } else {
+            TestGame loaded;
+            loaded.platform.folder = program;
+            loaded.start();
+            loadGame(loaded, tmp.path / "later.qlb");
+            EXPECT_TRUE(loaded.platform.messages.empty()) << loaded.platform.messageTexts().at(0);
+            EXPECT_EQ(boxes(loaded), parkNotShown(utf8));
+        }
+        fs::remove(his);
+        fs::remove(ours);
+    }
+}
+
 // A ballpark line edited by hand that names no file (empty, ending in a
 // separator, holding a NUL or only a dot) is named whole in the box, its
 // control characters shown, or said to be empty; the game loads all the
