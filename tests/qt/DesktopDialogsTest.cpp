@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "RealProgram.h"
 #include "ScratchFolder.h"
@@ -122,16 +124,29 @@ std::map<fs::path, std::string> usersSettings() {
 }
 
 // A user at each dialog the game shows: he opens the file there is, saves
-// under a new name, and picks green.
+// under a new name, and picks green. A box he is shown instead he answers
+// and keeps; the dialog it came from, still there, he cancels.
 class User {
 public:
+    std::vector<std::string> asked;
+
     User(const fs::path& file, const fs::path& saved) {
-        QObject::connect(&timer_, &QTimer::timeout, [=] {
+        QObject::connect(&timer_, &QTimer::timeout, [=, this] {
             QWidget* w = QApplication::activeModalWidget();
             if (!w || !w->isVisible()) return;
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                asked.push_back(box->text().toStdString());
                 box->reject();
-            } else if (auto* files = qobject_cast<QFileDialog*>(w)) {
+                return;
+            }
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (!dialog) return;
+            if (dialog == done_) {
+                dialog->reject();
+                return;
+            }
+            done_ = dialog;
+            if (auto* files = qobject_cast<QFileDialog*>(w)) {
                 const bool save = files->acceptMode() == QFileDialog::AcceptSave;
                 files->findChild<QLineEdit*>("fileNameEdit")
                     ->setText(QString::fromStdString((save ? saved : file).filename().string()));
@@ -146,6 +161,7 @@ public:
 
 private:
     QTimer timer_;
+    QPointer<QDialog> done_;
 };
 
 // The game's dialogs, each used to its end, under a desktop whose platform
@@ -171,6 +187,7 @@ TEST(DesktopDialogs, MakeNoneOfTheDesktopsNorWriteItsSettings) {
         request.title = "Save Game";
         EXPECT_EQ(platform.saveFile(request), saved);
         EXPECT_EQ(platform.chooseColour(255), std::optional<Colour>(0x00FF00));
+        EXPECT_EQ(user.asked, std::vector<std::string>{});
     }
     for (const char* gtkClass : {"GtkFileChooserDialog", "GtkFileChooserWidget", "GtkColorChooserDialog",
                                  "GtkColorChooserWidget"})
