@@ -5,10 +5,10 @@
 set -euo pipefail
 
 # zlib is for the picture tests, which make large PNGs small on disk; the
-# X server and GTK's platform theme are for the tests that run the dialogs
-# as a GNOME desktop shows them.
+# X server, GTK's platform theme, a session bus and the desktop's settings
+# store are for the tests that run the dialogs as a GNOME desktop shows them.
 PACKAGES=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-liberation zlib1g-dev
-          xvfb xauth qt6-gtk-platformtheme)
+          xvfb xauth qt6-gtk-platformtheme dbus-daemon dconf-gsettings-backend)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -8,6 +8,7 @@
 #include "forms/Form.h"
 #include "forms/Rng.h"
 #include "forms/RunFolder.h"
+#include "qt/Application.h"
 #include "qt/EndingSignals.h"
 #include "qt/GameView.h"
 #include "qt/GivenPaths.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     // Before Qt looks for anything: nothing of the folder the program was
     // started from is read unasked, Qt's plugins and qt.conf included.
     qlb::qt::workInExecutableFolder();
+    qlb::qt::prepareApplication();
     QApplication app(commandLine.argc(), commandLine.argv());
     // Only the game ends the program (Exit, the main window's close box).
     QApplication::setQuitOnLastWindowClosed(false);

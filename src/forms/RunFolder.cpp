@@ -72,11 +72,13 @@ bool holdsMark(int folder, const fs::path& realFolder) {
     return same;
 }
 
-// The folder the system's library was told to take for the temporary one,
-// in the order it looks: named when it cannot be used.
-fs::path namedTemporaryFolder() {
+// The system's temporary folder: the first of the variables the C++
+// library looks at, in its order, that names one, else /tmp. An empty one
+// names none and is passed over, as the C library and Qt pass over an empty
+// TMPDIR (the C++ library would take it for a folder that is not there).
+fs::path temporaryFolder() {
     for (const char* name : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"})
-        if (const char* set = std::getenv(name)) return set;
+        if (const char* set = std::getenv(name); set && *set) return set;
     return "/tmp";
 }
 
@@ -152,16 +154,15 @@ private:
 
 fs::path runFolder() {
     static RunFolders folders;
+    const fs::path temporary = temporaryFolder();
     std::error_code ec;
-    const fs::path temporary = fs::temp_directory_path(ec);
-    if (ec) throw cannotUse(namedTemporaryFolder());
+    if (!fs::is_directory(temporary, ec)) throw cannotUse(temporary);
     return folders.in(temporary);
 }
 
 void removeFoldersOfEndedRuns() {
+    const fs::path temporary = temporaryFolder();
     std::error_code ec;
-    const fs::path temporary = fs::temp_directory_path(ec);
-    if (ec) return;
     const fs::path real = fs::canonical(temporary, ec);
     if (ec) return;
     for (fs::directory_iterator at(temporary, ec), end; !ec && at != end; at.increment(ec)) {

@@ -3,8 +3,9 @@
 
 namespace qlb {
 
-// This run's own folder in the system's temporary folder (the one TMPDIR
-// names at the time), for the files the program makes for itself while it
+// This run's own folder in the system's temporary folder (the one TMPDIR,
+// else TMP, TEMP or TEMPDIR, names at the time, an empty one passed over,
+// else /tmp), for the files the program makes for itself while it
 // runs, such as the pictures the park shows. Made at first need, named
 // "qlb-run-" and a random part, readable by this user alone, and removed
 // with everything in it when the program ends. As long as the program

@@ -151,9 +151,9 @@ std::optional<Colour> QtPlatform::chooseColour(Colour initial) {
     StandardDialog open(*this);
     SettingsKeptAway keptAway;
     blackCustomColours();
-    // Qt's own chooser on every desktop: the desktop's keeps custom colours
-    // of its own.
-    QColor c = QColorDialog::getColor(toQColor(initial), dialogParent(), QString(), QColorDialog::DontUseNativeDialog);
+    // Qt's own chooser on every desktop, as every dialog is
+    // (prepareApplication): the desktop's keeps custom colours of its own.
+    QColor c = QColorDialog::getColor(toQColor(initial), dialogParent());
     stopIfEnded();
     if (!c.isValid()) return std::nullopt;
     return fromQColor(c);

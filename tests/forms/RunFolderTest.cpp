@@ -16,6 +16,7 @@
 
 #include "ScratchFolder.h"
 #include "forms/RunFolder.h"
+#include "forms/RuntimeError.h"
 
 using namespace qlb;
 namespace fs = std::filesystem;
@@ -131,4 +132,65 @@ TEST_F(RunFolders, ARunningProgramsFolderStaysWhateverBecameOfItsFiles) {
     EXPECT_TRUE(fs::is_directory(again));
     removeFoldersOfEndedRuns();
     EXPECT_TRUE(fs::is_directory(again));
+}
+
+namespace {
+
+// The four variables the temporary folder is looked for in, in their
+// order; while one lives, each set as given (none: not set), and after, as
+// it was.
+constexpr const char* kTemporaryVariables[] = {"TMPDIR", "TMP", "TEMP", "TEMPDIR"};
+class TemporaryVariables {
+public:
+    explicit TemporaryVariables(const std::optional<std::string> (&values)[4]) {
+        for (int i = 0; i < 4; ++i) {
+            if (const char* set = std::getenv(kTemporaryVariables[i])) before_[i] = set;
+            values[i] ? ::setenv(kTemporaryVariables[i], values[i]->c_str(), 1) : ::unsetenv(kTemporaryVariables[i]);
+        }
+    }
+    ~TemporaryVariables() {
+        for (int i = 0; i < 4; ++i)
+            before_[i] ? ::setenv(kTemporaryVariables[i], before_[i]->c_str(), 1) : ::unsetenv(kTemporaryVariables[i]);
+    }
+    TemporaryVariables(const TemporaryVariables&) = delete;
+    TemporaryVariables& operator=(const TemporaryVariables&) = delete;
+
+private:
+    std::optional<std::string> before_[4];
+};
+
+}  // namespace
+
+// An empty variable (a script that clears TMPDIR) names no folder: the next
+// one is looked at, else /tmp, and the run folder is made there.
+TEST(RunFolder, IsMadeInTheFirstTemporaryFolderNamedAnEmptyVariableNamesNone) {
+    const fs::path root = scratchFolder() / ("qlb-temporary-" + std::to_string(std::random_device{}()));
+    const std::string tmp = root / "tmp", temp = root / "temp", tempdir = root / "tempdir";
+    for (const std::string& folder : {tmp, temp, tempdir}) fs::create_directories(folder);
+    const std::optional<std::string> unset, empty = "";
+    const struct {
+        const char* shown;
+        std::optional<std::string> values[4];
+        fs::path in;
+    } cases[] = {
+        {"TMPDIR empty", {empty, tmp, temp, tempdir}, tmp},
+        {"TMPDIR empty, TMP not set", {empty, unset, temp, tempdir}, temp},
+        {"TMPDIR and TMP empty", {empty, empty, temp, tempdir}, temp},
+        {"only TEMPDIR not empty", {empty, empty, empty, tempdir}, tempdir},
+        {"all four empty", {empty, empty, empty, empty}, "/tmp"},
+        {"TMPDIR empty, the others not set", {empty, unset, unset, unset}, "/tmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        TemporaryVariables variables(c.values);
+        fs::path made;
+        try {
+            made = runFolder();
+        } catch (const RuntimeError& e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_EQ(made.parent_path(), c.in);
+        EXPECT_TRUE(fs::is_directory(made));
+    }
+    fs::remove_all(root);
 }

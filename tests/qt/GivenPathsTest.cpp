@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -56,10 +57,12 @@ struct GivenPaths : ::testing::Test {
 
     // Starts the program from `start` with `env` set and `args` given, and
     // runs it until it has read its ballparks (the start-up picture) and a
-    // moment more, for a box to show and go. It runs without root's right
-    // to write where a folder's rights forbid, as a user does.
+    // moment more, for a box to show and go; then kills it, or, given
+    // `beforeAskedToEnd`, calls that with the program's process and asks the
+    // program to end as the system does. It runs without root's right to
+    // write where a folder's rights forbid, as a user does.
     Shown run(const std::map<std::string, std::string>& env, const std::vector<std::string>& args,
-              const std::vector<fs::path>& watched) {
+              const std::vector<fs::path>& watched, const std::function<void(pid_t)>& beforeAskedToEnd = {}) {
         Shown shown;
         const fs::path boxes = root / "boxes";
         fs::remove(boxes);
@@ -95,10 +98,12 @@ struct GivenPaths : ::testing::Test {
         }
 
         const bool settled = qlb::realprogram::followUntilSettled(
-            pid, watch, ballparks, std::chrono::milliseconds(1500), [&](const inotify_event& e) {
+            pid, watch, ballparks, std::chrono::milliseconds(1500),
+            [&](const inotify_event& e) {
                 if (auto f = folders.find(e.wd); f != folders.end() && e.len && files.count(f->second / e.name))
                     shown.opened.insert((f->second / e.name).lexically_relative(root).string());
-            });
+            },
+            beforeAskedToEnd ? std::function<void()>([&] { beforeAskedToEnd(pid); }) : std::function<void()>());
         EXPECT_TRUE(settled) << "the program did not read its ballparks";
         ::close(watch);
 
@@ -107,6 +112,21 @@ struct GivenPaths : ::testing::Test {
         std::istringstream each(read.str());
         for (std::string box; std::getline(each, box, '\0');) shown.boxes.push_back(box);
         return shown;
+    }
+
+    // The run folders a running program holds (it holds each open, for its
+    // lock).
+    static std::vector<fs::path> runFoldersHeldBy(pid_t pid) {
+        std::vector<fs::path> held;
+        std::error_code ec;
+        for (fs::directory_iterator at("/proc/" + std::to_string(pid) + "/fd", ec), end; !ec && at != end;
+             at.increment(ec)) {
+            std::error_code gone;
+            const fs::path file = fs::read_symlink(at->path(), gone);
+            if (!gone && file.filename().string().starts_with("qlb-run-") && fs::is_directory(file, gone))
+                held.push_back(file);
+        }
+        return held;
     }
 
     // The start-up pictures the program made in a folder, wherever in it.
@@ -195,5 +215,30 @@ TEST_F(GivenPaths, ATemporaryFolderThatCannotBeUsedIsNamedInABox) {
             EXPECT_NE(box.find("Path/File access error: " + qlb::pathInLetters(c.named) + "\n"), std::string::npos)
                 << box;
         EXPECT_EQ(picturesIn(root), std::vector<fs::path>{});
+    }
+}
+
+// An empty TMPDIR (a script that clears it) names no folder: TMP is looked
+// at, else the game keeps its files in /tmp, and no box is shown; its folder
+// there goes when the program ends.
+TEST_F(GivenPaths, AnEmptyTmpdirIsAsIfNotSet) {
+    fs::create_directories(root / "tmp");
+    const struct {
+        std::string shown;
+        std::map<std::string, std::string> env;
+        fs::path in;
+    } cases[] = {
+        {"TMPDIR=", {{"TMPDIR", ""}}, "/tmp"},
+        {"TMPDIR= TMP=" + (root / "tmp").string(), {{"TMPDIR", ""}, {"TMP", (root / "tmp").string()}}, root / "tmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        std::vector<fs::path> held;
+        const Shown shown = run(c.env, {}, {}, [&](pid_t pid) { held = runFoldersHeldBy(pid); });
+        EXPECT_EQ(shown.boxes, std::vector<std::string>{});
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_EQ(held[0].parent_path(), fs::canonical(c.in));
+        EXPECT_FALSE(fs::exists(held[0])) << "left when the program ended";
+        EXPECT_EQ(picturesIn(start), std::vector<fs::path>{});
     }
 }

@@ -33,10 +33,13 @@ inline void describeWideScreen(const std::filesystem::path& file) {
 // Follows the started program `pid`, handing each event of the inotify
 // `watch` to `seen`, until `settle` has passed since the first event of its
 // watch `trigger` (the program has come that far and shows what follows),
-// or until it ends, or 30 s pass; then ends it if it still runs. False when
-// `trigger` never fired.
+// or until it ends, or 30 s pass; then ends it if it still runs: killed
+// outright, or, given `beforeAskedToEnd`, asked to end as the system asks a
+// program (SIGTERM) after that is called, and waited for (killed after
+// 30 s). False when `trigger` never fired.
 inline bool followUntilSettled(pid_t pid, int watch, int trigger, std::chrono::milliseconds settle,
-                               const std::function<void(const inotify_event&)>& seen) {
+                               const std::function<void(const inotify_event&)>& seen,
+                               const std::function<void()>& beforeAskedToEnd = {}) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     std::optional<std::chrono::steady_clock::time_point> settled;
     bool ended = false;
@@ -53,10 +56,16 @@ inline bool followUntilSettled(pid_t pid, int watch, int trigger, std::chrono::m
                 at += sizeof(inotify_event) + e->len;
             }
     }
-    if (!ended) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
+    if (ended) return settled.has_value();
+    if (beforeAskedToEnd) {
+        beforeAskedToEnd();
+        ::kill(pid, SIGTERM);
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (; std::chrono::steady_clock::now() < patience; ::poll(nullptr, 0, 10))
+            if (::waitpid(pid, nullptr, WNOHANG) == pid) return settled.has_value();
     }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
     return settled.has_value();
 }
 

@@ -17,21 +17,24 @@
 #include "core/Game.h"
 #include "core/Main.h"
 #include "forms/Rng.h"
+#include "qt/Application.h"
 #include "qt/GameView.h"
 #include "qt/QtPlatform.h"
 #include "wiring/Wiring.h"
 
 namespace qlb::viewtest {
 
-// One application for every test, on the offscreen platform unless the
-// environment names another.
+// One application for every test, made as the program makes its own, on
+// the offscreen platform unless the environment names another.
 struct App {
     App() {
         static int argc = 1;
         static char name[] = "test_qt";
         static char* argv[] = {name, nullptr};
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QApplication::instance()) new QApplication(argc, argv);
+        if (QApplication::instance()) return;
+        qt::prepareApplication();
+        new QApplication(argc, argv);
     }
 };
 
