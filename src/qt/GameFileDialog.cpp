@@ -71,11 +71,6 @@ GameFileDialog::GameFileDialog(QWidget* parent, const FileDialogRequest& r, bool
         QString chosen = qtFilterAt(r.filter, r.filterIndex);
         if (!chosen.isEmpty()) selectNameFilter(chosen);
     }
-    if (!r.defaultExt.empty()) {
-        QString ext = qs(r.defaultExt);
-        while (ext.startsWith('.')) ext.remove(0, 1);
-        setDefaultSuffix(ext);
-    }
     // The file chosen last time, in its own folder, as Qt opens a full path.
     if (!r.fileName.empty())
         if (const auto file = shown_.file(r.fileName)) selectFile(*file);
@@ -172,12 +167,7 @@ void GameFileDialog::accept() {
     // What a question names, it names by the letters the game reads.
     const QString name = qs(pathInLetters(checked.file.filename()));
     switch (checked.what) {
-    case Chosen::Take:
-        // Qt asks before replacing a file it lists, and the dialog closes.
-        taken_ = checked.file;
-        QFileDialog::accept();
-        if (isVisible()) taken_.reset();
-        return;
+    case Chosen::Take: break;
     case Chosen::EnterFolder:
         if (shown_.enter(*this, checked.file)) clearName();
         return;
@@ -193,15 +183,22 @@ void GameFileDialog::accept() {
                              wrappable(QString("%1\nThe folder does not exist.").arg(qs(pathInLetters(checked.file)))));
         return;
     case Chosen::AskToReplace:
-    case Chosen::AskToCreate: {
-        const char* asked = checked.what == Chosen::AskToReplace ? "%1 already exists.\nDo you want to replace it?"
-                                                                  : "%1 does not exist.\nDo you want to create it?";
-        if (QMessageBox::question(this, windowTitle(), wrappable(QString(asked).arg(name))) != QMessageBox::Yes) return;
-        taken_ = checked.file;
-        QDialog::accept();
-        return;
+        // As Qt's own question is: a file is replaced only when the user
+        // says so.
+        if (QMessageBox::warning(this, windowTitle(),
+                                 wrappable(QString("%1 already exists.\nDo you want to replace it?").arg(name)),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        break;
+    case Chosen::AskToCreate:
+        if (QMessageBox::question(this, windowTitle(),
+                                  wrappable(QString("%1 does not exist.\nDo you want to create it?").arg(name))) !=
+            QMessageBox::Yes)
+            return;
+        break;
     }
-    }
+    taken_ = checked.file;
+    QDialog::accept();
 }
 
 }  // namespace qlb::qt

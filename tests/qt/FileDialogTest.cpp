@@ -173,10 +173,11 @@ struct DialogPlatform : qt::QtPlatform {
 // The dialogs as the game asks for them.
 // The home team's file, loaded before the visitors', is asked for in no
 // folder in particular.
-enum class Dialog { SaveGame, LoadGame, SaveLayout, LoadHomeTeam };
+enum class Dialog { SaveGame, LoadGame, SaveLayout, LoadHomeTeam, SaveReport };
 const char* nameOf(Dialog d) {
     switch (d) {
     case Dialog::SaveGame: return "Save Game";
+    case Dialog::SaveReport: return "Save the report";
     case Dialog::LoadGame: return "Load Game";
     case Dialog::SaveLayout: return "Save Layout";
     case Dialog::LoadHomeTeam: return "Load the home team";
@@ -188,9 +189,10 @@ FileDialogRequest requestOf(Dialog d, const fs::path& program, const std::string
     if (d != Dialog::LoadHomeTeam) r.initialDir = program / (d == Dialog::SaveLayout ? "ballparks" : "gamedata");
     r.filter = d == Dialog::SaveLayout     ? "BPK (*.bpk)|*.bpk"
                : d == Dialog::LoadHomeTeam ? "Text (*.csv)|*.csv"
+               : d == Dialog::SaveReport   ? "Html Files (*.html)|*.html"
                                            : "QLB (*.qlb)|*.qlb";
     if (d != Dialog::LoadGame) {
-        r.defaultExt = d == Dialog::SaveLayout ? "bpk" : "qlb";
+        r.defaultExt = d == Dialog::SaveLayout ? "bpk" : d == Dialog::SaveReport ? "html" : "qlb";
         r.flags = 8194;  // ask before creating a file and before replacing one
     }
     r.fileName = chosenBefore;
@@ -313,6 +315,67 @@ TEST_F(FileDialogs, AreUsedAgainAndAgainAsTheFirstTime) {
                   {{{"Sous-dossier \xC3\xA9", "Caf\xC3\xA9.qlb"}, gamedata, sub / "Caf\xE9.qlb"},
                    {{""}, sub, sub / "Caf\xE9.qlb"},
                    {{kUp, "partie.qlb"}, sub, gamedata / "partie.qlb"}});
+    }
+}
+
+// In every save dialog a name typed that is a folder where the dialog stands
+// (with or without its closing slash, named in UTF-8 or in Windows-1252
+// bytes and typed in the letters it reads as) is entered: nothing is asked,
+// the name leaves the box, and the name typed next is saved in that folder.
+// Only a name that is no folder there gets the default extension, whatever
+// the working folder holds (here a folder of that name, and none of the
+// folders typed).
+TEST_F(FileDialogs, SaveDialogsEnterAFolderTyped) {
+    const fs::path working = root / "working";
+    fs::create_directories(working / "neu");
+    const struct WorkingIn {
+        fs::path before = fs::current_path();
+        explicit WorkingIn(const fs::path& folder) { fs::current_path(folder); }
+        ~WorkingIn() { fs::current_path(before); }
+    } workingIn(working);
+    const struct {
+        const char* what;
+        fs::path program;
+    } programs[] = {
+        {"a program folder in UTF-8", root / "plain" / "quillembury"},
+        {"a program folder in Windows-1252", root / "cp1252" / "Jeux d'\xE9t\xE9" / "quillembury"},
+    };
+    const struct {
+        const char* typed;
+        std::string folder;  // empty: none, the name is saved with the extension
+    } names[] = {
+        {"old", "old"},
+        {"old/", "old"},
+        {"Vieux \xC3\xA9", "Vieux \xE9"},
+        {"Vieux \xC3\xA9/", "Vieux \xE9"},
+        {"neu", ""},
+    };
+    for (const auto& [what, program] : programs) {
+        install(program);
+        for (const Dialog d : {Dialog::SaveGame, Dialog::SaveLayout, Dialog::SaveReport}) {
+            const fs::path in = program / (d == Dialog::SaveLayout ? "ballparks" : "gamedata");
+            const std::string ext = requestOf(d, program, {}).defaultExt;
+            fs::create_directories(in / "old");
+            fs::create_directories(in / "Vieux \xE9");
+            for (const auto& [typed, folder] : names) {
+                SCOPED_TRACE(testing::Message() << what << ", " << nameOf(d) << ", " << typed);
+                const bool enters = !folder.empty();
+                const std::vector<QString> steps =
+                    enters ? std::vector<QString>{typed, "mienne"} : std::vector<QString>{typed};
+                const fs::path saved = enters ? in / folder / ("mienne." + ext) : in / (typed + ("." + ext));
+                User user(steps);
+                EXPECT_EQ(platform.saveFile(requestOf(d, program, {})), saved) << user.log;
+                EXPECT_EQ(user.seen.size(), steps.size()) << user.log;
+                if (enters && user.seen.size() > 1) {
+                    struct stat st {};
+                    ASSERT_EQ(::stat((in / folder).c_str(), &st), 0);
+                    EXPECT_TRUE(user.seen[1].device == st.st_dev && user.seen[1].inode == st.st_ino) << user.log;
+                    EXPECT_TRUE(user.seen[1].name.isEmpty()) << user.log;
+                }
+                EXPECT_EQ(user.asked, std::vector<std::string>{pathInLetters(saved.filename()) +
+                                                               " does not exist.\nDo you want to create it?"});
+            }
+        }
     }
 }
 
