@@ -200,6 +200,9 @@ bool PathsShown::through(const QString& path) const {
 }
 
 bool PathsShown::aboveLinks(const QString& path) {
+    // No path is Qt's list of the computer's drives ("Computer"), above
+    // no folder.
+    if (path.isEmpty()) return false;
     const QString p = QDir::cleanPath(path);
     return p != "/" && (p == kLinks || kLinks.startsWith(p + "/"));
 }

@@ -84,6 +84,7 @@ public:
     std::filesystem::path chosen(const QString& path) const;
     // Whether the path is the folder of links or one above it, but the root
     // (/proc/self/fd, /proc/self, /proc): none is a folder of the user's.
+    // No path ("Computer") is above none.
     static bool aboveLinks(const QString& path);
     // Qt goes from a path shown through a link to the folder of links or
     // one above it (Up, "Look in"): the real folder as many levels above

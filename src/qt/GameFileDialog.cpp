@@ -119,7 +119,9 @@ void GameFileDialog::settle() {
     // A folder above one shown through a link (Up, "Look in") is the one
     // above the real folder.
     if (const auto above = shown_.above(before_, root_)) shown_.enter(*this, *above);
-    const std::filesystem::path real = shown_.chosen(directory().absolutePath());
+    // "Computer", Qt's list of the drives (no path), is a place of its own:
+    // Qt's folder for it is the working folder, which it does not list.
+    const std::filesystem::path real = root_.isEmpty() ? std::filesystem::path() : shown_.chosen(directory().absolutePath());
     if (!retracing_ && real != trail_[place_]) {
         trail_.resize(place_ + 1);
         trail_.push_back(real);
@@ -138,7 +140,8 @@ void GameFileDialog::retrace(int step) {
     const std::size_t from = place_;
     place_ += step;
     retracing_ = true;
-    if (!shown_.enter(*this, trail_[place_])) place_ = from;  // gone since
+    if (trail_[place_].empty()) setDirectory(QString());
+    else if (!shown_.enter(*this, trail_[place_])) place_ = from;  // gone since
     settle();
     retracing_ = false;
 }

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QToolButton>
 #include <sys/stat.h>
 #include <algorithm>
@@ -42,6 +43,8 @@ namespace {
 
 // Clicks the dialog's button that goes up a folder, back, or forward.
 const QString kUp = "<up>", kBack = "<back>", kForward = "<forward>";
+// Chooses "Computer" in the sidebar.
+const QString kComputer = "<computer>";
 // Chooses the entry of the "Look in" list so many places below the folder
 // shown: "<look 1>" is the folder above it.
 QString lookIn(int below) { return "<look " + QString::number(below) + ">"; }
@@ -122,6 +125,16 @@ private:
                 dialog->findChild<QToolButton*>(button)->click();
                 return;
             }
+        if (step == kComputer) {
+            ++next_;
+            // As a click does: the sidebar goes where its current entry leads.
+            auto* sidebar = dialog->findChild<QListView*>("sidebar");
+            for (int row = 0; row < sidebar->model()->rowCount(); ++row) {
+                const QModelIndex entry = sidebar->model()->index(row, 0);
+                if (entry.data(Qt::UserRole + 1).toUrl() == QUrl("file:")) sidebar->setCurrentIndex(entry);
+            }
+            return;
+        }
         if (step.startsWith("<look ")) {
             ++next_;
             // As the list does when an entry is clicked: it is filled as it
@@ -447,6 +460,37 @@ TEST_F(FileDialogs, EveryMoveStandsInARealFolder) {
             EXPECT_TRUE(seen.name.isEmpty()) << seen.name.toStdString();
         }
         EXPECT_TRUE(user.asked.empty()) << user.asked.front();
+    }
+}
+
+// "Computer" in the sidebar lists the computer's drives, as it does from any
+// folder, also from one shown through a link (a program folder named in
+// Windows-1252 bytes); Back and Forward go between it and the folder.
+TEST_F(FileDialogs, ComputerListsTheDrivesFromAnyFolder) {
+    const struct {
+        const char* what;
+        fs::path program;
+    } programs[] = {
+        {"a program folder in UTF-8", root / "plain" / "quillembury"},
+        {"a program folder in Windows-1252", root / "cp1252" / "Jeux d'\xE9t\xE9" / "quillembury"},
+    };
+    for (const auto& [what, program] : programs) {
+        SCOPED_TRACE(what);
+        install(program);
+        User user({kComputer, kBack, kForward, kBack});
+        EXPECT_EQ(platform.openFile(requestOf(Dialog::LoadGame, program, {})), std::nullopt) << user.log;
+        ASSERT_EQ(user.seen.size(), 5u) << user.log;
+        struct stat gamedata {};
+        ASSERT_EQ(::stat((program / "gamedata").c_str(), &gamedata), 0);
+        for (std::size_t i = 0; i < user.seen.size(); ++i) {
+            const User::Seen& seen = user.seen[i];
+            if (i % 2 == 1) {
+                EXPECT_EQ(seen.lookIn.toStdString(), "Computer") << user.log;
+                EXPECT_TRUE(seen.shows.isEmpty()) << seen.shows.toStdString() << user.log;
+            } else {
+                EXPECT_TRUE(seen.device == gamedata.st_dev && seen.inode == gamedata.st_ino) << user.log;
+            }
+        }
     }
 }
 
