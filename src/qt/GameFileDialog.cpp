@@ -1,6 +1,7 @@
 #include "qt/GameFileDialog.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QMimeDatabase>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QToolButton>
+#include <algorithm>
 #include <utility>
 
 #include "forms/TextFile.h"
@@ -35,6 +37,9 @@ public:
     QString type(const QFileInfo& info) const override {
         if (!info.isFile()) return QFileIconProvider::type(info);
         const QMimeType kind = kindOf(info);
+        // A kind no database knows is told by the name's extension, as the
+        // desktop's own dialogs tell it (not "unknown").
+        if (kind.isDefault()) return info.suffix().isEmpty() ? QString("File") : info.suffix().toUpper() + " File";
         return kind.comment().isEmpty() ? kind.name() : kind.comment();
     }
 
@@ -70,6 +75,14 @@ GameFileDialog::GameFileDialog(QWidget* parent, const FileDialogRequest& r, bool
         setNameFilter(qtFileFilter(r.filter));
         QString chosen = qtFilterAt(r.filter, r.filterIndex);
         if (!chosen.isEmpty()) selectNameFilter(chosen);
+        // Each filter shown by its description alone: Qt shows the text it
+        // reads the patterns from, which names them again. It goes by the
+        // entries' places from now on.
+        if (auto* kinds = findChild<QComboBox*>("fileTypeCombo")) {
+            const QStringList descriptions = filterDescriptions(r.filter);
+            for (int i = 0; i < std::min<int>(kinds->count(), descriptions.size()); ++i)
+                kinds->setItemText(i, descriptions[i]);
+        }
     }
     // The file chosen last time, in its own folder, as Qt opens a full path.
     if (!r.fileName.empty())

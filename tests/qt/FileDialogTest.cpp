@@ -9,9 +9,11 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeDatabase>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -101,6 +103,20 @@ private:
         if (!dialog) return;
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(name, nullptr);
+        QAbstractButton* accept = nullptr;
+        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        for (QAbstractButton* b : buttons->buttons())
+            if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) accept = b;
+        ASSERT_NE(accept, nullptr);
+        // A name typed is pressed on once the dialog takes it, its button
+        // enabled for the name in the folder it stands in: a loaded machine
+        // can tick before.
+        if (typed_) {
+            if (!accept->isEnabled()) return;
+            typed_ = false;
+            press(accept);
+            return;
+        }
         const QString folder = dialog->directory().absolutePath();
         struct stat st {};
         const bool there = ::stat(folder.toUtf8().constData(), &st) == 0;
@@ -153,22 +169,26 @@ private:
             return;
         }
         ++next_;
-        if (!step.isEmpty()) name->setText(step);
-        // Pressed once this tick is over: the questions the press asks wait
-        // for this timer's next ticks.
-        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
-        for (QAbstractButton* b : buttons->buttons())
-            if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) {
-                pressing_ = true;
-                QMetaObject::invokeMethod(
-                    b,
-                    [this, b] {
-                        if (!b->isEnabled()) log += ", presses a button that is not enabled";
-                        b->click();
-                        pressing_ = false;
-                    },
-                    Qt::QueuedConnection);
-            }
+        if (step.isEmpty()) {
+            press(accept);
+        } else {
+            name->setText(step);
+            typed_ = true;
+        }
+    }
+
+    // Pressed once this tick is over: the questions the press asks wait for
+    // this timer's next ticks.
+    void press(QAbstractButton* button) {
+        pressing_ = true;
+        QMetaObject::invokeMethod(
+            button,
+            [this, button] {
+                if (!button->isEnabled()) log += ", presses a button that is not enabled";
+                button->click();
+                pressing_ = false;
+            },
+            Qt::QueuedConnection);
     }
 
     std::vector<QString> steps_;
@@ -176,6 +196,7 @@ private:
     Settled settled_;
     std::size_t next_ = 0;
     bool pressing_ = false;
+    bool typed_ = false;
     QTimer timer_;
 };
 
@@ -492,6 +513,62 @@ TEST_F(FileDialogs, ComputerListsTheDrivesFromAnyFolder) {
             }
         }
     }
+}
+
+// Each filter of the game's dialogs is shown by the description the game
+// gives, once, whatever patterns it names; each file's kind is told by its
+// name, one no database knows by its extension, as the desktop's own
+// dialogs tell it.
+TEST_F(FileDialogs, ShowEachFilterByItsDescriptionAndEachKindByItsName) {
+    const fs::path program = root / "quillembury";
+    install(program);
+    const struct {
+        const char* filter;
+        std::vector<std::string> shown;
+        QStringList listing;  // the patterns of the first, the files listed
+    } filters[] = {
+        {"Comma-delim Files (*.csv)|*.csv| Text Files (*.txt)|*.txt",
+         {"Comma-delim Files (*.csv)", " Text Files (*.txt)"},
+         {"*.csv"}},
+        {"Graphic Files (*.bmp;*.jpg)|*.bmp;*.jpg", {"Graphic Files (*.bmp;*.jpg)"}, {"*.bmp", "*.jpg"}},
+        {"BPK Files (*.bpk)|*.bpk", {"BPK Files (*.bpk)"}, {"*.bpk"}},
+        {"BPK (*.bpk)|*.bpk", {"BPK (*.bpk)"}, {"*.bpk"}},
+        {"QLB (*.qlb)|*.qlb", {"QLB (*.qlb)"}, {"*.qlb"}},
+        {"Html Files (*.html)|*.html", {"Html Files (*.html)"}, {"*.html"}},
+    };
+    const struct {
+        const char* file;
+        std::string kind;
+    } kinds[] = {
+        {"partie.qlb", "QLB File"},
+        {"Pr\xC3\xA9 du Parc.bpk", "BPK File"},
+        {"notes", "File"},
+        {"rapport.html", QMimeDatabase().mimeTypeForName("text/html").comment().toStdString()},
+    };
+    for (const auto& k : kinds) std::ofstream(program / k.file) << "saved";
+    std::vector<std::string> told;
+    for (const auto& [filter, shown, listing] : filters) {
+        SCOPED_TRACE(filter);
+        std::vector<std::string> listed;
+        QStringList patterns;
+        User user({"<look>"}, [&](QFileDialog& dialog, const QString&) {
+            auto* combo = dialog.findChild<QComboBox*>("fileTypeCombo");
+            for (int i = 0; i < combo->count(); ++i) listed.push_back(combo->itemText(i).toStdString());
+            patterns = dialog.findChild<QFileSystemModel*>()->nameFilters();
+            if (told.empty())
+                for (const auto& k : kinds)
+                    told.push_back(
+                        dialog.iconProvider()->type(QFileInfo(QString::fromStdString((program / k.file).string()))).toStdString());
+            return true;
+        });
+        FileDialogRequest r = requestOf(Dialog::LoadGame, program, {});
+        r.filter = filter;
+        platform.openFile(r);
+        EXPECT_EQ(listed, shown);
+        EXPECT_EQ(patterns, listing);
+    }
+    ASSERT_EQ(told.size(), std::size(kinds));
+    for (std::size_t i = 0; i < told.size(); ++i) EXPECT_EQ(told[i], kinds[i].kind) << kinds[i].file;
 }
 
 // Going up from a folder shown through its link, Qt lists the folder of
