@@ -32,7 +32,9 @@ FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save) {
     if (save) plan.options |= QFileDialog::DontConfirmOverwrite;
     plan.createPrompt = !plan.fileMustExist && (flags & ofn::CreatePrompt);
     plan.pathMustExist = !plan.fileMustExist && (flags & ofn::PathMustExist);
-    plan.defaultExt = request.defaultExt.substr(std::min(request.defaultExt.find_first_not_of('.'), request.defaultExt.size()));
+    // Given with its dot or without.
+    plan.defaultExt = request.defaultExt;
+    plan.defaultExt.erase(0, plan.defaultExt.find_first_not_of('.'));
     return plan;
 }
 

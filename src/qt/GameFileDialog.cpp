@@ -76,8 +76,8 @@ GameFileDialog::GameFileDialog(QWidget* parent, const FileDialogRequest& r, bool
         QString chosen = qtFilterAt(r.filter, r.filterIndex);
         if (!chosen.isEmpty()) selectNameFilter(chosen);
         // Each filter shown by its description alone: Qt shows the text it
-        // reads the patterns from, which names them again. It goes by the
-        // entries' places from now on.
+        // reads the patterns from, which names them again. From here on Qt
+        // goes by the entries' places, not their texts.
         if (auto* kinds = findChild<QComboBox*>("fileTypeCombo")) {
             const QStringList descriptions = filterDescriptions(r.filter);
             for (int i = 0; i < std::min<int>(kinds->count(), descriptions.size()); ++i)
@@ -134,7 +134,8 @@ void GameFileDialog::settle() {
     if (const auto above = shown_.above(before_, root_)) shown_.enter(*this, *above);
     // "Computer", Qt's list of the drives (no path), is a place of its own:
     // Qt's folder for it is the working folder, which it does not list.
-    const std::filesystem::path real = root_.isEmpty() ? std::filesystem::path() : shown_.chosen(directory().absolutePath());
+    const std::filesystem::path real =
+        root_.isEmpty() ? std::filesystem::path() : shown_.chosen(directory().absolutePath());
     if (!retracing_ && real != trail_[place_]) {
         trail_.resize(place_ + 1);
         trail_.push_back(real);

@@ -556,9 +556,10 @@ TEST_F(FileDialogs, ShowEachFilterByItsDescriptionAndEachKindByItsName) {
             for (int i = 0; i < combo->count(); ++i) listed.push_back(combo->itemText(i).toStdString());
             patterns = dialog.findChild<QFileSystemModel*>()->nameFilters();
             if (told.empty())
-                for (const auto& k : kinds)
-                    told.push_back(
-                        dialog.iconProvider()->type(QFileInfo(QString::fromStdString((program / k.file).string()))).toStdString());
+                for (const auto& k : kinds) {
+                    const QFileInfo file(QString::fromStdString((program / k.file).string()));
+                    told.push_back(dialog.iconProvider()->type(file).toStdString());
+                }
             return true;
         });
         FileDialogRequest r = requestOf(Dialog::LoadGame, program, {});
