@@ -27,36 +27,47 @@ FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save) {
     // A file to open must be there to be read, whatever the flags.
     plan.fileMustExist = !save || (flags & ofn::FileMustExist);
     plan.overwritePrompt = save && (flags & ofn::OverwritePrompt);
-    if (save && !plan.overwritePrompt) plan.options |= QFileDialog::DontConfirmOverwrite;
+    // Qt would ask of the file it names, with the extension it adds before
+    // it looks for a folder: the question is asked of the file checked.
+    if (save) plan.options |= QFileDialog::DontConfirmOverwrite;
     plan.createPrompt = !plan.fileMustExist && (flags & ofn::CreatePrompt);
     plan.pathMustExist = !plan.fileMustExist && (flags & ofn::PathMustExist);
+    // Given with its dot or without.
+    plan.defaultExt = request.defaultExt;
+    plan.defaultExt.erase(0, plan.defaultExt.find_first_not_of('.'));
     return plan;
 }
 
 ChosenFile checkChosen(const FileDialogPlan& plan, const std::filesystem::path& file) {
+    // A name with a closing slash names a folder, and nothing else.
+    const bool folderOnly = !file.has_filename() && file.has_relative_path();
+    std::filesystem::path chosen = folderOnly ? file.parent_path() : file;
     // The dialog gives a path in letters: each folder on it, and the file,
     // are the ones whose names read so, whatever bytes they are named in.
     // Two folders on the way, or two files, that read as the names chosen
     // are named both: the user renames one.
     std::optional<std::filesystem::path> folder, there;
+    const auto find = [&] {
+        there = folder ? fileNamedAs(*folder, chosen.filename().string()) : std::nullopt;
+    };
     try {
-        folder = folderNamedAs(file.parent_path());
-        if (folder) there = fileNamedAs(*folder, file.filename().string());
+        folder = folderNamedAs(chosen.parent_path());
+        find();
+        // A folder is entered, as Qt enters one it can name.
+        std::error_code ec;
+        if (there && std::filesystem::is_directory(*there, ec)) return {Chosen::EnterFolder, *there};
+        if (folderOnly) return {Chosen::MissingFolder, chosen};
+        if (!plan.defaultExt.empty() && chosen.filename().string().find('.') == std::string::npos) {
+            chosen += "." + plan.defaultExt;
+            find();
+        }
     } catch (const RuntimeError& e) {
-        return {Chosen::NamesReadAlike, file, e.description};
+        return {Chosen::NamesReadAlike, chosen, e.description};
     }
-    // A folder is entered, as Qt enters one it can name.
-    std::error_code ec;
-    if (there && std::filesystem::is_directory(*there, ec)) return {Chosen::EnterFolder, *there};
-    if (plan.fileMustExist) return there ? ChosenFile{Chosen::Take, *there} : ChosenFile{Chosen::NotFound, file};
-    if (plan.pathMustExist && !folder) return {Chosen::MissingFolder, file};
-    if (there) {
-        // A file Qt could not list (named in other bytes) was not offered
-        // for replacing by Qt's own prompt.
-        const bool unseen = there->filename() != file.filename();
-        return {plan.overwritePrompt && unseen ? Chosen::AskToReplace : Chosen::Take, *there};
-    }
-    const std::filesystem::path target = folder ? *folder / file.filename() : file;
+    if (plan.fileMustExist) return there ? ChosenFile{Chosen::Take, *there} : ChosenFile{Chosen::NotFound, chosen};
+    if (plan.pathMustExist && !folder) return {Chosen::MissingFolder, chosen};
+    if (there) return {plan.overwritePrompt ? Chosen::AskToReplace : Chosen::Take, *there};
+    const std::filesystem::path target = folder ? *folder / chosen.filename() : chosen;
     if (plan.createPrompt) return {Chosen::AskToCreate, target};
     return {Chosen::Take, target};
 }
@@ -191,6 +202,9 @@ bool PathsShown::through(const QString& path) const {
 }
 
 bool PathsShown::aboveLinks(const QString& path) {
+    // No path is Qt's list of the computer's drives ("Computer"), above
+    // no folder.
+    if (path.isEmpty()) return false;
     const QString p = QDir::cleanPath(path);
     return p != "/" && (p == kLinks || kLinks.startsWith(p + "/"));
 }

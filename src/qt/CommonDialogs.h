@@ -32,17 +32,20 @@ struct FileDialogPlan {
     bool createPrompt = false;   // ask before taking a file that does not exist
     bool pathMustExist = false;  // refuse a file in a folder that does not exist
     bool overwritePrompt = false;  // ask before replacing a file
+    // Added, after a dot, to a name with no dot in it that is no folder.
+    std::string defaultExt;
 };
 FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save);
 
-// What stops a chosen file, with the plan's flags: a missing folder, a file
-// that does not exist yet for which the user must be asked, a file there
-// under other bytes, which Qt did not offer to replace, a file that must be
-// there and is not, or two files, or two folders on the way, whose names
-// read as the one chosen (`why` names them: the user renames one); a
-// folder, which the dialog enters as Qt enters one it can name; and the
-// file taken: each folder and the file are those whose names read as the
-// ones chosen.
+// What stops a chosen file, with the plan's flags: a missing folder (also
+// one named with a closing slash), a file that does not exist yet for which
+// the user must be asked, a file there that he must be asked to replace, a
+// file that must be there and is not, or two files, or two folders on the
+// way, whose names read as the one chosen (`why` names them: the user
+// renames one); a folder, which the dialog enters as Qt enters one it can
+// name; and the file taken: each folder and the file are those whose names
+// read as the ones chosen. The name as chosen is looked for as a folder
+// first; only when it is none does it get the default extension.
 enum class Chosen { Take, MissingFolder, AskToCreate, AskToReplace, NotFound, NamesReadAlike, EnterFolder };
 struct ChosenFile {
     Chosen what;
@@ -81,6 +84,7 @@ public:
     std::filesystem::path chosen(const QString& path) const;
     // Whether the path is the folder of links or one above it, but the root
     // (/proc/self/fd, /proc/self, /proc): none is a folder of the user's.
+    // No path ("Computer") is above none.
     static bool aboveLinks(const QString& path);
     // Qt goes from a path shown through a link to the folder of links or
     // one above it (Up, "Look in"): the real folder as many levels above

@@ -75,6 +75,13 @@ int px(float twips) { return int(std::lround(twips / 15.0)); }
 
 QString qtFileFilter(const std::string& pipeFilter) { return filterPairs(pipeFilter).join(";;"); }
 
+QStringList filterDescriptions(const std::string& pipeFilter) {
+    const QStringList parts = qs(pipeFilter).split('|');
+    QStringList descriptions;
+    for (int i = 0; i + 1 < parts.size(); i += 2) descriptions << parts[i];
+    return descriptions;
+}
+
 QString qtFilterAt(const std::string& pipeFilter, int index) {
     QStringList pairs = filterPairs(pipeFilter);
     if (index < 1 || index > pairs.size()) return {};

@@ -40,5 +40,9 @@ inline std::string ss(const QString& s) { return s.toStdString(); }
 QString qtFileFilter(const std::string& pipeFilter);
 // The Qt filter string of the n-th (from 1) pair of a pipe filter.
 QString qtFilterAt(const std::string& pipeFilter, int index);
+// The descriptions of a pipe filter's pairs as they are written, each the
+// text a dialog shows for its filter: "Graphic Files (*.bmp;*.jpg)", of
+// which Qt would show its patterns once more in its own way.
+QStringList filterDescriptions(const std::string& pipeFilter);
 
 }  // namespace qlb::qt

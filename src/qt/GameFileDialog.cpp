@@ -1,6 +1,7 @@
 #include "qt/GameFileDialog.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QMimeDatabase>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QToolButton>
+#include <algorithm>
 #include <utility>
 
 #include "forms/TextFile.h"
@@ -35,6 +37,9 @@ public:
     QString type(const QFileInfo& info) const override {
         if (!info.isFile()) return QFileIconProvider::type(info);
         const QMimeType kind = kindOf(info);
+        // A kind no database knows is told by the name's extension, as the
+        // desktop's own dialogs tell it (not "unknown").
+        if (kind.isDefault()) return info.suffix().isEmpty() ? QString("File") : info.suffix().toUpper() + " File";
         return kind.comment().isEmpty() ? kind.name() : kind.comment();
     }
 
@@ -70,11 +75,14 @@ GameFileDialog::GameFileDialog(QWidget* parent, const FileDialogRequest& r, bool
         setNameFilter(qtFileFilter(r.filter));
         QString chosen = qtFilterAt(r.filter, r.filterIndex);
         if (!chosen.isEmpty()) selectNameFilter(chosen);
-    }
-    if (!r.defaultExt.empty()) {
-        QString ext = qs(r.defaultExt);
-        while (ext.startsWith('.')) ext.remove(0, 1);
-        setDefaultSuffix(ext);
+        // Each filter shown by its description alone: Qt shows the text it
+        // reads the patterns from, which names them again. From here on Qt
+        // goes by the entries' places, not their texts.
+        if (auto* kinds = findChild<QComboBox*>("fileTypeCombo")) {
+            const QStringList descriptions = filterDescriptions(r.filter);
+            for (int i = 0; i < std::min<int>(kinds->count(), descriptions.size()); ++i)
+                kinds->setItemText(i, descriptions[i]);
+        }
     }
     // The file chosen last time, in its own folder, as Qt opens a full path.
     if (!r.fileName.empty())
@@ -124,7 +132,10 @@ void GameFileDialog::settle() {
     // A folder above one shown through a link (Up, "Look in") is the one
     // above the real folder.
     if (const auto above = shown_.above(before_, root_)) shown_.enter(*this, *above);
-    const std::filesystem::path real = shown_.chosen(directory().absolutePath());
+    // "Computer", Qt's list of the drives (no path), is a place of its own:
+    // Qt's folder for it is the working folder, which it does not list.
+    const std::filesystem::path real =
+        root_.isEmpty() ? std::filesystem::path() : shown_.chosen(directory().absolutePath());
     if (!retracing_ && real != trail_[place_]) {
         trail_.resize(place_ + 1);
         trail_.push_back(real);
@@ -143,7 +154,8 @@ void GameFileDialog::retrace(int step) {
     const std::size_t from = place_;
     place_ += step;
     retracing_ = true;
-    if (!shown_.enter(*this, trail_[place_])) place_ = from;  // gone since
+    if (trail_[place_].empty()) setDirectory(QString());
+    else if (!shown_.enter(*this, trail_[place_])) place_ = from;  // gone since
     settle();
     retracing_ = false;
 }
@@ -172,12 +184,7 @@ void GameFileDialog::accept() {
     // What a question names, it names by the letters the game reads.
     const QString name = qs(pathInLetters(checked.file.filename()));
     switch (checked.what) {
-    case Chosen::Take:
-        // Qt asks before replacing a file it lists, and the dialog closes.
-        taken_ = checked.file;
-        QFileDialog::accept();
-        if (isVisible()) taken_.reset();
-        return;
+    case Chosen::Take: break;
     case Chosen::EnterFolder:
         if (shown_.enter(*this, checked.file)) clearName();
         return;
@@ -193,15 +200,22 @@ void GameFileDialog::accept() {
                              wrappable(QString("%1\nThe folder does not exist.").arg(qs(pathInLetters(checked.file)))));
         return;
     case Chosen::AskToReplace:
-    case Chosen::AskToCreate: {
-        const char* asked = checked.what == Chosen::AskToReplace ? "%1 already exists.\nDo you want to replace it?"
-                                                                  : "%1 does not exist.\nDo you want to create it?";
-        if (QMessageBox::question(this, windowTitle(), wrappable(QString(asked).arg(name))) != QMessageBox::Yes) return;
-        taken_ = checked.file;
-        QDialog::accept();
-        return;
+        // As Qt's own question is: a file is replaced only when the user
+        // says so.
+        if (QMessageBox::warning(this, windowTitle(),
+                                 wrappable(QString("%1 already exists.\nDo you want to replace it?").arg(name)),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        break;
+    case Chosen::AskToCreate:
+        if (QMessageBox::question(this, windowTitle(),
+                                  wrappable(QString("%1 does not exist.\nDo you want to create it?").arg(name))) !=
+            QMessageBox::Yes)
+            return;
+        break;
     }
-    }
+    taken_ = checked.file;
+    QDialog::accept();
 }
 
 }  // namespace qlb::qt

@@ -57,8 +57,8 @@ private:
     std::filesystem::path& lastFolder_;
     // The path, as shown, the dialog was set in last, and the one before.
     QString root_, before_;
-    // The real folders stood in, and the place in them, for Back and
-    // Forward.
+    // The real folders stood in ("Computer" as no path), and the place in
+    // them, for Back and Forward.
     std::vector<std::filesystem::path> trail_;
     std::size_t place_ = 0;
     bool retracing_ = false;

@@ -186,8 +186,8 @@ TEST(CommonDialogs, FileDialogsFollowTheRequestsFlags) {
         {true, 0, false, false, false, false},
         {true, 0x800, false, false, false, true},
         {true, 0x1000 | 0x2000 | 0x2, true, true, false, false},
-        {false, 0, true, true, false, false},
-        {false, 0x2000, true, true, false, false},
+        {false, 0, true, false, false, false},
+        {false, 0x2000, true, false, false, false},
     };
     for (const auto& c : cases) {
         FileDialogRequest r;
@@ -196,7 +196,9 @@ TEST(CommonDialogs, FileDialogsFollowTheRequestsFlags) {
         SCOPED_TRACE(testing::Message() << (c.save ? "save " : "open ") << c.flags);
         EXPECT_EQ(plan.acceptMode, c.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         EXPECT_EQ(plan.fileMustExist, c.mustExist);
-        EXPECT_EQ(!plan.options.testFlag(QFileDialog::DontConfirmOverwrite), c.confirmOverwrite);
+        EXPECT_EQ(plan.overwritePrompt, c.confirmOverwrite);
+        // Asked here of the file checked, never by Qt of the name it makes.
+        EXPECT_EQ(plan.options.testFlag(QFileDialog::DontConfirmOverwrite), c.save);
         EXPECT_EQ(plan.createPrompt, c.createPrompt);
         EXPECT_EQ(plan.pathMustExist, c.pathMustExist);
     }
@@ -206,10 +208,26 @@ TEST(CommonDialogs, FileDialogsFollowTheRequestsFlags) {
     std::ofstream(folder / "there.qlb") << "x";
     FileDialogRequest r;
     r.flags = 0x2002 | 0x800;
+    r.defaultExt = ".qlb";
     qt::FileDialogPlan plan = qt::planFileDialog(r, true);
-    EXPECT_EQ(qt::checkChosen(plan, folder / "there.qlb").what, qt::Chosen::Take);
-    EXPECT_EQ(qt::checkChosen(plan, folder / "new.qlb").what, qt::Chosen::AskToCreate);
-    EXPECT_EQ(qt::checkChosen(plan, folder / "missing" / "new.qlb").what, qt::Chosen::MissingFolder);
+    EXPECT_EQ(plan.defaultExt, "qlb");
+    const struct {
+        std::filesystem::path chosen;
+        qt::Chosen what;
+        std::filesystem::path file;
+    } chosen[] = {
+        {folder / "there.qlb", qt::Chosen::AskToReplace, folder / "there.qlb"},
+        {folder / "there", qt::Chosen::AskToReplace, folder / "there.qlb"},
+        {folder / "new", qt::Chosen::AskToCreate, folder / "new.qlb"},
+        {folder / "new.txt", qt::Chosen::AskToCreate, folder / "new.txt"},
+        {folder / "missing" / "new.qlb", qt::Chosen::MissingFolder, folder / "missing" / "new.qlb"},
+        {folder / "missing/", qt::Chosen::MissingFolder, folder / "missing"},
+    };
+    for (const auto& c : chosen) {
+        const qt::ChosenFile checked = qt::checkChosen(plan, c.chosen);
+        EXPECT_EQ(checked.what, c.what) << c.chosen;
+        EXPECT_EQ(checked.file, c.file) << c.chosen;
+    }
     r.flags = 0x2;
     EXPECT_EQ(qt::checkChosen(qt::planFileDialog(r, true), folder / "new.qlb").what, qt::Chosen::Take);
 }

@@ -9,12 +9,15 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeDatabase>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QToolButton>
 #include <sys/stat.h>
 #include <algorithm>
@@ -42,6 +45,8 @@ namespace {
 
 // Clicks the dialog's button that goes up a folder, back, or forward.
 const QString kUp = "<up>", kBack = "<back>", kForward = "<forward>";
+// Chooses "Computer" in the sidebar.
+const QString kComputer = "<computer>";
 // Chooses the entry of the "Look in" list so many places below the folder
 // shown: "<look 1>" is the folder above it.
 QString lookIn(int below) { return "<look " + QString::number(below) + ">"; }
@@ -98,6 +103,20 @@ private:
         if (!dialog) return;
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(name, nullptr);
+        QAbstractButton* accept = nullptr;
+        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        for (QAbstractButton* b : buttons->buttons())
+            if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) accept = b;
+        ASSERT_NE(accept, nullptr);
+        // A name typed is pressed on once the dialog takes it, its button
+        // enabled for the name in the folder it stands in: a loaded machine
+        // can tick before.
+        if (typed_) {
+            if (!accept->isEnabled()) return;
+            typed_ = false;
+            press(accept);
+            return;
+        }
         const QString folder = dialog->directory().absolutePath();
         struct stat st {};
         const bool there = ::stat(folder.toUtf8().constData(), &st) == 0;
@@ -122,6 +141,16 @@ private:
                 dialog->findChild<QToolButton*>(button)->click();
                 return;
             }
+        if (step == kComputer) {
+            ++next_;
+            // As a click does: the sidebar goes where its current entry leads.
+            auto* sidebar = dialog->findChild<QListView*>("sidebar");
+            for (int row = 0; row < sidebar->model()->rowCount(); ++row) {
+                const QModelIndex entry = sidebar->model()->index(row, 0);
+                if (entry.data(Qt::UserRole + 1).toUrl() == QUrl("file:")) sidebar->setCurrentIndex(entry);
+            }
+            return;
+        }
         if (step.startsWith("<look ")) {
             ++next_;
             // As the list does when an entry is clicked: it is filled as it
@@ -140,22 +169,26 @@ private:
             return;
         }
         ++next_;
-        if (!step.isEmpty()) name->setText(step);
-        // Pressed once this tick is over: the questions the press asks wait
-        // for this timer's next ticks.
-        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
-        for (QAbstractButton* b : buttons->buttons())
-            if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) {
-                pressing_ = true;
-                QMetaObject::invokeMethod(
-                    b,
-                    [this, b] {
-                        if (!b->isEnabled()) log += ", presses a button that is not enabled";
-                        b->click();
-                        pressing_ = false;
-                    },
-                    Qt::QueuedConnection);
-            }
+        if (step.isEmpty()) {
+            press(accept);
+        } else {
+            name->setText(step);
+            typed_ = true;
+        }
+    }
+
+    // Pressed once this tick is over: the questions the press asks wait for
+    // this timer's next ticks.
+    void press(QAbstractButton* button) {
+        pressing_ = true;
+        QMetaObject::invokeMethod(
+            button,
+            [this, button] {
+                if (!button->isEnabled()) log += ", presses a button that is not enabled";
+                button->click();
+                pressing_ = false;
+            },
+            Qt::QueuedConnection);
     }
 
     std::vector<QString> steps_;
@@ -163,6 +196,7 @@ private:
     Settled settled_;
     std::size_t next_ = 0;
     bool pressing_ = false;
+    bool typed_ = false;
     QTimer timer_;
 };
 
@@ -173,10 +207,11 @@ struct DialogPlatform : qt::QtPlatform {
 // The dialogs as the game asks for them.
 // The home team's file, loaded before the visitors', is asked for in no
 // folder in particular.
-enum class Dialog { SaveGame, LoadGame, SaveLayout, LoadHomeTeam };
+enum class Dialog { SaveGame, LoadGame, SaveLayout, LoadHomeTeam, SaveReport };
 const char* nameOf(Dialog d) {
     switch (d) {
     case Dialog::SaveGame: return "Save Game";
+    case Dialog::SaveReport: return "Save the report";
     case Dialog::LoadGame: return "Load Game";
     case Dialog::SaveLayout: return "Save Layout";
     case Dialog::LoadHomeTeam: return "Load the home team";
@@ -188,9 +223,10 @@ FileDialogRequest requestOf(Dialog d, const fs::path& program, const std::string
     if (d != Dialog::LoadHomeTeam) r.initialDir = program / (d == Dialog::SaveLayout ? "ballparks" : "gamedata");
     r.filter = d == Dialog::SaveLayout     ? "BPK (*.bpk)|*.bpk"
                : d == Dialog::LoadHomeTeam ? "Text (*.csv)|*.csv"
+               : d == Dialog::SaveReport   ? "Html Files (*.html)|*.html"
                                            : "QLB (*.qlb)|*.qlb";
     if (d != Dialog::LoadGame) {
-        r.defaultExt = d == Dialog::SaveLayout ? "bpk" : "qlb";
+        r.defaultExt = d == Dialog::SaveLayout ? "bpk" : d == Dialog::SaveReport ? "html" : "qlb";
         r.flags = 8194;  // ask before creating a file and before replacing one
     }
     r.fileName = chosenBefore;
@@ -316,6 +352,67 @@ TEST_F(FileDialogs, AreUsedAgainAndAgainAsTheFirstTime) {
     }
 }
 
+// In every save dialog a name typed that is a folder where the dialog stands
+// (with or without its closing slash, named in UTF-8 or in Windows-1252
+// bytes and typed in the letters it reads as) is entered: nothing is asked,
+// the name leaves the box, and the name typed next is saved in that folder.
+// Only a name that is no folder there gets the default extension, whatever
+// the working folder holds (here a folder of that name, and none of the
+// folders typed).
+TEST_F(FileDialogs, SaveDialogsEnterAFolderTyped) {
+    const fs::path working = root / "working";
+    fs::create_directories(working / "neu");
+    const struct WorkingIn {
+        fs::path before = fs::current_path();
+        explicit WorkingIn(const fs::path& folder) { fs::current_path(folder); }
+        ~WorkingIn() { fs::current_path(before); }
+    } workingIn(working);
+    const struct {
+        const char* what;
+        fs::path program;
+    } programs[] = {
+        {"a program folder in UTF-8", root / "plain" / "quillembury"},
+        {"a program folder in Windows-1252", root / "cp1252" / "Jeux d'\xE9t\xE9" / "quillembury"},
+    };
+    const struct {
+        const char* typed;
+        std::string folder;  // empty: none, the name is saved with the extension
+    } names[] = {
+        {"old", "old"},
+        {"old/", "old"},
+        {"Vieux \xC3\xA9", "Vieux \xE9"},
+        {"Vieux \xC3\xA9/", "Vieux \xE9"},
+        {"neu", ""},
+    };
+    for (const auto& [what, program] : programs) {
+        install(program);
+        for (const Dialog d : {Dialog::SaveGame, Dialog::SaveLayout, Dialog::SaveReport}) {
+            const fs::path in = program / (d == Dialog::SaveLayout ? "ballparks" : "gamedata");
+            const std::string ext = requestOf(d, program, {}).defaultExt;
+            fs::create_directories(in / "old");
+            fs::create_directories(in / "Vieux \xE9");
+            for (const auto& [typed, folder] : names) {
+                SCOPED_TRACE(testing::Message() << what << ", " << nameOf(d) << ", " << typed);
+                const bool enters = !folder.empty();
+                const std::vector<QString> steps =
+                    enters ? std::vector<QString>{typed, "mienne"} : std::vector<QString>{typed};
+                const fs::path saved = enters ? in / folder / ("mienne." + ext) : in / (typed + ("." + ext));
+                User user(steps);
+                EXPECT_EQ(platform.saveFile(requestOf(d, program, {})), saved) << user.log;
+                EXPECT_EQ(user.seen.size(), steps.size()) << user.log;
+                if (enters && user.seen.size() > 1) {
+                    struct stat st {};
+                    ASSERT_EQ(::stat((in / folder).c_str(), &st), 0);
+                    EXPECT_TRUE(user.seen[1].device == st.st_dev && user.seen[1].inode == st.st_ino) << user.log;
+                    EXPECT_TRUE(user.seen[1].name.isEmpty()) << user.log;
+                }
+                EXPECT_EQ(user.asked, std::vector<std::string>{pathInLetters(saved.filename()) +
+                                                               " does not exist.\nDo you want to create it?"});
+            }
+        }
+    }
+}
+
 // A dialog opens in the folder it is asked for, and one asked for none in
 // particular where the last one stood, else in the current folder: never
 // where Qt itself would go, by a name that no longer leads there (a link
@@ -385,6 +482,94 @@ TEST_F(FileDialogs, EveryMoveStandsInARealFolder) {
         }
         EXPECT_TRUE(user.asked.empty()) << user.asked.front();
     }
+}
+
+// "Computer" in the sidebar lists the computer's drives, as it does from any
+// folder, also from one shown through a link (a program folder named in
+// Windows-1252 bytes); Back and Forward go between it and the folder.
+TEST_F(FileDialogs, ComputerListsTheDrivesFromAnyFolder) {
+    const struct {
+        const char* what;
+        fs::path program;
+    } programs[] = {
+        {"a program folder in UTF-8", root / "plain" / "quillembury"},
+        {"a program folder in Windows-1252", root / "cp1252" / "Jeux d'\xE9t\xE9" / "quillembury"},
+    };
+    for (const auto& [what, program] : programs) {
+        SCOPED_TRACE(what);
+        install(program);
+        User user({kComputer, kBack, kForward, kBack});
+        EXPECT_EQ(platform.openFile(requestOf(Dialog::LoadGame, program, {})), std::nullopt) << user.log;
+        ASSERT_EQ(user.seen.size(), 5u) << user.log;
+        struct stat gamedata {};
+        ASSERT_EQ(::stat((program / "gamedata").c_str(), &gamedata), 0);
+        for (std::size_t i = 0; i < user.seen.size(); ++i) {
+            const User::Seen& seen = user.seen[i];
+            if (i % 2 == 1) {
+                EXPECT_EQ(seen.lookIn.toStdString(), "Computer") << user.log;
+                EXPECT_TRUE(seen.shows.isEmpty()) << seen.shows.toStdString() << user.log;
+            } else {
+                EXPECT_TRUE(seen.device == gamedata.st_dev && seen.inode == gamedata.st_ino) << user.log;
+            }
+        }
+    }
+}
+
+// Each filter of the game's dialogs is shown by the description the game
+// gives, once, whatever patterns it names; each file's kind is told by its
+// name, one no database knows by its extension, as the desktop's own
+// dialogs tell it.
+TEST_F(FileDialogs, ShowEachFilterByItsDescriptionAndEachKindByItsName) {
+    const fs::path program = root / "quillembury";
+    install(program);
+    const struct {
+        const char* filter;
+        std::vector<std::string> shown;
+        QStringList listing;  // the patterns of the first, the files listed
+    } filters[] = {
+        {"Comma-delim Files (*.csv)|*.csv| Text Files (*.txt)|*.txt",
+         {"Comma-delim Files (*.csv)", " Text Files (*.txt)"},
+         {"*.csv"}},
+        {"Graphic Files (*.bmp;*.jpg)|*.bmp;*.jpg", {"Graphic Files (*.bmp;*.jpg)"}, {"*.bmp", "*.jpg"}},
+        {"BPK Files (*.bpk)|*.bpk", {"BPK Files (*.bpk)"}, {"*.bpk"}},
+        {"BPK (*.bpk)|*.bpk", {"BPK (*.bpk)"}, {"*.bpk"}},
+        {"QLB (*.qlb)|*.qlb", {"QLB (*.qlb)"}, {"*.qlb"}},
+        {"Html Files (*.html)|*.html", {"Html Files (*.html)"}, {"*.html"}},
+    };
+    const struct {
+        const char* file;
+        std::string kind;
+    } kinds[] = {
+        {"partie.qlb", "QLB File"},
+        {"Pr\xC3\xA9 du Parc.bpk", "BPK File"},
+        {"notes", "File"},
+        {"rapport.html", QMimeDatabase().mimeTypeForName("text/html").comment().toStdString()},
+    };
+    for (const auto& k : kinds) std::ofstream(program / k.file) << "saved";
+    std::vector<std::string> told;
+    for (const auto& [filter, shown, listing] : filters) {
+        SCOPED_TRACE(filter);
+        std::vector<std::string> listed;
+        QStringList patterns;
+        User user({"<look>"}, [&](QFileDialog& dialog, const QString&) {
+            auto* combo = dialog.findChild<QComboBox*>("fileTypeCombo");
+            for (int i = 0; i < combo->count(); ++i) listed.push_back(combo->itemText(i).toStdString());
+            patterns = dialog.findChild<QFileSystemModel*>()->nameFilters();
+            if (told.empty())
+                for (const auto& k : kinds) {
+                    const QFileInfo file(QString::fromStdString((program / k.file).string()));
+                    told.push_back(dialog.iconProvider()->type(file).toStdString());
+                }
+            return true;
+        });
+        FileDialogRequest r = requestOf(Dialog::LoadGame, program, {});
+        r.filter = filter;
+        platform.openFile(r);
+        EXPECT_EQ(listed, shown);
+        EXPECT_EQ(patterns, listing);
+    }
+    ASSERT_EQ(told.size(), std::size(kinds));
+    for (std::size_t i = 0; i < told.size(); ++i) EXPECT_EQ(told[i], kinds[i].kind) << kinds[i].file;
 }
 
 // Going up from a folder shown through its link, Qt lists the folder of
