@@ -22,8 +22,6 @@ FileDialogPlan planFileDialog(const FileDialogRequest& request, bool save) {
     FileDialogPlan plan;
     int flags = request.flags;
     plan.acceptMode = save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen;
-    // Qt's own dialog on every desktop: the one whose ways are checked here.
-    plan.options = QFileDialog::DontUseNativeDialog;
     // A file to open must be there to be read, whatever the flags.
     plan.fileMustExist = !save || (flags & ofn::FileMustExist);
     plan.overwritePrompt = save && (flags & ofn::OverwritePrompt);

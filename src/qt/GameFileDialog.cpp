@@ -61,8 +61,8 @@ GameFileDialog::GameFileDialog(QWidget* parent, const FileDialogRequest& r, bool
       plan_(planFileDialog(r, save)),
       shown_(shown),
       lastFolder_(lastFolder) {
-    // Qt's own widgets, before anything else is set: the desktop's chooser
-    // is what Qt made first.
+    // Qt's own widgets on every desktop, as the whole program asks for them
+    // (prepareApplication): the ways checked here are theirs.
     setOptions(plan_.options);
     // Qt's lists ask for icons from a thread of their own until they go:
     // the one provider lives as long as the program.
