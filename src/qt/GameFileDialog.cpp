@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QMimeDatabase>
@@ -92,8 +93,15 @@ GameFileDialog::GameFileDialog(QWidget* parent, const FileDialogRequest& r, bool
     trail_.push_back(shown_.chosen(root_));
     // Every way the dialog moves ends in the model's new root; Qt's own
     // handling of it (its history) comes first.
-    connect(findChild<QFileSystemModel*>(), &QFileSystemModel::rootPathChanged, this,
-            [this](const QString& path) { moved(path); });
+    auto* model = findChild<QFileSystemModel*>();
+    connect(model, &QFileSystemModel::rootPathChanged, this, [this](const QString& path) { moved(path); });
+    // Qt's list of completions, which found nothing while the folder typed
+    // was still being read ("old/"), opens again once it is read, whatever
+    // the name box holds by then: emptied, the folder entered, nothing is
+    // being completed. (Connected after Qt's own handling, which opens it.)
+    connect(model, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (findChild<QLineEdit*>("fileNameEdit")->text().isEmpty()) hideCompletions();
+    });
     // Back and Forward retrace the real folders: Qt's history holds every
     // folder of links it passed through.
     for (const auto& [name, step] : {std::pair{"backButton", -1}, std::pair{"forwardButton", 1}}) {
@@ -119,6 +127,11 @@ std::optional<std::filesystem::path> GameFileDialog::choose() {
 }
 
 void GameFileDialog::moved(const QString& path) {
+    // The list of completions open under the name box names what the
+    // folder left holds. Qt hides it on the keys the user types, but its
+    // name box keeps Enter to itself: a folder typed and entered with Enter
+    // would leave it open.
+    hideCompletions();
     before_ = std::exchange(root_, path);
     // Settled once Qt is done with the move: the signal comes before Qt
     // sets its list in the new folder, which a move made here and now
@@ -170,6 +183,11 @@ bool GameFileDialog::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QFileDialog::eventFilter(watched, event);
+}
+
+void GameFileDialog::hideCompletions() {
+    // Open, it lies over the "Files of type" box.
+    if (QCompleter* completions = findChild<QLineEdit*>("fileNameEdit")->completer()) completions->popup()->hide();
 }
 
 void GameFileDialog::clearName() {

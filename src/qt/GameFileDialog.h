@@ -51,6 +51,8 @@ private:
     void retrace(int step);
     // The file name box, emptied when a folder typed in it is entered.
     void clearName();
+    // Closes the list of completions Qt opens under the name box.
+    void hideCompletions();
 
     FileDialogPlan plan_;
     PathsShown& shown_;

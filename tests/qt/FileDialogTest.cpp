@@ -5,12 +5,15 @@
 // the user's own whose names are in UTF-8 or in Windows-1252 bytes.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeDatabase>
@@ -50,6 +53,10 @@ const QString kComputer = "<computer>";
 // Chooses the entry of the "Look in" list so many places below the folder
 // shown: "<look 1>" is the folder above it.
 QString lookIn(int below) { return "<look " + QString::number(below) + ">"; }
+// Types the text key by key into the file name box and presses Enter.
+QString keyed(const QString& text) { return "<keys>" + text; }
+// Double-clicks the entry of that name in the list.
+QString opened(const QString& name) { return "<open>" + name; }
 
 // A user at the dialog: each time it waits for him he takes the next step
 // (types the text into the file name box, or leaves it as it is when the
@@ -80,6 +87,10 @@ public:
         QString lookIn;  // the folder the dialog says it shows
         QString shows;   // the folder whose files it lists
         bool settled = true;
+        // The "Files of type" box: its text, and whether it is shown,
+        // enabled, and not lying under a popup window.
+        QString kind;
+        bool kindVisible = false, kindEnabled = false, kindCovered = false;
     };
     std::vector<Seen> seen;
     // What he saw and did, in turn, told when a use goes wrong.
@@ -114,16 +125,25 @@ private:
         if (typed_) {
             if (!accept->isEnabled()) return;
             typed_ = false;
-            press(accept);
+            press(accept, [accept] { accept->click(); });
+            return;
+        }
+        // Keys are typed where the user types: in the window he works in.
+        if (next_ < steps_.size() && steps_[next_].startsWith("<keys>") && !dialog->isActiveWindow()) {
+            dialog->activateWindow();
             return;
         }
         const QString folder = dialog->directory().absolutePath();
         struct stat st {};
         const bool there = ::stat(folder.toUtf8().constData(), &st) == 0;
+        const auto* kind = dialog->findChild<QComboBox*>("fileTypeCombo");
+        const QWidget* popup = QApplication::activePopupWidget();
         seen.push_back({folder, there ? st.st_dev : 0, there ? st.st_ino : 0, name->text(),
                         dialog->findChild<QComboBox*>("lookInCombo")->currentText(),
                         dialog->findChild<QListView*>("listView")->rootIndex().data(QFileSystemModel::FilePathRole).toString(),
-                        settled_()});
+                        settled_(), kind->currentText(), kind->isVisible(), kind->isEnabled(),
+                        popup && popup->isVisible() &&
+                            popup->geometry().intersects(QRect(kind->mapToGlobal(QPoint()), kind->size()))});
         std::error_code linkless;
         const fs::path leadsTo = fs::read_symlink(folder.toStdString(), linkless);
         log += "\n  in " + folder.toStdString() + (linkless ? "" : " (" + pathInLetters(leadsTo) + ")") + " holding \"" +
@@ -164,29 +184,62 @@ private:
             emit combo->textActivated(combo->itemText(at));
             return;
         }
+        if (step.startsWith("<keys>")) {
+            ++next_;
+            name->setFocus();
+            for (const QChar c : step.mid(6)) key(name, c.toUpper().unicode(), c);
+            press(name, [name] { key(name, Qt::Key_Return, '\r'); });
+            return;
+        }
+        if (step.startsWith("<open>")) {
+            // As a double-click does, once the entry is listed.
+            auto* view = dialog->findChild<QAbstractItemView*>(dialog->viewMode() == QFileDialog::Detail ? "treeView"
+                                                                                                          : "listView");
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < view->model()->rowCount(root); ++row) {
+                const QModelIndex entry = view->model()->index(row, 0, root);
+                if (entry.data().toString() != step.mid(6)) continue;
+                ++next_;
+                emit view->activated(entry);
+                return;
+            }
+            return;
+        }
         if (step.startsWith('<')) {
             if (aside_(*dialog, step)) ++next_;
             return;
         }
         ++next_;
         if (step.isEmpty()) {
-            press(accept);
+            press(accept, [accept] { accept->click(); });
         } else {
             name->setText(step);
             typed_ = true;
         }
     }
 
+    // A key as the window system delivers it: to the popup window open over
+    // the dialog (the name box's list of completions), else to the name box.
+    static void key(QWidget* nameBox, int code, QChar text) {
+        QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : nameBox;
+        QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, QString(text));
+        QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, QString(text));
+        QApplication::sendEvent(to, &down);
+        QApplication::sendEvent(to, &up);
+    }
+
     // Pressed once this tick is over: the questions the press asks wait for
-    // this timer's next ticks.
-    void press(QAbstractButton* button) {
+    // this timer's next ticks. The press is over once what it set going in
+    // its turn (the dialog settling where it moved) is done: what it posted
+    // comes before.
+    void press(QWidget* on, std::function<void()> pressing) {
         pressing_ = true;
         QMetaObject::invokeMethod(
-            button,
-            [this, button] {
-                if (!button->isEnabled()) log += ", presses a button that is not enabled";
-                button->click();
-                pressing_ = false;
+            on,
+            [this, on, pressing = std::move(pressing)] {
+                if (!on->isEnabled()) log += ", presses a button that is not enabled";
+                pressing();
+                QMetaObject::invokeMethod(&timer_, [this] { pressing_ = false; }, Qt::QueuedConnection);
             },
             Qt::QueuedConnection);
     }
@@ -481,6 +534,64 @@ TEST_F(FileDialogs, EveryMoveStandsInARealFolder) {
             EXPECT_TRUE(seen.name.isEmpty()) << seen.name.toStdString();
         }
         EXPECT_TRUE(user.asked.empty()) << user.asked.front();
+    }
+}
+
+// The "Files of type" box shows the chosen filter's description, shown and
+// enabled with nothing over it, wherever the dialog moves, in every dialog,
+// also once the folder it moved to is read: a folder typed key by key (the
+// name box's list of completions open, or found empty while the folder is
+// being read) and entered with Enter, with or without its closing slash,
+// one double-clicked, Up and Back.
+TEST_F(FileDialogs, ShowTheFilterChosenAfterEveryMove) {
+    const fs::path program = root / "quillembury";
+    install(program);
+    const struct Case {
+        const char* what;
+        std::vector<QString> steps;
+        std::vector<bool> inOld;  // the folders stood in, in turn: `old`, else where it opened
+    } cases[] = {
+        {"a folder typed", {keyed("old")}, {false, true}},
+        {"a folder typed with its slash", {keyed("old/")}, {false, true}},
+        {"a folder double-clicked", {opened("old")}, {false, true}},
+        {"a folder typed, Up, Back", {keyed("old"), kUp, kBack}, {false, true, false, true}},
+    };
+    for (const Dialog d : {Dialog::SaveLayout, Dialog::SaveGame, Dialog::LoadGame}) {
+        const FileDialogRequest r = requestOf(d, program, {});
+        const fs::path in = r.initialDir;
+        fs::create_directories(in / "old");
+        // Listed as a completion of "old/".
+        std::ofstream(in / "old" / ("ancien" + r.filter.substr(r.filter.rfind('*') + 1))) << "saved";
+        const std::string description = r.filter.substr(0, r.filter.find('|'));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << nameOf(d) << ", " << c.what);
+            // Watched from the start; at the end, waited for until the
+            // folder it stands in is read.
+            std::vector<QString> steps{"<watch>"};
+            steps.insert(steps.end(), c.steps.begin(), c.steps.end());
+            steps.push_back("<read>");
+            QStringList read;
+            User user(steps, [&](QFileDialog& dialog, const QString& step) {
+                if (step == "<watch>")
+                    QObject::connect(dialog.findChild<QFileSystemModel*>(), &QFileSystemModel::directoryLoaded, &dialog,
+                                     [&](const QString& path) { read.push_back(QDir::cleanPath(path)); });
+                return step == "<watch>" || read.contains(dialog.directory().absolutePath());
+            });
+            EXPECT_EQ(d == Dialog::LoadGame ? platform.openFile(r) : platform.saveFile(r), std::nullopt) << user.log;
+            std::vector<bool> inOld;
+            struct stat old {};
+            ASSERT_EQ(::stat((in / "old").c_str(), &old), 0);
+            for (std::size_t i = 0; i < user.seen.size(); ++i) {
+                const User::Seen& seen = user.seen[i];
+                const bool there = seen.device == old.st_dev && seen.inode == old.st_ino;
+                if (inOld.empty() || inOld.back() != there) inOld.push_back(there);
+                EXPECT_EQ(seen.kind.toStdString(), description) << "seen " << i << user.log;
+                EXPECT_TRUE(seen.kindVisible && seen.kindEnabled && !seen.kindCovered)
+                    << "seen " << i << ": visible " << seen.kindVisible << ", enabled " << seen.kindEnabled
+                    << ", covered " << seen.kindCovered << user.log;
+            }
+            EXPECT_EQ(inOld, c.inOld) << user.log;
+        }
     }
 }
 
