@@ -5,10 +5,13 @@
 // Qt decodes it into, or that no layout holds, is refused by every reader
 // before it is decoded; and taking the largest picture a layout holds as
 // the park's photograph, loading a layout of it and saving that layout
-// each take no more than showing it and the layout file's bytes.
+// each take no more than showing it and the layout file's bytes; saving a
+// layout of a photograph taken, or of a layout the game saved, adds no more
+// than the layout file's bytes to what the park holds.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QColor>
 #include <QImage>
 #include <QProcess>
 #include <QStringList>
@@ -286,6 +289,75 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureKind{"screen.gif", [] { return gifScreen(9400, 9400); }},
                       PictureKind{"topdown.bmp",
                                   [] { return bmpFile(9400, -9400, 24, 0, 0, std::string(9400 * 9400 * 3, '\x40')); }}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        return name.substr(0, name.find('.'));
+    });
+
+// The largest pictures of each kind a layout holds, taken as the park's
+// photograph: the park shows the BMP the layout writer made of it, and so
+// it does once that layout is loaded. Saving a layout from there holds that
+// BMP once more, as the layout file's bytes, and decodes nothing; the
+// layout saved again is the layout loaded, byte for byte.
+struct PictureMemoryOfSave : PictureMemory, ::testing::WithParamInterface<PictureKind> {};
+
+bool sameFiles(const fs::path& a, const fs::path& b) {
+    if (fs::file_size(a) != fs::file_size(b)) return false;
+    std::ifstream in[] = {std::ifstream(a, std::ios::binary), std::ifstream(b, std::ios::binary)};
+    std::string chunks[2];
+    for (std::string& chunk : chunks) chunk.resize(1 << 20);
+    while (in[0] && in[1]) {
+        for (int i : {0, 1}) chunks[i].resize(std::size_t(in[i].read(chunks[i].data(), 1 << 20).gcount()));
+        if (chunks[0] != chunks[1]) return false;
+        for (std::string& chunk : chunks) chunk.resize(1 << 20);
+    }
+    return true;
+}
+
+TEST_P(PictureMemoryOfSave, AddsNoMoreThanTheLayoutFileToThePark) {
+    fs::path photo;
+    {
+        const std::string bytes = GetParam().bytes();
+        photo = put(GetParam().name, bytes);
+    }
+    const fs::path layout = photo.string() + ".saved", again = layout.string() + ".saved";
+    const auto mb = [](const fs::path& file) { return static_cast<double>(fs::file_size(file)) / (1 << 20) + 4; };
+
+    const Measured fromPhoto = measure("photosave", photo);
+    EXPECT_EQ(fromPhoto.messages, "Layout has been saved\n");
+    ASSERT_TRUE(fs::exists(layout));
+    EXPECT_LE(fromPhoto.grewMb, mb(layout));
+    fs::remove(photo);
+
+    const Measured fromLayout = measure("save", layout);
+    EXPECT_EQ(fromLayout.messages, "Layout has been saved\n");
+    ASSERT_TRUE(fs::exists(again));
+    EXPECT_LE(fromLayout.grewMb, mb(again));
+    EXPECT_TRUE(sameFiles(layout, again));
+}
+
+// A camera's JPEG of one colour.
+std::string jpeg(int width, int height) {
+    QImage photo(width, height, QImage::Format_RGB888);
+    photo.fill(QColor(40, 160, 60));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPG", 90);
+    return bytes.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Largest, PictureMemoryOfSave,
+    ::testing::Values(
+        PictureKind{"rgb.png", [] { return zeroPng(9400, 9400, 8, 2); }},
+        PictureKind{"palette.png",
+                    [] { return zeroPng(16000, 16000, 8, 3, pngChunk("PLTE", std::string(3 * 256, '\x50'))); }},
+        PictureKind{"grey.png", [] { return zeroPng(16000, 16000, 8, 0); }},
+        PictureKind{"mono.png", [] { return zeroPng(16384, 16384, 1, 0); }},
+        PictureKind{"camera.jpg", [] { return jpeg(10000, 8900); }},
+        PictureKind{"photo.bmp",
+                    [] { return bmpFile(9400, 9400, 24, 0, 0, std::string(9400 * 9400 * 3, '\x40')); }}),
     [](const auto& info) {
         std::string name = info.param.name;
         return name.substr(0, name.find('.'));

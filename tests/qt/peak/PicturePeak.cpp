@@ -12,6 +12,8 @@
 //                                  beside it as LAYOUT.saved: measured from
 //                                  the park showing it, the load's peak
 //                                  forgotten)
+//   picture_peak photosave FILE   (the same for a photo taken, its layout
+//                                  saved as FILE.saved)
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,15 +94,15 @@ int main(int argc, char* argv[]) {
             game.Main().cmd_GO.Click();
         });
     };
-    if (reader == "save") {
-        choose("Load ballpark layout");
+    if (reader == "save" || reader == "photosave") {
+        choose(reader == "save" ? "Load ballpark layout" : "Load ballpark photo");
         QApplication::processEvents();
         park->grab();
         if (!platform.messages.empty() || !resetPeak()) return 4;
     }
     const long before = peakKb();
 
-    if (reader == "save")
+    if (reader == "save" || reader == "photosave")
         platform.call([&] { game.Main().mnu_SaveLayout.Click(); });
     else if (reader == "photo")
         choose("Load ballpark photo");
