@@ -277,7 +277,7 @@ QImage readPicture(QImageReader& reader) {
     return image;
 }
 
-std::optional<std::string> bmpFileKept(QImageReader& reader) {
+std::optional<std::uint64_t> bmpFileOfTheWritersKind(QImageReader& reader) {
     QIODevice* device = reader.device();
     if (reader.format() != "bmp" || !device || !device->isOpen() || device->isSequential()) return std::nullopt;
     const auto header = pictureHeader(reader);
@@ -285,7 +285,14 @@ std::optional<std::string> bmpFileKept(QImageReader& reader) {
     // Its headers tell a file of the kind written before anything else of
     // it is read: it is then as long as the BMP written of it.
     const std::optional<std::uint64_t> size = bmpFileBytesOfItsKind(bytesAt(device, 0, 54).toStdString());
-    if (!size || *size != bmpFileBytes(*header)) return std::nullopt;
+    if (!size || *size != bmpFileBytes(*header) || std::uint64_t(device->size()) < *size) return std::nullopt;
+    return size;
+}
+
+std::optional<std::string> bmpFileKept(QImageReader& reader) {
+    const std::optional<std::uint64_t> size = bmpFileOfTheWritersKind(reader);
+    if (!size) return std::nullopt;
+    QIODevice* device = reader.device();
     std::string bytes(static_cast<std::size_t>(*size), '\0');
     const qint64 was = device->pos();
     const bool read = device->seek(0) && device->read(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());

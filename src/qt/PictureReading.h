@@ -61,10 +61,15 @@ bool bmpReaderReads(std::int64_t width, std::int64_t height);
 // around.
 QImage readPicture(QImageReader& reader);
 
+// The bytes of the file `reader` reads when it is a BMP a layout holds, of
+// the kind the layout writer makes (bmpFileRefilled), whole: its headers
+// tell, and nothing of its picture is decoded. None for any other picture.
+std::optional<std::uint64_t> bmpFileOfTheWritersKind(QImageReader& reader);
+
 // The BMP file the layout writer makes of the picture `reader` reads, made
-// of the file's bytes without decoding them, when it is a BMP a layout
-// holds, of the kind the writer makes (bmpFileRefilled): the file's bytes
-// are all it takes. None for any other picture, which is decoded instead.
+// of the file's bytes without decoding them, when it is a BMP of the
+// writer's kind (bmpFileOfTheWritersKind): the file's bytes are all it
+// takes. None for any other picture, which is decoded instead.
 std::optional<std::string> bmpFileKept(QImageReader& reader);
 
 }  // namespace qlb::qt

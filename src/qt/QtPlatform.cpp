@@ -191,7 +191,8 @@ auto QtPlatform::pictureSize(const std::filesystem::path& file) -> std::optional
     PictureReader reader(file);
     const auto header = pictureHeader(*reader);
     if (!header) return std::nullopt;
-    return PictureSize{header->size.width(), header->size.height(), bmpFileBytes(*header)};
+    return PictureSize{header->size.width(), header->size.height(), bmpFileBytes(*header),
+                       bmpFileOfTheWritersKind(*reader).has_value()};
 }
 
 bool QtPlatform::readsBmpOf(std::int64_t width, std::int64_t height) { return bmpReaderReads(width, height); }

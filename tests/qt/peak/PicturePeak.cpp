@@ -14,6 +14,9 @@
 //                                  forgotten)
 //   picture_peak photosave FILE   (the same for a photo taken, its layout
 //                                  saved as FILE.saved)
+//   picture_peak startupsave FOLDER (the same for the start-up picture, its
+//                                  layout saved as
+//                                  FOLDER/ballparks/DEFAULT.jpg.saved)
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,15 +97,22 @@ int main(int argc, char* argv[]) {
             game.Main().cmd_GO.Click();
         });
     };
-    if (reader == "save" || reader == "photosave") {
+    const bool saving = reader == "save" || reader == "photosave" || reader == "startupsave";
+    if (reader == "startupsave") {
+        platform.programAt = argv[2];
+        platform.file = platform.programAt / "ballparks" / "DEFAULT.jpg";
+        platform.call([&] { ShowStartUpPark(game); });
+    } else if (saving) {
         choose(reader == "save" ? "Load ballpark layout" : "Load ballpark photo");
+    }
+    if (saving) {
         QApplication::processEvents();
         park->grab();
         if (!platform.messages.empty() || !resetPeak()) return 4;
     }
     const long before = peakKb();
 
-    if (reader == "save" || reader == "photosave")
+    if (saving)
         platform.call([&] { game.Main().mnu_SaveLayout.Click(); });
     else if (reader == "photo")
         choose("Load ballpark photo");
