@@ -132,19 +132,21 @@ RuntimeError tooManyPixelsForALayout(const fs::path& file, const std::string& pi
 
 // Refuses, with its size, a picture whose header says no layout holds it:
 // it would not fit a layout file, or the picture loader would not read its
-// BMP. False when the header does not give the picture's size.
-bool headerSaysALayoutHoldsIt(Game& g, const fs::path& file, const fs::path& named) {
+// BMP. What the header says of a picture a layout holds; none when the
+// header does not give the picture's size.
+std::optional<Platform::PictureSize> headerSaysALayoutHoldsIt(Game& g, const fs::path& file, const fs::path& named) {
     const auto size = g.platform().pictureSize(file);
-    if (!size) return false;
+    if (!size) return std::nullopt;
     if (size->bmpBytes > kLayoutPictureBytes)
         throw tooLargeForALayout(named, pixelSize(size->width, size->height), size->bmpBytes);
     if (!g.platform().readsBmpOf(size->width, size->height))
         throw tooManyPixelsForALayout(named, pixelSize(size->width, size->height));
-    return true;
+    return size;
 }
 
-// A picture as the layout writer stores it: a photograph chosen, or the
-// park's picture as a layout is saved, which a refusal names as `named`.
+// A picture as the layout writer stores it: a photograph chosen, another
+// picture as the park shows it, or the park's picture as a layout is
+// saved, which a refusal names as `named`.
 // It is taken only when a layout of it can be read back: the picture must
 // fit a layout file, and the picture loader must read its BMP. Its header
 // says so for most pictures too large, before the picture is decoded.
@@ -159,18 +161,22 @@ std::string photoForALayout(Game& g, const fs::path& file, const fs::path& named
     return std::move(*picture);
 }
 
-// Refuses, with its size, a picture no layout holds. Its header tells for
-// every picture whose header gives its size, without decoding it; any
-// other is decoded as the layout writer would store it.
-void requireALayoutHoldsIt(Game& g, const fs::path& file, const fs::path& named) {
-    if (!headerSaysALayoutHoldsIt(g, file, named)) photoForALayout(g, file, named);
+// The park shows every picture as the BMP the layout writer makes of it,
+// so that a layout saved from the park takes the shown file's bytes as
+// they are and decodes nothing: the picture `file` holds as that BMP, or
+// none when `file` is that BMP already. A picture no layout holds is
+// refused as `named`, by its header before anything of it is decoded.
+std::optional<std::string> bmpToShow(Game& g, const fs::path& file, const fs::path& named) {
+    const auto size = headerSaysALayoutHoldsIt(g, file, named);
+    if (size && size->isThatBmp) return std::nullopt;
+    return photoForALayout(g, file, named);
 }
 
 // Reads a layout file whole and checks it: the picture part's length, the
-// picture, sixty marker lines that are positions in twips (within their
-// MarkerRange, beyond where a drag stops). Nothing on the field changes
-// here.
-BallparkLayout readLayout(Game& g, const fs::path& file) {
+// picture's format, sixty marker lines that are positions in twips (within
+// their MarkerRange, beyond where a drag stops). The picture part goes into
+// a file of its own as it is. Nothing on the field changes here.
+BallparkLayout readLayoutAsStored(Game& g, const fs::path& file) {
     const std::string bytes = readBytes(file, kMaxFileBytes);
     const std::size_t n = bytes.size();
     const char* trailerExpected = "the picture's length in its last four bytes was expected";
@@ -210,11 +216,20 @@ BallparkLayout readLayout(Game& g, const fs::path& file) {
     BallparkLayout layout(extractPicture(std::string_view(bytes).substr(0, p)), markers);
     if (!g.platform().isPicture(layout.picture()))
         throw badFile(invalidPicture(), file, "a picture was expected in its first " + std::to_string(p) + " bytes");
-    // A layout made elsewhere may hold a picture that no layout of this
-    // program holds: it is not shown, as no picture the program shows is
-    // decoded beyond what a layout holds, and no layout of it could be saved.
-    requireALayoutHoldsIt(g, layout.picture(), file);
     return layout;
+}
+
+// Reads a layout file and checks it (readLayoutAsStored); its picture is
+// shown as every picture is. A layout made elsewhere may hold a picture
+// that no layout of this program holds: it is not shown, as no picture the
+// program shows is decoded beyond what a layout holds, and no layout of it
+// could be saved. One held in another format is converted once the file's
+// bytes are let go, so the load holds what taking a photo holds.
+BallparkLayout readLayout(Game& g, const fs::path& file) {
+    BallparkLayout layout = readLayoutAsStored(g, file);
+    const std::optional<std::string> bmp = bmpToShow(g, layout.picture(), file);
+    if (!bmp) return layout;
+    return BallparkLayout(extractPicture(*bmp), layout.markers());
 }
 
 // The layout a saved game names: looked for by its file name alone in the
@@ -291,14 +306,14 @@ FileDialogRequest ballparkRequest(Game& g, const char* filter, const char* title
 void ShowStartUpPark(Game& g) {
     auto& M = g.Main();
     const fs::path photo = ballparksFolder(g) / "DEFAULT.jpg";
-    // The photograph is read once and its bytes become the program's own
-    // copy as they are: the view decodes it once, and a layout saved
-    // converts the copy as it converts any picture shown. A photograph
-    // missing, no picture, or a pipe that would hold the view: nothing of
-    // it is shown, and nothing of it is saved as the park. A run folder
-    // that cannot be made or written is the temporary folder's fault, not
-    // the photograph's: the error passes to the caller's box, which names
-    // the folder.
+    // The photograph is read once into the program's own copy, which is
+    // converted, as a photo taken is, to the BMP the park shows: a layout
+    // saved takes that file's bytes. A photograph missing, no picture, one
+    // no layout holds, or a pipe that would hold the view: nothing of it is
+    // shown, and nothing of it is saved as the park. A run folder that
+    // cannot be made or written is the temporary folder's fault, not the
+    // photograph's: the error passes to the caller's box, which names the
+    // folder.
     fs::path copy;
     {
         std::string bytes;
@@ -309,12 +324,19 @@ void ShowStartUpPark(Game& g) {
         }
         copy = extractPicture(bytes, photo.extension().string());
     }
-    try {
-        requireALayoutHoldsIt(g, copy, photo);
-    } catch (const RuntimeError&) {
+    {
+        std::optional<std::string> bmp;
         std::error_code ignored;
-        fs::remove(copy, ignored);
-        return;
+        try {
+            bmp = bmpToShow(g, copy, photo);
+        } catch (const RuntimeError&) {
+            fs::remove(copy, ignored);
+            return;
+        }
+        if (bmp) {
+            fs::remove(copy, ignored);
+            copy = extractPicture(*bmp);
+        }
     }
     showPicture(g, copy.string());
     M.extractedPicture.path = copy.string();

@@ -89,11 +89,14 @@ public:
     // The size of the picture in `file` as its header gives it, without
     // decoding the picture (a camera's photograph takes seconds and hundreds
     // of megabytes to decode): its width and height in pixels, and the
-    // bytes of the BMP file bmpPicture makes of it. None when the header
-    // does not say.
+    // bytes of the BMP file bmpPicture makes of it; and whether `file` is
+    // that BMP file already, of the kind the layout writer makes, which
+    // bmpPicture takes as its bytes are, decoding nothing. None when the
+    // header does not say.
     struct PictureSize {
         std::int64_t width = 0, height = 0;
         std::uintmax_t bmpBytes = 0;
+        bool isThatBmp = false;
     };
     virtual std::optional<PictureSize> pictureSize(const std::filesystem::path& /*file*/) { return std::nullopt; }
     // Whether the picture loader reads a BMP file of `width` x `height`

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "field/Field.h"
+#include "qt/BmpWriting.h"
 
 namespace qlb::qt {
 namespace {
@@ -185,6 +186,27 @@ int countedMegabytes(const PictureHeader& header) {
     return megabytes(paddedBytes(header.size, static_cast<std::uintmax_t>(std::max(depth, 32))));
 }
 
+// Qt's BMP reader decodes a picture of two colours whose first colour is
+// the darker with its palette swapped and every bit, the rows' filling
+// among them, inverted. Its pixels look the same, but a BMP written of it
+// would be another file: it is turned back to the file's order.
+void asTheBmpStoresIt(QImageReader& reader, QImage& image) {
+    if (image.format() != QImage::Format_Mono || image.colorCount() != 2) return;
+    const QByteArray header = bytesAt(reader.device(), 14, 4);
+    if (header.size() < 4) return;
+    const std::uint32_t headerBytes = littleEndianAt(header, 0, 4);
+    const int entry = headerBytes == 12 ? 3 : 4;  // the oldest header's palette has no fourth byte
+    const QByteArray palette = bytesAt(reader.device(), 14 + qint64(headerBytes), 2 * entry);
+    if (palette.size() < 2 * entry) return;
+    const auto colour = [&](int i) {
+        const auto byte = [&](int k) { return static_cast<unsigned char>(palette[i * entry + k]); };
+        return qRgb(byte(2), byte(1), byte(0));
+    };
+    if (colour(0) == colour(1) || image.color(0) != colour(1) || image.color(1) != colour(0)) return;
+    image.invertPixels();
+    image.setColorTable({colour(0), colour(1)});
+}
+
 }  // namespace
 
 PictureReader::PictureReader(const std::filesystem::path& file) : file_(openByBytes(file)) {
@@ -246,11 +268,37 @@ QImage readPicture(QImageReader& reader) {
     // takes in Qt's 32, and kept only when a layout holds it.
     const int usual = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(header ? countedMegabytes(*header) : megabytes(kLayoutPictureBytes / 3 * 4));
+    const bool bmp = reader.format() == "bmp";  // said no more once read
     QImage image = reader.read();
     QImageReader::setAllocationLimit(usual);
+    if (bmp) asTheBmpStoresIt(reader, image);
     if (header || image.isNull()) return image;
     if (!aLayoutHolds({image.size(), image.format(), storedColours(image.format(), int(image.colorCount()))})) return {};
     return image;
+}
+
+std::optional<std::uint64_t> bmpFileOfTheWritersKind(QImageReader& reader) {
+    QIODevice* device = reader.device();
+    if (reader.format() != "bmp" || !device || !device->isOpen() || device->isSequential()) return std::nullopt;
+    const auto header = pictureHeader(reader);
+    if (!header || !aLayoutHolds(*header)) return std::nullopt;
+    // Its headers tell a file of the kind written before anything else of
+    // it is read: it is then as long as the BMP written of it.
+    const std::optional<std::uint64_t> size = bmpFileBytesOfItsKind(bytesAt(device, 0, 54).toStdString());
+    if (!size || *size != bmpFileBytes(*header) || std::uint64_t(device->size()) < *size) return std::nullopt;
+    return size;
+}
+
+std::optional<std::string> bmpFileKept(QImageReader& reader) {
+    const std::optional<std::uint64_t> size = bmpFileOfTheWritersKind(reader);
+    if (!size) return std::nullopt;
+    QIODevice* device = reader.device();
+    std::string bytes(static_cast<std::size_t>(*size), '\0');
+    const qint64 was = device->pos();
+    const bool read = device->seek(0) && device->read(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    device->seek(was);
+    if (!read) return std::nullopt;
+    return bmpFileRefilled(std::move(bytes));
 }
 
 }  // namespace qlb::qt

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace qlb::qt {
 
@@ -55,6 +56,20 @@ bool bmpReaderReads(std::int64_t width, std::int64_t height);
 // cannot be read or no layout holds it. Its header says so before anything
 // is decoded, and Qt decodes it into no more than its header says: a
 // picture whose reader decodes more is refused by Qt, not decoded.
+// A BMP of two colours comes as its file stores it, its palette in the
+// file's order: Qt's reader turns one whose first colour is the darker
+// around.
 QImage readPicture(QImageReader& reader);
+
+// The bytes of the file `reader` reads when it is a BMP a layout holds, of
+// the kind the layout writer makes (bmpFileRefilled), whole: its headers
+// tell, and nothing of its picture is decoded. None for any other picture.
+std::optional<std::uint64_t> bmpFileOfTheWritersKind(QImageReader& reader);
+
+// The BMP file the layout writer makes of the picture `reader` reads, made
+// of the file's bytes without decoding them, when it is a BMP of the
+// writer's kind (bmpFileOfTheWritersKind): the file's bytes are all it
+// takes. None for any other picture, which is decoded instead.
+std::optional<std::string> bmpFileKept(QImageReader& reader);
 
 }  // namespace qlb::qt

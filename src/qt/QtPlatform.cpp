@@ -178,6 +178,10 @@ std::optional<std::string> encoded(const QImage& image, const char* format) {
 
 std::optional<std::string> QtPlatform::bmpPicture(const std::filesystem::path& from) {
     PictureReader reader(from);
+    // A BMP of the kind the layout writer makes (the picture the park shows
+    // of every photo taken and every layout the game saved) is taken as its
+    // bytes are: decoded, it would be held once more beside them.
+    if (std::optional<std::string> kept = bmpFileKept(*reader)) return kept;
     QImage picture = readPicture(*reader);
     if (picture.isNull()) return std::nullopt;
     return bmpFileOf(std::move(picture));
@@ -187,7 +191,8 @@ auto QtPlatform::pictureSize(const std::filesystem::path& file) -> std::optional
     PictureReader reader(file);
     const auto header = pictureHeader(*reader);
     if (!header) return std::nullopt;
-    return PictureSize{header->size.width(), header->size.height(), bmpFileBytes(*header)};
+    return PictureSize{header->size.width(), header->size.height(), bmpFileBytes(*header),
+                       bmpFileOfTheWritersKind(*reader).has_value()};
 }
 
 bool QtPlatform::readsBmpOf(std::int64_t width, std::int64_t height) { return bmpReaderReads(width, height); }

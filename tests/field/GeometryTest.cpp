@@ -23,14 +23,15 @@ TEST_F(GeometryFixture, DefaultLayout) {
     EXPECT_EQ(M.Image1.top(), 3240);
     EXPECT_EQ(M.Image1.width(), 1247 * 15);
     EXPECT_EQ(M.Image1.height(), 620 * 15);
-    // The default photograph as it was read, from a file of the program's own.
+    // The default photograph as the layout writer stores it, from a file of
+    // the program's own.
     const auto bytesOf = [](const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
     const std::filesystem::path photo = t->platform.folder / "ballparks" / "DEFAULT.jpg";
     EXPECT_NE(M.Image1.picture(), photo.string());
-    EXPECT_TRUE(bytesOf(M.Image1.picture()) == bytesOf(photo));
+    EXPECT_TRUE(bytesOf(M.Image1.picture()) == t->platform.bmpPicture(photo));
     EXPECT_EQ(M.lbl_Catch.left(), 8160);
     EXPECT_EQ(M.lbl_Catch.top(), 11760);
     EXPECT_EQ(M.lbl_Catch.toolTip(), "C");

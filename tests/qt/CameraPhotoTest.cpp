@@ -16,10 +16,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "LayoutFile.h"
 #include "ScratchFolder.h"
@@ -232,6 +234,53 @@ struct Picture {
     int width, height;
     QImage::Format format;
     const char* writer;  // none: a GIF
+};
+
+// Leaves `byte` in the memory the program takes next: blocks of many
+// sizes, small and large, are taken, filled and given back, a small one
+// kept behind each (until the test ends) so that a large one given back
+// stays with the program. Done twice: a large block given back the first
+// time makes the next of its size come from the program's own memory.
+std::vector<std::unique_ptr<char[]>> keptApart;
+
+void soilMemory(char byte) {
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (std::size_t size = 16; size <= std::size_t(4 << 20); size *= 2) {
+            for (std::size_t i = 0; i < 8; ++i) {
+                blocks.emplace_back(new char[size + 24 * i]);
+                std::fill_n(blocks.back().get(), size + 24 * i, byte);
+                keptApart.emplace_back(new char[16]);
+            }
+        }
+    }
+}
+
+// The colour index of pixel (x, y) in a BMP of 1 or 8 bits a pixel, and
+// whether every bit that fills its rows to four bytes is zero.
+struct BmpRead {
+    std::string bytes;
+    std::uint32_t at(std::size_t i, int n) const {
+        std::uint32_t v = 0;
+        for (int k = n - 1; k >= 0; --k) v = v << 8 | static_cast<unsigned char>(bytes[i + std::size_t(k)]);
+        return v;
+    }
+    int width() const { return int(at(18, 4)); }
+    int height() const { return int(at(22, 4)); }
+    int bits() const { return int(at(28, 2)); }
+    std::size_t rowBytes() const { return (std::size_t(width()) * bits() + 31) / 32 * 4; }
+    const char* row(int y) const { return &bytes[at(10, 4) + rowBytes() * std::size_t(height() - 1 - y)]; }
+    QRgb colour(int i) const { return qRgb(int(at(54 + 4 * i + 2, 1)), int(at(54 + 4 * i + 1, 1)), int(at(54 + 4 * i, 1))); }
+    int index(int x, int y) const {
+        const auto byte = static_cast<unsigned char>(row(y)[std::size_t(x) * bits() / 8]);
+        return bits() == 8 ? byte : byte >> (7 - x % 8) & 1;
+    }
+    bool filledWithZeros() const {
+        for (int y = 0; y < height(); ++y)
+            for (std::size_t bit = std::size_t(width()) * bits(); bit < rowBytes() * 8; ++bit)
+                if (row(y)[bit / 8] >> (7 - bit % 8) & 1) return false;
+        return true;
+    }
 };
 
 std::string pictureBytes(const Picture& p, QColor colour) {
@@ -488,4 +537,53 @@ TEST_F(CameraPhoto, APictureNoLayoutHoldsIsRefusedFromItsHeaderByEveryReaderWhat
         EXPECT_EQ(widget(game.Main().Image1)->grab().toImage(), nothing);
         platform.call([&] { game.Main().Image1.setPicture(shown); });
     }
+}
+
+// A photo of 1 or 8 bits a pixel, taken and saved as a layout twice, the
+// program's memory holding other bytes each time: the layout's BMP holds
+// the picture's colours in its order and its pixels, every bit that fills
+// a row zero, and the two layouts are one file. A picture of two colours
+// whose first is the darker keeps that order.
+TEST_F(CameraPhoto, ItsLayoutHoldsThePictureAndNothingOfTheProgramsMemory) {
+    const auto palette = [](int width, int height, QImage::Format format, QList<QRgb> colours) {
+        QImage picture(width, height, format);
+        picture.setColorTable(colours);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) picture.setPixel(x, y, uint((x * 7 + y * 3) % colours.size()));
+        return picture;
+    };
+    QList<QRgb> many;
+    for (int i = 0; i < 20; ++i) many << qRgb(10 * i, 255 - 10 * i, 40);
+    const QRgb dark = qRgb(20, 40, 30), light = qRgb(230, 240, 220);
+    const struct {
+        const char* name;
+        QImage picture;
+    } cases[] = {
+        {"1-bit", palette(13, 7, QImage::Format_Mono, {light, dark})},
+        {"8-bit", palette(13, 7, QImage::Format_Indexed8, many)},
+        {"8-bit, larger than a small block", palette(1001, 300, QImage::Format_Indexed8, many)},
+        {"2 colours, the darker first", palette(3, 3, QImage::Format_Mono, {dark, light})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path photo = put(folder / "photo.png", written(c.picture, "PNG"));
+        std::string saved[2];
+        for (int i : {0, 1}) {
+            soilMemory(i == 0 ? '\xA5' : '\x5A');
+            choose("Load ballpark photo", photo);
+            const fs::path layout = folder / ("saved" + std::to_string(i) + ".bpk");
+            saveLayout(layout);
+            EXPECT_EQ(platform.messages, std::vector<std::string>{"Layout has been saved"});
+            platform.messages.clear();
+            saved[i] = bytesOf(layout);
+        }
+        EXPECT_TRUE(saved[0] == saved[1]);
+        const BmpRead bmp{readLayoutFile(folder / "saved0.bpk").value().picture};
+        ASSERT_EQ(bmp.bits(), c.picture.depth());
+        for (int i = 0; i < c.picture.colorCount(); ++i) EXPECT_EQ(bmp.colour(i), c.picture.color(i)) << i;
+        for (int y = 0; y < c.picture.height(); ++y)
+            for (int x = 0; x < c.picture.width(); ++x) ASSERT_EQ(bmp.index(x, y), c.picture.pixelIndex(x, y));
+        EXPECT_TRUE(bmp.filledWithZeros());
+    }
+    keptApart.clear();
 }

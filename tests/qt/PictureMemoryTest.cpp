@@ -3,12 +3,15 @@
 // picture a layout holds is shown in what the picture itself takes, not in
 // a copy of it at 32 bits a pixel; a picture whose header understates what
 // Qt decodes it into, or that no layout holds, is refused by every reader
-// before it is decoded; and taking the largest picture a layout holds as
-// the park's photograph, loading a layout of it and saving that layout
-// each take no more than showing it and the layout file's bytes.
+// before it is decoded; taking the largest picture a layout holds as the
+// park's photograph, loading a layout made elsewhere of it and showing it
+// at start-up each take no more than showing it and the layout file's
+// bytes; and saving a layout, whatever the park shows, adds no more than
+// the layout file's bytes to what the park holds.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QColor>
 #include <QImage>
 #include <QProcess>
 #include <QStringList>
@@ -241,8 +244,10 @@ TEST_F(PictureMemory, APictureNoLayoutHoldsIsNotDecodedByAnyReader) {
 
 // The largest pictures a layout holds, 9400 x 9400 pixels of 24 bits, of
 // the kinds that cost Qt's writer and reader copies of the picture: their
-// BMP is written without any, and a layout holding them is read and saved
-// as one holding a BMP written here is.
+// BMP is written without any. Taken as the photo, loaded from a layout made
+// elsewhere, or shown at start-up, each is converted to the BMP the park
+// shows, as a photo taken is; a layout saved from there takes that BMP's
+// bytes.
 struct PictureKind {
     const char* name;
     std::string (*bytes)();
@@ -253,11 +258,12 @@ void PrintTo(const PictureKind& kind, std::ostream* out) { *out << kind.name; }
 struct PictureMemoryOfKind : PictureMemory, ::testing::WithParamInterface<PictureKind> {};
 
 TEST_P(PictureMemoryOfKind, ThePhotoItsLayoutAndItsSaveTakeNoMoreThanTheViewAndTheLayoutFile) {
-    fs::path picture, layout;
+    fs::path picture, layout, program;
     {
         const std::string bytes = GetParam().bytes();
         picture = put(GetParam().name, bytes);
         layout = layoutOf("picture.bpk", bytes);
+        program = programWith(bytes);
     }
     const fs::path saved = layout.string() + ".saved";
     // The file's megabytes, and a few more: the programs measured differ in
@@ -266,17 +272,17 @@ TEST_P(PictureMemoryOfKind, ThePhotoItsLayoutAndItsSaveTakeNoMoreThanTheViewAndT
     const auto mb = [](const fs::path& file) { return static_cast<double>(fs::file_size(file)) / (1 << 20) + 4; };
 
     const double view = measure("view", picture).grewMb;
-    const Measured load = measure("layout", layout);
-    EXPECT_EQ(load.messages, "");
-    EXPECT_LE(load.grewMb, view + mb(layout));
     const Measured save = measure("save", layout);
     EXPECT_EQ(save.messages, "Layout has been saved\n");
     ASSERT_TRUE(fs::exists(saved));
-    EXPECT_LE(save.grewMb, view + mb(saved));
-    // The photograph's layout holds the BMP the save wrote.
-    const Measured photo = measure("photo", picture);
-    EXPECT_EQ(photo.messages, "");
-    EXPECT_LE(photo.grewMb, view + mb(saved));
+    EXPECT_LE(save.grewMb, mb(saved));
+    // Each holds the picture decoded and the BMP the save wrote.
+    for (const auto& [reader, file] : {std::pair{"layout", layout}, {"photo", picture}, {"startup", program}}) {
+        SCOPED_TRACE(reader);
+        const Measured measured = measure(reader, file);
+        EXPECT_EQ(measured.messages, "");
+        EXPECT_LE(measured.grewMb, view + mb(saved));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -288,5 +294,101 @@ INSTANTIATE_TEST_SUITE_P(
                                   [] { return bmpFile(9400, -9400, 24, 0, 0, std::string(9400 * 9400 * 3, '\x40')); }}),
     [](const auto& info) {
         std::string name = info.param.name;
+        return name.substr(0, name.find('.'));
+    });
+
+// How the park came to show a picture: taken as the photo, loaded from a
+// layout made elsewhere that holds it, or shown at start-up as
+// ballparks/DEFAULT.jpg.
+enum class Road { Photo, LayoutMadeElsewhere, StartUp };
+
+struct PictureShown {
+    PictureKind kind;
+    Road road = Road::Photo;
+};
+
+void PrintTo(const PictureShown& shown, std::ostream* out) { *out << shown.kind.name; }
+
+// The largest pictures of each kind a layout holds, shown in the park by
+// each road: the park shows the BMP the layout writer made of it, and so
+// it does once the layout saved of it is loaded. Saving a layout from
+// there holds that BMP once more, as the layout file's bytes, and decodes
+// nothing; the layout saved again is the layout loaded, byte for byte.
+struct PictureMemoryOfSave : PictureMemory, ::testing::WithParamInterface<PictureShown> {};
+
+bool sameFiles(const fs::path& a, const fs::path& b) {
+    if (fs::file_size(a) != fs::file_size(b)) return false;
+    std::ifstream in[] = {std::ifstream(a, std::ios::binary), std::ifstream(b, std::ios::binary)};
+    std::string chunks[2];
+    for (std::string& chunk : chunks) chunk.resize(1 << 20);
+    while (in[0] && in[1]) {
+        for (int i : {0, 1}) chunks[i].resize(std::size_t(in[i].read(chunks[i].data(), 1 << 20).gcount()));
+        if (chunks[0] != chunks[1]) return false;
+        for (std::string& chunk : chunks) chunk.resize(1 << 20);
+    }
+    return true;
+}
+
+TEST_P(PictureMemoryOfSave, AddsNoMoreThanTheLayoutFileToThePark) {
+    // What the road reads, the picture in it, and the measure of a save
+    // from the park it shows.
+    fs::path read, picture;
+    const char* save = "photosave";
+    {
+        const std::string bytes = GetParam().kind.bytes();
+        switch (GetParam().road) {
+        case Road::Photo: read = picture = put(GetParam().kind.name, bytes); break;
+        case Road::LayoutMadeElsewhere:
+            read = picture = layoutOf(GetParam().kind.name, bytes);
+            save = "save";
+            break;
+        case Road::StartUp:
+            read = programWith(bytes);
+            picture = read / "ballparks" / "DEFAULT.jpg";
+            save = "startupsave";
+            break;
+        }
+    }
+    const fs::path layout = picture.string() + ".saved", again = layout.string() + ".saved";
+    const auto mb = [](const fs::path& file) { return static_cast<double>(fs::file_size(file)) / (1 << 20) + 4; };
+
+    const Measured first = measure(save, read);
+    EXPECT_EQ(first.messages, "Layout has been saved\n");
+    ASSERT_TRUE(fs::exists(layout));
+    EXPECT_LE(first.grewMb, mb(layout));
+    fs::remove(picture);
+
+    const Measured fromLayout = measure("save", layout);
+    EXPECT_EQ(fromLayout.messages, "Layout has been saved\n");
+    ASSERT_TRUE(fs::exists(again));
+    EXPECT_LE(fromLayout.grewMb, mb(again));
+    EXPECT_TRUE(sameFiles(layout, again));
+}
+
+// A camera's JPEG of one colour.
+std::string jpeg(int width, int height) {
+    QImage photo(width, height, QImage::Format_RGB888);
+    photo.fill(QColor(40, 160, 60));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPG", 90);
+    return bytes.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Largest, PictureMemoryOfSave,
+    ::testing::Values(
+        PictureShown{{"rgb.png", [] { return zeroPng(9400, 9400, 8, 2); }}},
+        PictureShown{
+            {"palette.png", [] { return zeroPng(16000, 16000, 8, 3, pngChunk("PLTE", std::string(3 * 256, '\x50'))); }}},
+        PictureShown{{"grey.png", [] { return zeroPng(16000, 16000, 8, 0); }}},
+        PictureShown{{"mono.png", [] { return zeroPng(16384, 16384, 1, 0); }}},
+        PictureShown{{"camera.jpg", [] { return jpeg(10000, 8900); }}},
+        PictureShown{{"photo.bmp", [] { return bmpFile(9400, 9400, 24, 0, 0, std::string(9400 * 9400 * 3, '\x40')); }}},
+        PictureShown{{"elsewhere.bpk", [] { return zeroPng(9400, 9400, 8, 2); }}, Road::LayoutMadeElsewhere},
+        PictureShown{{"startup.jpg", [] { return jpeg(10000, 8900); }}, Road::StartUp}),
+    [](const auto& info) {
+        std::string name = info.param.kind.name;
         return name.substr(0, name.find('.'));
     });

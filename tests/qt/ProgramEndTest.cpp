@@ -71,7 +71,8 @@ struct ProgramEnd : ::testing::Test {
     }
 
     // Starts the program and waits until it shows the start-up park: its
-    // picture is the one new in the temporary folder.
+    // picture is the BMP new in the temporary folder (the copy of the
+    // start-up photograph it was converted from is gone by then).
     std::pair<pid_t, fs::path> start() {
         const std::set<fs::path> before = pictures();
         std::vector<std::string> env;
@@ -100,7 +101,7 @@ struct ProgramEnd : ::testing::Test {
         running.push_back(pid);
         for (auto until = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < until;) {
             for (const fs::path& p : pictures())
-                if (!before.count(p)) return {pid, p};
+                if (!before.count(p) && p.extension() == ".bmp") return {pid, p};
             std::this_thread::sleep_for(20ms);
         }
         ADD_FAILURE() << "the program showed no park";

@@ -12,6 +12,11 @@
 //                                  beside it as LAYOUT.saved: measured from
 //                                  the park showing it, the load's peak
 //                                  forgotten)
+//   picture_peak photosave FILE   (the same for a photo taken, its layout
+//                                  saved as FILE.saved)
+//   picture_peak startupsave FOLDER (the same for the start-up picture, its
+//                                  layout saved as
+//                                  FOLDER/ballparks/DEFAULT.jpg.saved)
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,15 +97,22 @@ int main(int argc, char* argv[]) {
             game.Main().cmd_GO.Click();
         });
     };
-    if (reader == "save") {
-        choose("Load ballpark layout");
+    const bool saving = reader == "save" || reader == "photosave" || reader == "startupsave";
+    if (reader == "startupsave") {
+        platform.programAt = argv[2];
+        platform.file = platform.programAt / "ballparks" / "DEFAULT.jpg";
+        platform.call([&] { ShowStartUpPark(game); });
+    } else if (saving) {
+        choose(reader == "save" ? "Load ballpark layout" : "Load ballpark photo");
+    }
+    if (saving) {
         QApplication::processEvents();
         park->grab();
         if (!platform.messages.empty() || !resetPeak()) return 4;
     }
     const long before = peakKb();
 
-    if (reader == "save")
+    if (saving)
         platform.call([&] { game.Main().mnu_SaveLayout.Click(); });
     else if (reader == "photo")
         choose("Load ballpark photo");
