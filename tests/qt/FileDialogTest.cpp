@@ -312,6 +312,17 @@ struct FileDialogs : ::testing::Test {
         fs::remove_all(root, ignored);
     }
 
+    // A program folder named in UTF-8, and one named in Windows-1252 bytes,
+    // which the dialogs show through a link.
+    struct ProgramFolder {
+        const char* what;
+        fs::path program;
+    };
+    std::vector<ProgramFolder> programFolders() const {
+        return {{"a program folder in UTF-8", root / "plain" / "quillembury"},
+                {"a program folder in Windows-1252", root / "cp1252" / "Jeux d'\xE9t\xE9" / "quillembury"}};
+    }
+
     static void install(const fs::path& program) {
         fs::create_directories(program / "gamedata");
         fs::create_directories(program / "ballparks");
@@ -420,13 +431,7 @@ TEST_F(FileDialogs, SaveDialogsEnterAFolderTyped) {
         explicit WorkingIn(const fs::path& folder) { fs::current_path(folder); }
         ~WorkingIn() { fs::current_path(before); }
     } workingIn(working);
-    const struct {
-        const char* what;
-        fs::path program;
-    } programs[] = {
-        {"a program folder in UTF-8", root / "plain" / "quillembury"},
-        {"a program folder in Windows-1252", root / "cp1252" / "Jeux d'\xE9t\xE9" / "quillembury"},
-    };
+    const auto programs = programFolders();
     const struct {
         const char* typed;
         std::string folder;  // empty: none, the name is saved with the extension
@@ -599,13 +604,7 @@ TEST_F(FileDialogs, ShowTheFilterChosenAfterEveryMove) {
 // folder, also from one shown through a link (a program folder named in
 // Windows-1252 bytes); Back and Forward go between it and the folder.
 TEST_F(FileDialogs, ComputerListsTheDrivesFromAnyFolder) {
-    const struct {
-        const char* what;
-        fs::path program;
-    } programs[] = {
-        {"a program folder in UTF-8", root / "plain" / "quillembury"},
-        {"a program folder in Windows-1252", root / "cp1252" / "Jeux d'\xE9t\xE9" / "quillembury"},
-    };
+    const auto programs = programFolders();
     for (const auto& [what, program] : programs) {
         SCOPED_TRACE(what);
         install(program);
